@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace quorvel {
+
+// CRC-16/CCITT-FALSE (also catalogued as CRC-16/IBM-3740): polynomial 0x1021, initial value
+// 0xFFFF, most significant bit first, no reflection, no final XOR. "123456789" gives 0x29B1.
+[[nodiscard]] std::uint16_t crc16CcittFalse(std::span<const std::uint8_t> bytes);
+
+}  // namespace quorvel
