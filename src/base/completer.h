@@ -38,6 +38,9 @@ public:
 
     [[nodiscard]] bool isCompleted() const noexcept { return state_->completed; }
 
+    // Copies of one completer compare equal.
+    bool operator==(const Completer& other) const noexcept { return state_ == other.state_; }
+
     template <typename U = T>
     requires(!std::is_void_v<U>) void complete(U value) {
         markCompleted();

@@ -127,11 +127,11 @@ TEST_F(ManualEventLoopTest, NowFollowsVirtualTimeFromTheGivenStart) {
 TEST(RealTimeEventLoop, RunsPostedWorkAndTimersInOrderAndReturnsWhenIdle) {
     RealTimeEventLoop loop;
     std::vector<std::string> log;
+    const auto before = std::chrono::steady_clock::now();
     Timer late = loop.startTimer(20ms, [&] { log.emplace_back("20ms"); });
     Timer early = loop.startTimer(5ms, [&] { log.emplace_back("5ms"); });
     loop.post([&] { log.emplace_back("posted"); });
 
-    const auto before = std::chrono::steady_clock::now();
     loop.run();
 
     EXPECT_EQ(log, (std::vector<std::string>{"posted", "5ms", "20ms"}));

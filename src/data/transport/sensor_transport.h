@@ -22,6 +22,11 @@ public:
 
     // Sensors found by scanning; a transport that cannot scan never emits.
     virtual Broadcast<DiscoveredSensor>& discoveries() = 0;
+
+    // Scanning feeds discoveries(); a transport that cannot scan does nothing. Stopping never
+    // fails.
+    virtual Task<void> startScan() { co_return; }
+    virtual Task<void> stopScan() { co_return; }
 };
 
 }  // namespace quorvel
