@@ -1,9 +1,9 @@
 #include "data/export/fixed_point.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
-#include <iterator>
 
 namespace quorvel {
 
@@ -17,16 +17,17 @@ struct DecimalDigits {
 };
 
 DecimalDigits shortestDigits(double magnitude) {
-    char text[32];
-    char* end =
-        std::to_chars(std::begin(text), std::end(text), magnitude, std::chars_format::scientific)
-            .ptr;
+    std::array<char, 32> text{};
+    const char* begin = text.data();
+    const char* end = std::to_chars(text.data(), text.data() + text.size(), magnitude,
+                                    std::chars_format::scientific)
+                          .ptr;
     // The form is "d[.ddd]e±xx".
-    char* exponentMark = std::find(text, end, 'e');
+    const char* exponentMark = std::find(begin, end, 'e');
     DecimalDigits result;
     result.digits.push_back(text[0]);
-    if (exponentMark - text > 2) {
-        result.digits.append(text + 2, exponentMark);
+    if (exponentMark - begin > 2) {
+        result.digits.append(begin + 2, exponentMark);
     }
     const char* exponentStart = exponentMark + 1;
     if (*exponentStart == '+') {
@@ -38,14 +39,15 @@ DecimalDigits shortestDigits(double magnitude) {
 
 // Adds one to a string of decimal digits.
 void incrementDigits(std::string& digits) {
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        if (*it != '9') {
-            ++*it;
-            return;
-        }
-        *it = '0';
+    const std::size_t lastBelowNine = digits.find_last_not_of('9');
+    const std::size_t firstTrailingNine =
+        lastBelowNine == std::string::npos ? 0 : lastBelowNine + 1;
+    std::fill(digits.begin() + static_cast<std::ptrdiff_t>(firstTrailingNine), digits.end(), '0');
+    if (lastBelowNine == std::string::npos) {
+        digits.insert(digits.begin(), '1');
+    } else {
+        ++digits[lastBelowNine];
     }
-    digits.insert(digits.begin(), '1');
 }
 
 }  // namespace

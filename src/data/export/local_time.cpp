@@ -1,8 +1,8 @@
 #include "data/export/local_time.h"
 
+#include <array>
 #include <charconv>
 #include <ctime>
-#include <iterator>
 #include <stdexcept>
 
 namespace quorvel {
@@ -10,13 +10,13 @@ namespace quorvel {
 namespace {
 
 void appendZeroPadded(std::string& out, int value, std::size_t width) {
-    char digits[16];
-    char* end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-    const auto length = static_cast<std::size_t>(end - digits);
+    std::array<char, 16> digits{};
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    const auto length = static_cast<std::size_t>(end - digits.data());
     if (length < width) {
         out.append(width - length, '0');
     }
-    out.append(digits, end);
+    out.append(digits.data(), length);
 }
 
 }  // namespace

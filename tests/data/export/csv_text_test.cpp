@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "data/export/csv_file.h"
 #include "data/export/local_time.h"
@@ -20,21 +21,21 @@ TEST(CsvText, HeaderCellsAreQuotedAndNeverStartAFormula) {
         std::string label;
         std::string expected;
     };
-    const Case cases[] = {
-        {"Voltmeter · Voltage (V)", "\"Voltmeter · Voltage (V)\""},
-        {"电压表 2 · 电压 (V)", "\"电压表 2 · 电压 (V)\""},
-        {"Say \"hi\" · Voltage (V)", "\"Say \"\"hi\"\" · Voltage (V)\""},
-        {"\"\"", "\"\"\"\"\"\""},
-        {"a,b (V)", "\"a,b (V)\""},
-        {"", "\"\""},
-        {"=HYPERLINK(\"x\") (V)", "\"'=HYPERLINK(\"\"x\"\") (V)\""},
-        {"+1 · Voltage (V)", "\"'+1 · Voltage (V)\""},
-        {"-1 · Voltage (V)", "\"'-1 · Voltage (V)\""},
-        {"@SUM(A1) (V)", "\"'@SUM(A1) (V)\""},
+    const std::vector<Case> cases = {
+        {"Voltmeter · Voltage (V)", R"~("Voltmeter · Voltage (V)")~"},
+        {"电压表 2 · 电压 (V)", R"~("电压表 2 · 电压 (V)")~"},
+        {R"~(Say "hi" · Voltage (V))~", R"~("Say ""hi"" · Voltage (V)")~"},
+        {R"~("")~", R"~("""""")~"},
+        {"a,b (V)", R"~("a,b (V)")~"},
+        {"", R"~("")~"},
+        {R"~(=HYPERLINK("x") (V))~", R"~("'=HYPERLINK(""x"") (V)")~"},
+        {"+1 · Voltage (V)", R"~("'+1 · Voltage (V)")~"},
+        {"-1 · Voltage (V)", R"~("'-1 · Voltage (V)")~"},
+        {"@SUM(A1) (V)", R"~("'@SUM(A1) (V)")~"},
         {"\tx (V)", "\"'\tx (V)\""},
         {"\rx (V)", "\"'\rx (V)\""},
-        {"a=b (V)", "\"a=b (V)\""},
-        {" =x (V)", "\" =x (V)\""},
+        {"a=b (V)", R"~("a=b (V)")~"},
+        {" =x (V)", R"~(" =x (V)")~"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(csvHeaderCell(c.label), c.expected) << c.label;
@@ -47,7 +48,7 @@ TEST(CsvText, ValueCellsClampTheirDigitsToZeroThroughSix) {
         int decimals;
         const char* expected;
     };
-    const Case cases[] = {
+    const std::vector<Case> cases = {
         {9.86, 0, "10"},
         {-9.4, 0, "-9"},
         {1.23456789, 6, "1.234568"},
@@ -73,7 +74,7 @@ TEST_F(LocalTimeText, RowTimesAndFileNamesUseTheLocalWallClock) {
         const char* timestamp;
         const char* fileStamp;
     };
-    const Case cases[] = {
+    const std::vector<Case> cases = {
         {sys_days{2025y / March / 7} + 1h + 5min + 3s + 42ms, "2025-03-07 09:05:03.042",
          "20250307_090503"},
         {sys_days{2025y / December / 31} + 16h + 999ms + 999us, "2026-01-01 00:00:00.999",

@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace quorvel {
 namespace {
@@ -15,7 +16,7 @@ struct FixedCase {
 };
 
 TEST(FormatFixedPoint, PrintsExactlyTheGivenDigitsRoundingHalvesAwayFromZero) {
-    const FixedCase cases[] = {
+    const std::vector<FixedCase> cases = {
         {9.86, 2, "9.86"},
         {10.0, 2, "10.00"},
         {1234 * 0.01, 2, "12.34"},
