@@ -13,7 +13,7 @@ namespace {
 // first digit: 2.675 gives "2675" and 0, 0.05 gives "5" and -2.
 struct DecimalDigits {
     std::string digits;
-    long exponent = 0;
+    int exponent = 0;
 };
 
 DecimalDigits shortestDigits(double magnitude) {
@@ -64,7 +64,7 @@ std::string formatFixedPoint(double value, int decimals) {
 
     // `units` becomes the magnitude in steps of 10^-places, rounded: the digits down to that
     // place, plus one when the first dropped digit is 5 or more.
-    const long kept = decimal.exponent + 1 + static_cast<long>(places);
+    const long long kept = decimal.exponent + 1 + static_cast<long long>(places);
     std::string units;
     if (kept >= 0) {
         const auto keptCount = static_cast<std::size_t>(kept);
