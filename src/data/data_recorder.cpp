@@ -1,0 +1,52 @@
+#include "data/data_recorder.h"
+
+#include <utility>
+
+#include "data/export/csv_file.h"
+
+namespace quorvel {
+
+DataRecorder::DataRecorder(const EventLoop& loop, const PathService& paths)
+    : loop_(loop), paths_(paths) {}
+
+bool DataRecorder::addSnapshot(SnapshotRecord record) {
+    if (records_.size() >= maxRecords) {
+        return false;
+    }
+    for (const SnapshotEntry& entry : record.entries) {
+        if (columnKeys_.insert(entry.columnKey()).second) {
+            columns_.push_back(entry);
+        }
+    }
+    records_.push_back(std::move(record));
+    notifyListeners();
+    return true;
+}
+
+void DataRecorder::clear() {
+    if (records_.empty()) {
+        return;
+    }
+    records_.clear();
+    columns_.clear();
+    columnKeys_.clear();
+    notifyListeners();
+}
+
+std::string DataRecorder::buildCsv(const ColumnLabeler& labelFor,
+                                   std::string_view timeHeader) const {
+    return buildCsvText(records_, columns_, labelFor, timeHeader);
+}
+
+Task<std::optional<std::filesystem::path>> DataRecorder::exportCsv(std::string prefix,
+                                                                   ColumnLabeler labelFor,
+                                                                   std::string timeHeader) {
+    if (records_.empty()) {
+        co_return std::nullopt;
+    }
+    const std::string fileName = csvFileName(loop_.now(), prefix);
+    const std::string text = buildCsv(labelFor, timeHeader);
+    co_return saveCsvFile(paths_, fileName, text);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,33 @@
+#include "data/export/csv_file.h"
+
+#include "data/export/file_save_exception.h"
+#include "data/export/local_time.h"
+#include "data/export/text_file.h"
+#include "data/export/utf8_path.h"
+
+namespace quorvel {
+
+std::string csvFileName(std::chrono::system_clock::time_point time, std::string_view prefix) {
+    std::string name(prefix);
+    name += '_';
+    name += formatFileStamp(toLocalDateTime(time));
+    name += ".csv";
+    return name;
+}
+
+std::filesystem::path saveCsvFile(const PathService& paths, std::string_view fileName,
+                                  std::string_view content) {
+    std::filesystem::path folder = paths.downloadsDirectory().value_or(std::filesystem::path());
+    if (folder.empty()) {
+        folder = paths.documentsDirectory();
+    }
+    // An empty folder would quietly put the file in the working directory.
+    if (folder.empty()) {
+        throw FileSaveException("找不到下载文件夹或文档文件夹，无法保存文件", {});
+    }
+    std::filesystem::path target = folder / pathFromUtf8(fileName);
+    writeTextFile(target, content);
+    return target;
+}
+
+}  // namespace quorvel
