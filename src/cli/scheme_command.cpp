@@ -4,8 +4,9 @@
 #include <cctype>
 #include <charconv>
 #include <cstdint>
-#include <cstdio>
+#include <iomanip>
 #include <optional>
+#include <sstream>
 #include <string_view>
 
 #include "ui/core/color/color_role.h"
@@ -59,9 +60,10 @@ std::optional<Argb> parseArgb(std::string_view text) {
 }
 
 std::string rgbHex(Argb argb) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(argb & 0xFFFFFFU));
-    return text;
+    std::ostringstream text;
+    text << '#' << std::uppercase << std::hex << std::setfill('0') << std::setw(6)
+         << (argb & 0xFFFFFFU);
+    return text.str();
 }
 
 int fail(CliOutput output, std::string_view message) {

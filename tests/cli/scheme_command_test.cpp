@@ -51,7 +51,7 @@ TEST(SchemeCommand, DarkSelectsTheDarkScheme) {
         const char* onPrimary;
         const char* inversePrimary;
     };
-    const Case cases[] = {
+    const std::vector<Case> cases{
         {{"0xFFD84315"}, "#AD2C00", "#FFFFFF", "#FFB5A0"},
         {{"0xFFD84315", "--dark"}, "#FFB5A0", "#601400", "#B12D00"},
         {{"--dark", "0xFFD84315"}, "#FFB5A0", "#601400", "#B12D00"},
@@ -78,7 +78,7 @@ TEST(SchemeCommand, RejectsBadArgumentsWithAMessageAndStatusOne) {
         std::vector<std::string> arguments;
         const char* message;
     };
-    const Case cases[] = {
+    const std::vector<Case> cases{
         {{}, "missing colour"},
         {{"--dark"}, "missing colour"},
         {{"red"}, "'red' is not a colour"},

@@ -10,7 +10,7 @@ Hct::Hct(Argb argb, double hue, double chroma, double tone)
 
 Hct Hct::fromArgb(Argb argb) {
     const Cam16 cam = Cam16::fromArgb(argb);
-    return Hct(argb, cam.hue, cam.chroma, lstarFromArgb(argb));
+    return {argb, cam.hue, cam.chroma, lstarFromArgb(argb)};
 }
 
 Hct Hct::from(double hue, double chroma, double tone) {

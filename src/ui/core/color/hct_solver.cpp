@@ -88,7 +88,7 @@ Vec3 setCoordinate(const Vec3& source, double coordinate, const Vec3& target, st
 std::optional<Vec3> nthVertex(double y, int n) {
     const double first = n % 4 <= 1 ? 0.0 : 100.0;
     const double second = n % 2 == 0 ? 0.0 : 100.0;
-    const std::size_t freeAxis = static_cast<std::size_t>(n / 4);
+    const auto freeAxis = static_cast<std::size_t>(n / 4);
     Vec3 point{};
     point[(freeAxis + 1) % 3] = first;
     point[(freeAxis + 2) % 3] = second;

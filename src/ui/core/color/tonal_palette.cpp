@@ -55,11 +55,11 @@ TonalPalette::TonalPalette(double hue, double chroma, Hct keyColor)
 
 TonalPalette TonalPalette::fromArgb(Argb argb) {
     const Hct hct = Hct::fromArgb(argb);
-    return TonalPalette(hct.hue(), hct.chroma(), hct);
+    return {hct.hue(), hct.chroma(), hct};
 }
 
 TonalPalette TonalPalette::fromHueAndChroma(double hue, double chroma) {
-    return TonalPalette(hue, chroma, findKeyColor(hue, chroma));
+    return {hue, chroma, findKeyColor(hue, chroma)};
 }
 
 Argb TonalPalette::tone(double tone) const {

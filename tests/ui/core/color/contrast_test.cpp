@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace quorvel::color {
 namespace {
 
@@ -18,7 +20,7 @@ TEST(Contrast, LighterAndDarkerFindTheNearestToneThatKeepsTheRatio) {
         double tone;
         double ratio;
     };
-    const Case cases[] = {{0.0, 3.0}, {10.0, 4.5}, {20.0, 7.0}, {45.0, 1.5}};
+    const std::vector<Case> cases{{0.0, 3.0}, {10.0, 4.5}, {20.0, 7.0}, {45.0, 1.5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.tone << " " << c.ratio);
         const std::optional<double> lighter = lighterTone(c.tone, c.ratio);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace quorvel::color {
 namespace {
 
@@ -17,7 +19,7 @@ TEST(DislikeAnalyzer, DarkChromaticYellowGreensAreLightenedToToneSeventy) {
 }
 
 TEST(DislikeAnalyzer, OtherColoursAreKeptAsTheyAre) {
-    const Hct cases[] = {
+    const std::vector<Hct> cases{
         Hct::from(80.0, 40.0, 40.0),   // orange-yellow
         Hct::from(120.0, 40.0, 40.0),  // green
         Hct::from(100.0, 10.0, 40.0),  // greyish olive

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "ui/core/color/cam16.h"
@@ -15,7 +18,7 @@ double hueDistance(double a, double b) {
 }
 
 bool isOnGamutBoundary(Argb argb) {
-    const int channels[] = {redOf(argb), greenOf(argb), blueOf(argb)};
+    const std::array channels{redOf(argb), greenOf(argb), blueOf(argb)};
     return std::ranges::any_of(channels, [](int c) { return c == 0 || c == 255; });
 }
 
@@ -27,7 +30,7 @@ TEST(Cam16, MatchesTheReferenceModelForPrimariesAndGreys) {
         double j;
     };
     // Values of the reference implementation under the same viewing conditions.
-    const Case cases[] = {
+    const std::vector<Case> cases{
         {0xFFFF0000, 27.408225137158738, 113.35788739379785, 46.44518545516606},
         {0xFF00FF00, 142.13989350764564, 108.41006052028888, 79.3315766319797},
         {0xFF0000FF, 282.78817956187277, 87.23069368032539, 25.46562935643031},

@@ -46,6 +46,7 @@ TEST(SchemeFixture, RolesAreTheReferenceRolesInTheSameOrder) {
         expected.push_back(name.string());
     }
     std::vector<std::string> actual;
+    actual.reserve(colorRoleCount);
     for (const ColorRole role : allColorRoles) {
         actual.emplace_back(roleName(role));
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace quorvel::color {
 namespace {
 
@@ -12,8 +14,8 @@ TEST(TemperatureCache, OrangeIsWarmAndBlueIsCold) {
 
 TEST(TemperatureCache, ComplementKeepsChromaAndToneAndCrossesToTheOtherTemperature) {
     // Hues of the reference implementation's complements.
-    const std::pair<Argb, double> cases[] = {{0xFFD84315, 259.88847065427365},
-                                             {0xFF3B82F6, 53.112219881679835}};
+    const std::vector<std::pair<Argb, double>> cases{{0xFFD84315, 259.88847065427365},
+                                                     {0xFF3B82F6, 53.112219881679835}};
     for (const auto& [seed, complementHue] : cases) {
         const Hct input = Hct::fromArgb(seed);
         const Hct complement = TemperatureCache(input).complement();
