@@ -1,5 +1,6 @@
 #include "ui/core/color/hct_solver.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>

@@ -31,8 +31,8 @@ TemperatureCache::TemperatureCache(const Hct& input)
         byHue_.push_back(Hct::from(hue, input.chroma(), input.tone()));
         temperatures_.push_back(rawTemperature(byHue_.back()));
     }
-    // Ties go to the lowest hue for the coldest and to the input, then the highest hue, for the
-    // warmest.
+    // Ties: the coldest is the lowest such hue (the input only if no hue ties it); the warmest is
+    // the input, else the highest such hue.
     bool coldestIsInput = true;
     bool warmestIsInput = true;
     for (std::size_t i = 0; i < byHue_.size(); ++i) {
