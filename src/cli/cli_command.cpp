@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "cli/scheme_command.h"
+
 namespace quorvel::cli {
 namespace {
 
@@ -21,7 +23,7 @@ void printHelp(std::ostream& out) {
         << "  --version    show the version and exit\n";
 }
 
-const std::array<CliCommand, 0> commands{};
+const std::array commands{schemeCommand};
 
 }  // namespace
 
