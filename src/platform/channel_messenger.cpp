@@ -42,11 +42,10 @@ void ChannelMessenger::setHandler(const std::string& channel, Handler handler) {
 }
 
 Task<ChannelValue> ChannelMessenger::send(std::string channel, std::string method,
-                                          ChannelValue argument) {
+                                          const ChannelValue& argument) {
     Completer<ChannelValue> completer(loop_);
     loop_.post([handlers = std::weak_ptr<Handlers>(handlers_), completer,
-                channel = std::move(channel), method = std::move(method),
-                argument = std::move(argument)]() mutable {
+                channel = std::move(channel), method = std::move(method), argument]() mutable {
         // A copy: the handler may replace itself while it runs.
         Handler handler;
         if (const std::shared_ptr<Handlers> installed = handlers.lock()) {

@@ -34,7 +34,7 @@ public:
     // "not implemented", or when no handler is installed at delivery. A handler that throws fails
     // the call with its exception.
     [[nodiscard]] Task<ChannelValue> send(std::string channel, std::string method,
-                                          ChannelValue argument);
+                                          const ChannelValue& argument);
 
 private:
     using Handlers = std::map<std::string, Handler, std::less<>>;

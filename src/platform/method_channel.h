@@ -19,8 +19,8 @@ public:
 
     // See ChannelMessenger::send for how a call fails.
     [[nodiscard]] Task<ChannelValue> invokeMethod(std::string method,
-                                                  ChannelValue argument = {}) const {
-        return messenger_.send(name_, std::move(method), std::move(argument));
+                                                  const ChannelValue& argument = {}) const {
+        return messenger_.send(name_, std::move(method), argument);
     }
 
     // An empty handler releases the channel.

@@ -11,9 +11,9 @@ namespace {
 // non-ASCII folder names survive.
 std::filesystem::path toPath(const QString& location) {
 #ifdef Q_OS_WIN
-    return std::filesystem::path(location.toStdWString());
+    return {location.toStdWString()};
 #else
-    return std::filesystem::path(location.toStdString());
+    return {location.toStdString()};
 #endif
 }
 

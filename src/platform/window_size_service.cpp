@@ -40,10 +40,10 @@ Task<> WindowSizeService::setMinimumSize(LogicalSize size) {
     if (!width || !height) {
         co_return;
     }
-    ChannelValue argument(ChannelValue::Map{{"width", *width}, {"height", *height}});
+    const ChannelValue argument(ChannelValue::Map{{"width", *width}, {"height", *height}});
     try {
         Task<ChannelValue> call =
-            channel_.invokeMethod(std::string(setMinimumSizeMethod), std::move(argument));
+            channel_.invokeMethod(std::string(setMinimumSizeMethod), argument);
         co_await call;
     } catch (const std::exception&) {
         // The window keeps its previous minimum; nothing in the layout depends on the reply.

@@ -15,7 +15,7 @@ void watch(QObject& owner, Observable& observable, std::function<void()> onChang
 // Finds the published `Model` from `owner`, watches it and returns it for the first read.
 template <typename Model>
 Model& watchModel(QObject& owner, std::function<void()> onChange) {
-    Model& model = AppModels::of(owner).get<Model>();
+    auto& model = AppModels::of(owner).get<Model>();
     watch(owner, model, std::move(onChange));
     return model;
 }
