@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <tuple>
+
+namespace quorvel {
+
+class FullscreenController;
+class LocaleController;
+class ThemeController;
+class WindowSizeService;
+
+// The process-wide models that screens show, looked up by type. The application publishes them
+// on its root widget; any object below the root (child widgets, and dialogs or menus parented to
+// one) finds them there. The models are owned by the application, not by this registry.
+class AppModels {
+public:
+    AppModels(ThemeController& theme, LocaleController& locale, FullscreenController& fullscreen,
+              WindowSizeService& windowSize)
+        : models_(&theme, &locale, &fullscreen, &windowSize) {}
+    AppModels(const AppModels&) = delete;
+    AppModels& operator=(const AppModels&) = delete;
+
+    template <typename Model>
+    [[nodiscard]] Model& get() const {
+        return *std::get<Model*>(models_);
+    }
+
+    // Makes the models reachable from `root` and everything below it while root lives. This
+    // registry must outlive root.
+    void publishTo(QObject& root) const;
+
+    // The models published on `object` or its nearest ancestor. Asking outside a published tree
+    // is a programming error: std::logic_error.
+    [[nodiscard]] static const AppModels& of(const QObject& object);
+
+private:
+    std::tuple<ThemeController*, LocaleController*, FullscreenController*, WindowSizeService*>
+        models_;
+};
+
+// Reads a published model once, without subscribing: for event handlers.
+template <typename Model>
+[[nodiscard]] Model& readModel(const QObject& object) {
+    return AppModels::of(object).get<Model>();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,76 @@
+#include "platform/qsettings_preferences_store.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace quorvel {
+namespace {
+
+class QSettingsPreferencesStoreTest : public ::testing::Test {
+protected:
+    void writeFile(const QByteArray& contents) const {
+        QFile file(fileName);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(contents);
+    }
+
+    QByteArray readFile() const {
+        QFile file(fileName);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+
+    QTemporaryDir directory;
+    QString fileName = directory.filePath(QStringLiteral("Quorvel.ini"));
+};
+
+TEST_F(QSettingsPreferencesStoreTest, ValuesSurviveReopeningUnderTheirExactKeys) {
+    {
+        const auto store = QSettingsPreferencesStore::openFile(fileName);
+        ASSERT_NE(store, nullptr);
+        EXPECT_TRUE(store->writeString("app.theme_mode", "dark"));
+        EXPECT_TRUE(store->writeInt("app.accent_color_v3", 4282090230));
+        EXPECT_TRUE(store->writeString("app.locale", "en"));
+    }
+    const QByteArray contents = readFile();
+    EXPECT_TRUE(contents.contains("app.theme_mode=dark")) << contents.toStdString();
+    EXPECT_TRUE(contents.contains("app.accent_color_v3=4282090230")) << contents.toStdString();
+
+    const auto reopened = QSettingsPreferencesStore::openFile(fileName);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->readString("app.theme_mode"), "dark");
+    EXPECT_EQ(reopened->readInt("app.accent_color_v3"), 4282090230);
+    EXPECT_EQ(reopened->readString("app.locale"), "en");
+}
+
+TEST_F(QSettingsPreferencesStoreTest, MissingOrUnreadableValuesReadAsNothing) {
+    writeFile(
+        "[General]\n"
+        "app.locale=\"zh,en\"\n"
+        "app.accent_color_v3=blue\n"
+        "app.theme_mode=a,b\n");
+    const auto store = QSettingsPreferencesStore::openFile(fileName);
+    ASSERT_NE(store, nullptr);
+
+    EXPECT_EQ(store->readString("app.missing"), std::nullopt);
+    EXPECT_EQ(store->readInt("app.missing"), std::nullopt);
+    EXPECT_EQ(store->readInt("app.accent_color_v3"), std::nullopt);
+    EXPECT_EQ(store->readString("app.theme_mode"), std::nullopt);
+    EXPECT_EQ(store->readString("app.locale"), "zh,en");
+}
+
+TEST_F(QSettingsPreferencesStoreTest, AStoreThatCannotBeReadIsNotOpenedAndNotOverwritten) {
+    const QByteArray corrupt("[General\napp.locale=en\n\xff\xfe");
+    writeFile(corrupt);
+    EXPECT_EQ(QSettingsPreferencesStore::openFile(fileName), nullptr);
+    EXPECT_EQ(readFile(), corrupt);
+
+    // A folder where the file should be.
+    EXPECT_EQ(QSettingsPreferencesStore::openFile(directory.path()), nullptr);
+}
+
+}  // namespace
+}  // namespace quorvel
