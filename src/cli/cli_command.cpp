@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "cli/decode_command.h"
+#include "cli/parse_command.h"
+
 namespace quorvel::cli {
 namespace {
 
@@ -21,7 +24,7 @@ void printHelp(std::ostream& out) {
         << "  --version    show the version and exit\n";
 }
 
-const std::array<CliCommand, 0> commands{};
+const std::array commands{decodeCommand(), parseCommand()};
 
 }  // namespace
 
