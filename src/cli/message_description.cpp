@@ -1,6 +1,6 @@
 #include "cli/message_description.h"
 
-#include <chrono>
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -25,7 +25,7 @@ std::string hex(std::uint64_t value, int digits) {
 }
 
 std::string statusText(std::uint8_t status) {
-    static constexpr std::pair<std::uint8_t, const char*> bits[] = {
+    static constexpr std::array<std::pair<std::uint8_t, const char*>, 8> bits{{
         {Measurement::statusOverRange, "over range"},
         {Measurement::statusUnderRange, "under range"},
         {Measurement::statusUnstable, "unstable"},
@@ -34,7 +34,7 @@ std::string statusText(std::uint8_t status) {
         {Measurement::statusReversedPolarity, "reversed polarity"},
         {0x40, "bit 6"},
         {Measurement::statusCalibrating, "calibrating"},
-    };
+    }};
     std::string text = "status " + hex(status, 2);
     std::string names;
     for (const auto& [bit, name] : bits) {
@@ -93,14 +93,14 @@ Lines describeInfo(Payload payload) {
                     std::to_string(info.deviceClassId) + " (" +
                     std::string(label(info.deviceClass())) + "), version " +
                     std::to_string(info.versionMajor) + "." + std::to_string(info.versionMinor));
-    const std::pair<const char*, const std::string*> texts[] = {
+    const std::array<std::pair<const char*, const std::string*>, 6> texts{{
         {"model", &info.model},
         {"name", &info.name},
         {"serial number", &info.serialNumber},
         {"firmware", &info.firmwareVersion},
         {"hardware", &info.hardware},
         {"manufacturer", &info.manufacturer},
-    };
+    }};
     for (const auto& [name, text] : texts) {
         if (!text->empty()) {
             lines.push_back("  " + std::string(name) + ": " + *text);
