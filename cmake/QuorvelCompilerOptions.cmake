@@ -10,6 +10,18 @@ if(QUORVEL_SANITIZE)
     endif()
 endif()
 
+# Every target is instrumented for coverage-guided fuzzing; only the fuzz targets link libFuzzer.
+if(QUORVEL_BUILD_FUZZERS)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(FATAL_ERROR "The fuzz targets need clang: configure with the fuzz preset")
+    endif()
+    # clang 14 cannot emit the function-type check's prologue for coroutines under coverage
+    # instrumentation ("Cannot represent a difference across sections"), so that one check is off.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+                        -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 function(quorvel_target_options target)
     if(MSVC)
         target_compile_options(${target} PRIVATE /W4 /permissive- /utf-8 /Zc:__cplusplus)

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "cli/decode_command.h"
+#include "cli/parse_command.h"
 #include "cli/scheme_command.h"
 
 namespace quorvel::cli {
@@ -23,7 +25,7 @@ void printHelp(std::ostream& out) {
         << "  --version    show the version and exit\n";
 }
 
-const std::array commands{schemeCommand};
+const std::array commands{decodeCommand(), parseCommand(), schemeCommand};
 
 }  // namespace
 

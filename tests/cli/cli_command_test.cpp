@@ -2,24 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
-#include <vector>
+
+#include "cli/cli_run.h"
 
 namespace quorvel::cli {
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun run(std::vector<std::string> arguments) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = runCli(arguments, {out, err});
-    return {status, out.str(), err.str()};
+CliRun run(const std::vector<std::string>& arguments) {
+    return runCapturing(arguments);
 }
 
 TEST(CliCommand, HelpListsEveryCommandAndExitsZero) {

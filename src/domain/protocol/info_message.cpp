@@ -163,9 +163,9 @@ std::vector<std::uint8_t> InfoMessage::encode(const DeviceInfo& info) {
     }
     items.item(tagMaxSampleRate, [&](ByteWriter& w) { w.u16(info.maxSampleRateHz); });
     items.item(tagDefaultSampleRate, [&](ByteWriter& w) { w.u16(info.defaultSampleRateHz); });
-    for (const auto& [tag, value] : info.extraTlvs) {
-        if (!isKnownTag(tag)) {
-            items.item(tag, [&](ByteWriter& w) { w.bytes(value); });
+    for (const auto& entry : info.extraTlvs) {
+        if (!isKnownTag(entry.first)) {
+            items.item(entry.first, [&](ByteWriter& w) { w.bytes(entry.second); });
         }
     }
     auto payload = items.takeBytes();

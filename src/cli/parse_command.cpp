@@ -1,0 +1,62 @@
+#include "cli/parse_command.h"
+
+#include <ostream>
+#include <vector>
+
+#include "base/manual_event_loop.h"
+#include "cli/hex_text.h"
+#include "cli/message_description.h"
+#include "domain/protocol/frame_reassembler.h"
+#include "domain/protocol/frame_stream_parser.h"
+
+namespace quorvel::cli {
+namespace {
+
+constexpr std::string_view usage = "parse HEX...";
+
+int run(std::span<const std::string> arguments, CliOutput output) {
+    if (arguments.empty()) {
+        output.err << "Usage: quorvel-cli " << usage << "\n";
+        return 1;
+    }
+    std::vector<std::vector<std::uint8_t>> chunks;
+    for (const auto& argument : arguments) {
+        auto bytes = parseHex(argument);
+        if (!bytes) {
+            output.err << "quorvel-cli parse: not hex: " << argument << "\n";
+            return 1;
+        }
+        chunks.push_back(std::move(*bytes));
+    }
+    // Every chunk arrives at the same instant, so no message expires while being reassembled.
+    const ManualEventLoop loop;
+    FrameStreamParser parser;
+    FrameReassembler reassembler(loop);
+    for (const auto& chunk : chunks) {
+        for (auto& frame : parser.add(chunk)) {
+            const auto message = reassembler.add(std::move(frame));
+            if (!message) {
+                continue;
+            }
+            output.out << message->toString() << "\n";
+            for (const auto& line : describeMessage(*message)) {
+                output.out << line << "\n";
+            }
+        }
+    }
+    output.out << "discarded " << parser.discardedBytes() << " bytes\n";
+    return 0;
+}
+
+}  // namespace
+
+CliCommand parseCommand() {
+    return {"parse", usage,
+            "Feed each argument, a chunk of received bytes in hex, in order to one stream\n"
+            "      parser and reassembler. Prints each whole message that comes out (its text\n"
+            "      form, then indented lines describing it), and finally the number of bytes\n"
+            "      the parser discarded.",
+            run};
+}
+
+}  // namespace quorvel::cli
