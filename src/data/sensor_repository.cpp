@@ -1,0 +1,159 @@
+#include "data/sensor_repository.h"
+
+#include <algorithm>
+#include <map>
+
+#include "data/transport/sensor_transport_exception.h"
+
+namespace quorvel {
+
+SensorRepository::SensorRepository(EventLoop& loop, DemoTransport& demoTransport,
+                                   DataRecorder& recorder, SensorTransport& bluetoothTransport)
+    : loop_(loop),
+      demoTransport_(demoTransport),
+      recorder_(recorder),
+      bluetoothTransport_(bluetoothTransport),
+      scanSubscription_(bluetoothTransport.discoveries().listen(
+          [this](const DiscoveredSensor& sensor) { onScanResult(sensor); })) {}
+
+Task<void> SensorRepository::startScan() {
+    if (isScanning_) {
+        co_return;
+    }
+    auto self = shared_from_this();
+    discovered_.clear();
+    isScanning_ = true;
+    notifyListeners();
+    try {
+        co_await bluetoothTransport_.startScan();
+    } catch (...) {
+        isScanning_ = false;
+        notifyListeners();
+        throw;
+    }
+    scanTimer_ = loop_.startTimer(scanDuration, [this] { startWithoutWaiting(stopScan()); });
+}
+
+Task<void> SensorRepository::stopScan() {
+    auto self = shared_from_this();
+    scanTimer_.cancel();
+    if (!isScanning_) {
+        co_return;
+    }
+    isScanning_ = false;
+    notifyListeners();
+    co_await bluetoothTransport_.stopScan();
+}
+
+Task<std::shared_ptr<SensorController>> SensorRepository::connect(DiscoveredSensor sensor,
+                                                                  bool demo) {
+    if (controllers_.size() >= maxSensors) {
+        throw SensorTransportException("最多同时连接 " + std::to_string(maxSensors) + " 台传感器");
+    }
+    if (auto existing = find(sensor.id)) {
+        co_return existing;
+    }
+    auto self = shared_from_this();
+    co_await stopScan();
+    std::shared_ptr<SensorController> controller;
+    try {
+        SensorTransport& transport = demo ? demoTransport_ : bluetoothTransport_;
+        std::shared_ptr<SensorLink> link = co_await transport.connect(sensor);
+        auto session = std::make_shared<SensorSession>(loop_, std::move(link));
+        controller = std::make_shared<SensorController>(sensor, std::move(session));
+    } catch (...) {
+        notifyListeners();
+        throw;
+    }
+    controllers_.push_back(controller);
+    notifyListeners();
+    co_await controller->initialize();
+    recomputeAliases();
+    notifyListeners();
+    co_return controller;
+}
+
+Task<std::shared_ptr<SensorController>> SensorRepository::addDemoSensor(ChannelKind kind) {
+    int index = 1;
+    while (find(DemoTransport::demoDeviceFor(kind, index).id)) {
+        ++index;
+    }
+    return addDemoDevice(DemoTransport::demoDeviceFor(kind, index));
+}
+
+Task<std::shared_ptr<SensorController>> SensorRepository::addDemoDevice(DiscoveredSensor sensor) {
+    return connect(std::move(sensor), true);
+}
+
+void SensorRepository::remove(const std::string& id) {
+    const auto found = std::ranges::find_if(
+        controllers_, [&](const auto& controller) { return controller->sensor().id == id; });
+    if (found == controllers_.end()) {
+        return;
+    }
+    auto controller = *found;
+    controllers_.erase(found);
+    controller->dispose();
+    recomputeAliases();
+    notifyListeners();
+}
+
+bool SensorRepository::recordSnapshot() {
+    std::vector<SnapshotEntry> entries;
+    for (const auto& controller : controllers_) {
+        const auto state = controller->state();
+        if (state != SensorConnectionState::connected &&
+            state != SensorConnectionState::streaming) {
+            continue;
+        }
+        const ChannelReading* reading = controller->primaryReading();
+        if (reading == nullptr || !reading->updatedAt()) {
+            continue;
+        }
+        const auto& info = controller->info();
+        const auto& descriptor = reading->descriptor();
+        SnapshotEntry entry;
+        entry.sensorId = controller->sensor().id;
+        entry.sensorName = info.displayName();
+        entry.deviceClassId = info.deviceClassId;
+        entry.alias = controller->alias();
+        entry.channelId = descriptor.channel;
+        entry.channelName =
+            descriptor.name.empty() ? std::string(label(descriptor.kind)) : descriptor.name;
+        entry.channelKindId = id(descriptor.kind);
+        entry.unitSymbol = std::string(symbol(descriptor.unit));
+        entry.decimals = descriptor.decimals;
+        entry.value = reading->value();
+        entries.push_back(std::move(entry));
+    }
+    if (entries.empty()) {
+        return false;
+    }
+    return recorder_.addSnapshot(SnapshotRecord{loop_.now(), std::move(entries)});
+}
+
+void SensorRepository::onScanResult(const DiscoveredSensor& sensor) {
+    const bool known = std::ranges::any_of(
+        discovered_, [&](const DiscoveredSensor& seen) { return seen.id == sensor.id; });
+    if (known) {
+        return;
+    }
+    discovered_.push_back(sensor);
+    notifyListeners();
+}
+
+void SensorRepository::recomputeAliases() {
+    std::map<std::string, int> seen;
+    for (const auto& controller : controllers_) {
+        const int before = seen[controller->info().displayName()]++;
+        controller->setAlias(before == 0 ? std::nullopt : std::optional<int>(before + 1));
+    }
+}
+
+std::shared_ptr<SensorController> SensorRepository::find(const std::string& id) const {
+    const auto found = std::ranges::find_if(
+        controllers_, [&](const auto& controller) { return controller->sensor().id == id; });
+    return found == controllers_.end() ? nullptr : *found;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/event_loop.h"
+#include "base/observable.h"
+#include "base/subscription.h"
+#include "base/task.h"
+#include "base/timer.h"
+#include "data/data_recorder.h"
+#include "data/sensor_controller.h"
+#include "data/transport/demo_transport.h"
+#include "data/transport/sensor_transport.h"
+
+namespace quorvel {
+
+// The connected sensors, in connection order, and the Bluetooth devices found by the current
+// scan. It is the only place that connects sensors, enforces the limit of eight, numbers sensors
+// that share a name (电压表, 电压表 2, …) and turns current readings into snapshot rows.
+//
+// Lives as long as the process; owned by a shared_ptr because connecting waits.
+class SensorRepository : public Observable, public std::enable_shared_from_this<SensorRepository> {
+public:
+    static constexpr std::size_t maxSensors = 8;
+    static constexpr std::chrono::seconds scanDuration{12};
+
+    // Listens to the Bluetooth transport's discoveries; starts no scan.
+    SensorRepository(EventLoop& loop, DemoTransport& demoTransport, DataRecorder& recorder,
+                     SensorTransport& bluetoothTransport);
+
+    [[nodiscard]] std::vector<std::shared_ptr<SensorController>> sensors() const {
+        return controllers_;
+    }
+    [[nodiscard]] std::vector<DiscoveredSensor> discovered() const { return discovered_; }
+    [[nodiscard]] bool isScanning() const noexcept { return isScanning_; }
+
+    // Clears the discovered list and scans for 12 s; a failure to start is raised.
+    Task<void> startScan();
+    Task<void> stopScan();
+
+    // The sensor's controller once it has started up (or failed to: it then stays listed in its
+    // error state). Fails with SensorTransportException when eight sensors are connected or the
+    // transport cannot connect.
+    Task<std::shared_ptr<SensorController>> connect(DiscoveredSensor sensor, bool demo = false);
+    // The next free simulated sensor of this kind (voltage or current).
+    Task<std::shared_ptr<SensorController>> addDemoSensor(ChannelKind kind);
+    Task<std::shared_ptr<SensorController>> addDemoDevice(DiscoveredSensor sensor);
+    void remove(const std::string& id);
+
+    // One row of every ready sensor's primary reading; false when no sensor is ready or the
+    // recorder is full.
+    bool recordSnapshot();
+
+private:
+    void onScanResult(const DiscoveredSensor& sensor);
+    void recomputeAliases();
+    [[nodiscard]] std::shared_ptr<SensorController> find(const std::string& id) const;
+
+    EventLoop& loop_;
+    DemoTransport& demoTransport_;
+    DataRecorder& recorder_;
+    SensorTransport& bluetoothTransport_;
+    std::vector<std::shared_ptr<SensorController>> controllers_;
+    std::vector<DiscoveredSensor> discovered_;
+    bool isScanning_ = false;
+    Timer scanTimer_;
+    Subscription scanSubscription_;
+};
+
+}  // namespace quorvel

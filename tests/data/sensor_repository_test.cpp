@@ -1,0 +1,241 @@
+#include "data/sensor_repository.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/manual_event_loop.h"
+#include "data/export/path_service.h"
+#include "data/transport/demo_link.h"
+#include "data/transport/sensor_transport_exception.h"
+
+namespace quorvel {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Stands in for the Bluetooth transport: the test reports discoveries, and connecting gives a
+// simulated voltmeter whose device name is also 电压表, unless the test makes it fail.
+class FakeBluetoothTransport final : public SensorTransport {
+public:
+    explicit FakeBluetoothTransport(EventLoop& loop) : loop_(loop) {}
+
+    Task<std::shared_ptr<SensorLink>> connect(DiscoveredSensor) override {
+        if (!connectFailure.empty()) {
+            throw SensorTransportException(connectFailure);
+        }
+        co_return std::make_shared<DemoLink>(loop_, DemoTransport::specFor("demo-voltage-9"));
+    }
+    Broadcast<DiscoveredSensor>& discoveries() override { return discoveries_; }
+    Task<void> startScan() override {
+        ++scanStarts;
+        if (!scanFailure.empty()) {
+            throw SensorTransportException(scanFailure);
+        }
+        co_return;
+    }
+    Task<void> stopScan() override {
+        ++scanStops;
+        co_return;
+    }
+
+    void discover(const std::string& id, const std::string& name, int rssi) {
+        discoveries_.emit(DiscoveredSensor{id, name, rssi});
+    }
+
+    std::string connectFailure;
+    std::string scanFailure;
+    int scanStarts = 0;
+    int scanStops = 0;
+
+private:
+    EventLoop& loop_;
+    Broadcast<DiscoveredSensor> discoveries_;
+};
+
+class NoFolders final : public PathService {
+public:
+    [[nodiscard]] std::optional<std::filesystem::path> downloadsDirectory() const override {
+        return std::nullopt;
+    }
+    [[nodiscard]] std::filesystem::path documentsDirectory() const override { return {}; }
+};
+
+std::string failureOf(Task<std::shared_ptr<SensorController>>& task) {
+    try {
+        task.result();
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return "";
+}
+
+class SensorRepositoryTest : public ::testing::Test {
+protected:
+    ManualEventLoop loop;
+    NoFolders folders;
+    DataRecorder recorder{loop, folders};
+    DemoTransport demo{loop};
+    FakeBluetoothTransport bluetooth{loop};
+    std::shared_ptr<SensorRepository> repository =
+        std::make_shared<SensorRepository>(loop, demo, recorder, bluetooth);
+    int notifications = 0;
+    Subscription listening = repository->addListener([this] { ++notifications; });
+
+    void TearDown() override {
+        for (const auto& sensor : repository->sensors()) {
+            repository->remove(sensor->sensor().id);
+        }
+        loop.advance(1s);
+    }
+
+    std::shared_ptr<SensorController> addVoltmeter() {
+        auto adding = repository->addDemoSensor(ChannelKind::voltage);
+        loop.advance(1s);
+        return adding.result();
+    }
+
+    std::vector<std::string> names() const {
+        std::vector<std::string> result;
+        for (const auto& sensor : repository->sensors()) {
+            result.push_back(sensor->displayName());
+        }
+        return result;
+    }
+};
+
+TEST_F(SensorRepositoryTest, SensorsSharingANameAreNumberedAndRenumberedOnRemoval) {
+    addVoltmeter();
+    addVoltmeter();
+    addVoltmeter();
+    EXPECT_EQ(names(), (std::vector<std::string>{"电压表", "电压表 2", "电压表 3"}));
+    EXPECT_EQ(repository->sensors()[2]->state(), SensorConnectionState::streaming);
+
+    repository->remove("demo-voltage-1");
+    EXPECT_EQ(names(), (std::vector<std::string>{"电压表", "电压表 2"}));
+
+    // The freed index is used again, with the same identity.
+    const auto again = addVoltmeter();
+    EXPECT_EQ(again->sensor().id, "demo-voltage-1");
+    EXPECT_EQ(again->sensor().rssi, -46);
+    EXPECT_EQ(names(), (std::vector<std::string>{"电压表", "电压表 2", "电压表 3"}));
+}
+
+TEST_F(SensorRepositoryTest, SimulatedAndRealSensorsOfOneNameShareTheNumbering) {
+    addVoltmeter();
+    auto connecting = repository->connect(DiscoveredSensor{"AA:BB", "电压表", -60});
+    loop.advance(1s);
+    EXPECT_EQ(connecting.result()->displayName(), "电压表 2");
+}
+
+TEST_F(SensorRepositoryTest, NoMoreThanEightSensorsAndDuplicatesReturnTheFirst) {
+    const auto first = addVoltmeter();
+    auto duplicate = repository->addDemoDevice(first->sensor());
+    ASSERT_TRUE(duplicate.isDone());
+    EXPECT_EQ(duplicate.result(), first);
+
+    for (int i = 0; i < 7; ++i) {
+        addVoltmeter();
+    }
+    ASSERT_EQ(repository->sensors().size(), 8U);
+    auto ninth = repository->addDemoSensor(ChannelKind::current);
+    auto again = repository->addDemoDevice(first->sensor());
+    EXPECT_EQ(failureOf(ninth), "最多同时连接 8 台传感器");
+    EXPECT_EQ(failureOf(again), "最多同时连接 8 台传感器");
+    EXPECT_EQ(repository->sensors().size(), 8U);
+}
+
+TEST_F(SensorRepositoryTest, AFailedConnectAddsNothingAndPassesTheErrorOn) {
+    bluetooth.connectFailure = "无法连接传感器";
+    auto connecting = repository->connect(DiscoveredSensor{"AA:BB", "x", -60});
+    loop.advance(1s);
+    EXPECT_EQ(failureOf(connecting), "无法连接传感器");
+    EXPECT_TRUE(repository->sensors().empty());
+    EXPECT_GT(notifications, 0);
+}
+
+TEST_F(SensorRepositoryTest, AScanListsEachDeviceOnceAndEndsAfterTwelveSeconds) {
+    auto scanning = repository->startScan();
+    loop.runUntilIdle();
+    ASSERT_TRUE(repository->isScanning());
+    bluetooth.discover("AA", "Meter A", -50);
+    bluetooth.discover("BB", "Meter B", -70);
+    bluetooth.discover("AA", "Meter A (renamed)", -40);
+    ASSERT_EQ(repository->discovered().size(), 2U);
+    EXPECT_EQ(repository->discovered()[0].rssi, -50);
+
+    startWithoutWaiting(repository->startScan());
+    EXPECT_EQ(bluetooth.scanStarts, 1) << "a running scan is kept";
+    EXPECT_EQ(repository->discovered().size(), 2U);
+
+    loop.advance(11999ms);
+    EXPECT_TRUE(repository->isScanning());
+    loop.advance(1ms);
+    EXPECT_FALSE(repository->isScanning());
+    EXPECT_EQ(bluetooth.scanStops, 1);
+
+    startWithoutWaiting(repository->startScan());
+    EXPECT_TRUE(repository->discovered().empty()) << "a new scan starts a new list";
+    startWithoutWaiting(repository->stopScan());
+}
+
+TEST_F(SensorRepositoryTest, ConnectingStopsTheScanUnlessTheSensorIsAlreadyConnected) {
+    const auto first = addVoltmeter();
+    startWithoutWaiting(repository->startScan());
+    loop.runUntilIdle();
+
+    auto duplicate = repository->addDemoDevice(first->sensor());
+    EXPECT_TRUE(repository->isScanning());
+
+    addVoltmeter();
+    EXPECT_FALSE(repository->isScanning());
+}
+
+TEST_F(SensorRepositoryTest, AScanThatCannotStartResetsAndReportsTheFailure) {
+    bluetooth.scanFailure = "蓝牙未开启";
+    auto scanning = repository->startScan();
+    loop.runUntilIdle();
+    ASSERT_TRUE(scanning.isDone());
+    EXPECT_THROW(scanning.result(), SensorTransportException);
+    EXPECT_FALSE(repository->isScanning());
+}
+
+TEST_F(SensorRepositoryTest, SnapshotsTakeOnlySensorsWithAReading) {
+    EXPECT_FALSE(repository->recordSnapshot());
+
+    addVoltmeter();
+    // A second sensor still connecting: it is left out.
+    auto connecting = repository->addDemoSensor(ChannelKind::current);
+    loop.advance(100ms);
+    ASSERT_TRUE(repository->recordSnapshot());
+
+    const auto& row = recorder.records().back();
+    ASSERT_EQ(row.entries.size(), 1U);
+    const auto& entry = row.entries[0];
+    EXPECT_EQ(entry.sensorId, "demo-voltage-1");
+    EXPECT_EQ(entry.sensorName, "电压表");
+    EXPECT_EQ(entry.channelName, "电压");
+    EXPECT_EQ(entry.unitSymbol, "V");
+    EXPECT_EQ(entry.decimals, 2);
+    EXPECT_FALSE(entry.alias);
+    EXPECT_NEAR(entry.value, 11.4 - 2.4, 1.5);
+    EXPECT_EQ(row.time, loop.now());
+
+    loop.advance(1s);
+    ASSERT_TRUE(repository->recordSnapshot());
+    EXPECT_EQ(recorder.records().back().entries.size(), 2U);
+}
+
+TEST_F(SensorRepositoryTest, RemovingAnUnknownSensorChangesNothing) {
+    addVoltmeter();
+    const int before = notifications;
+    repository->remove("demo-voltage-7");
+    EXPECT_EQ(notifications, before);
+    EXPECT_EQ(repository->sensors().size(), 1U);
+}
+
+}  // namespace
+}  // namespace quorvel
