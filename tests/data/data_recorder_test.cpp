@@ -121,7 +121,7 @@ TEST_F(DataRecorderTest, ColumnsKeepFirstMetOrderAndTheOldestRowsLabels) {
                   "\"Meter · Current (A)\"\n"
                   "\"2025-03-07 10:00:00.000\",1.00,0.500,,\n"
                   "\"2025-03-07 10:00:01.000\",1.50,513,21.3,0.25\n"
-                  "\"2025-03-07 10:00:02.000\",,,0.0,\n");
+                  "\"2025-03-07 10:00:02.000\",,,-0.0,\n");
 }
 
 TEST_F(DataRecorderTest, RefusesRowsBeyondTheLimitUntilCleared) {

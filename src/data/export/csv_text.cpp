@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "data/export/fixed_point.h"
 #include "data/export/local_time.h"
+#include "domain/models/fixed_point.h"
 
 namespace quorvel {
 

@@ -55,7 +55,7 @@ TEST(ChannelDescriptor, FormatsFixedPointRoundingHalfAwayFromZero) {
         {2, -0.125, "-0.13"},
         {1, 9.75, "9.8"},
         {1, 99.95, "100.0"},  // 99.95 is stored just above the tie
-        {2, 1.005, "1.00"},   // 1.005 is stored just below the tie
+        {2, 1.005, "1.01"},   // rounds the decimal the value was written as
         {6, 2147.483647, "2147.483647"},
         {0, 1e20, "100000000000000000000"},
         {3, 123456789.0625, "123456789.063"},

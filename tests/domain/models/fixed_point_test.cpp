@@ -1,4 +1,4 @@
-#include "data/export/fixed_point.h"
+#include "domain/models/fixed_point.h"
 
 #include <gtest/gtest.h>
 
@@ -47,10 +47,10 @@ TEST(FormatFixedPoint, PrintsExactlyTheGivenDigitsRoundingHalvesAwayFromZero) {
         {9.995, 2, "10.00"},
         {99.96, 1, "100.0"},
         {0.96, 0, "1"},
-        // What rounds to zero has no minus.
-        {-0.004, 2, "0.00"},
+        // A negative value keeps its minus; negative zero has none.
+        {-0.004, 2, "-0.00"},
         {-0.0, 2, "0.00"},
-        {-0.4, 0, "0"},
+        {-0.4, 0, "-0"},
         {-0.005, 2, "-0.01"},
         {std::numeric_limits<double>::quiet_NaN(), 2, "NaN"},
         {std::numeric_limits<double>::infinity(), 2, "Infinity"},
@@ -69,7 +69,7 @@ TEST(FormatFixedPoint, HandlesTheExtremesOfDouble) {
     EXPECT_EQ(largest.substr(largest.size() - 4), "00.0");
 
     EXPECT_EQ(formatFixedPoint(std::numeric_limits<double>::denorm_min(), 6), "0.000000");
-    EXPECT_EQ(formatFixedPoint(-std::numeric_limits<double>::denorm_min(), 0), "0");
+    EXPECT_EQ(formatFixedPoint(-std::numeric_limits<double>::denorm_min(), 0), "-0");
 }
 
 }  // namespace

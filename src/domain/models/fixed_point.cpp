@@ -1,4 +1,4 @@
-#include "data/export/fixed_point.h"
+#include "domain/models/fixed_point.h"
 
 #include <algorithm>
 #include <array>
@@ -78,10 +78,9 @@ std::string formatFixedPoint(double value, int decimals) {
         units.insert(0, places + 1 - units.size(), '0');
     }
 
-    const bool roundsToZero = units.find_first_not_of('0') == std::string::npos;
     std::string text;
     text.reserve(units.size() + 2);
-    if (std::signbit(value) && !roundsToZero) {
+    if (value < 0) {
         text += '-';
     }
     text.append(units, 0, units.size() - places);
