@@ -341,7 +341,7 @@ const CliCommand demoCommand{
     "demo",
     "demo [--voltmeters N] [--ammeters M] [--seconds S] [--record-every SECONDS] [--csv PATH] "
     "[--lang zh|en] [--virtual-time]",
-    "runs N simulated voltmeters and M ammeters (default 1 each) for S seconds (default 5),\n"
+    "Runs N simulated voltmeters and M ammeters (default 1 each) for S seconds (default 5),\n"
     "      records a row every SECONDS (default 1, fractions allowed), prints each row and\n"
     "      exports the rows as CSV: to PATH, or to the downloads folder under the standard\n"
     "      name. Labels follow --lang (default zh). --virtual-time runs on a virtual clock as\n"
