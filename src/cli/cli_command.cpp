@@ -4,6 +4,7 @@
 #include <array>
 
 #include "cli/decode_command.h"
+#include "cli/demo_command.h"
 #include "cli/parse_command.h"
 #include "cli/scheme_command.h"
 
@@ -25,7 +26,7 @@ void printHelp(std::ostream& out) {
         << "  --version    show the version and exit\n";
 }
 
-const std::array commands{decodeCommand(), parseCommand(), schemeCommand};
+const std::array commands{decodeCommand(), demoCommand, parseCommand(), schemeCommand};
 
 }  // namespace
 

@@ -1,0 +1,66 @@
+#include "cli/cli_path_service.h"
+
+#include <cstdlib>
+#include <system_error>
+#include <utility>
+
+#include "data/export/utf8_path.h"
+
+namespace quorvel::cli {
+namespace {
+
+std::optional<std::string> processEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') {
+        return std::nullopt;
+    }
+    return std::string(value);
+}
+
+bool isDirectory(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
+}
+
+}  // namespace
+
+CliPathService::CliPathService() : environment_(processEnvironment) {}
+
+CliPathService::CliPathService(Environment environment) : environment_(std::move(environment)) {}
+
+std::optional<std::filesystem::path> CliPathService::downloadsDirectory() const {
+    if (const auto configured = environment_("XDG_DOWNLOAD_DIR")) {
+        return pathFromUtf8(*configured);
+    }
+    if (const auto home = homeDirectory()) {
+        if (auto downloads = *home / "Downloads"; isDirectory(downloads)) {
+            return downloads;
+        }
+    }
+    return std::nullopt;
+}
+
+std::filesystem::path CliPathService::documentsDirectory() const {
+    const auto home = homeDirectory();
+    if (!home) {
+        return {};
+    }
+    if (auto documents = *home / "Documents"; isDirectory(documents)) {
+        return documents;
+    }
+    return *home;
+}
+
+std::optional<std::filesystem::path> CliPathService::homeDirectory() const {
+#ifdef _WIN32
+    const auto home = environment_("USERPROFILE");
+#else
+    const auto home = environment_("HOME");
+#endif
+    if (!home) {
+        return std::nullopt;
+    }
+    return pathFromUtf8(*home);
+}
+
+}  // namespace quorvel::cli
