@@ -454,8 +454,11 @@ void QtBleCentral::onServiceState(const std::string& id) {
 }
 
 Task<int> QtBleCentral::requestMtu(std::string deviceId, int desiredMtu) {
-    // Qt cannot ask for an MTU; it negotiates on its own. Windows reports the outcome. BlueZ's
-    // D-Bus backend does not tell Qt 6.4 (-1), so Linux falls back to the minimum payload.
+    // Qt cannot ask for an MTU; the stack negotiates one by itself. Windows reports it to Qt.
+    // Under Linux Qt 6.4 talks to BlueZ over D-Bus and never learns the MTU, so this gives at
+    // most the default, and the transport keeps to the smallest frames. BlueZ publishes the
+    // value as the "MTU" property of its GATT characteristic objects; reading it would need a
+    // D-Bus client of our own.
     Q_UNUSED(desiredMtu);
     Device* d = device(deviceId);
     if (d == nullptr || !d->controller) {

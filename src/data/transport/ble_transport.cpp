@@ -145,9 +145,11 @@ Task<std::shared_ptr<SensorLink>> BleTransport::connect(DiscoveredSensor sensor)
     std::exception_ptr failure;
     std::optional<std::string> refusal;
     BleSensorLink::Layout layout;
+    bool connected = false;
     try {
         co_await stopScan();
         co_await central_.connect(sensor.id);
+        connected = true;
         const auto services = co_await central_.discoverServices(
             sensor.id, std::chrono::duration_cast<std::chrono::milliseconds>(discoveryTimeout));
         const BleService* service = findService(services);
@@ -176,6 +178,11 @@ Task<std::shared_ptr<SensorLink>> BleTransport::connect(DiscoveredSensor sensor)
         failure = std::current_exception();
     }
     if (failure) {
+        // A connection left open after a failed discovery would keep the sensor from
+        // advertising, so it could not be found again.
+        if (connected) {
+            co_await safeDisconnect(sensor.id);
+        }
         throw SensorTransportException(friendlyError(failure), failure);
     }
     if (refusal) {

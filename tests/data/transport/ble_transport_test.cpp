@@ -311,7 +311,7 @@ TEST_F(BleTransportTest, AnUnusableLayoutDisconnectsAndFailsWithItsReason) {
     }
 }
 
-TEST_F(BleTransportTest, PlatformFailuresOfConnectOrDiscoveryAreFriendlyWithoutDisconnecting) {
+TEST_F(BleTransportTest, PlatformFailuresAreFriendlyAndOnlyAnEstablishedConnectionIsClosed) {
     auto refusing = peripheral(FakeBleCentral::sensorLayout(writable()));
     refusing.connectFailure = bleError(BleErrorKind::connectionTimeout);
     central.add(refusing);
@@ -321,7 +321,9 @@ TEST_F(BleTransportTest, PlatformFailuresOfConnectOrDiscoveryAreFriendlyWithoutD
     auto stalling = peripheral(FakeBleCentral::sensorLayout(writable()));
     stalling.discoveryFailure = bleError(BleErrorKind::other, "Exception: GATT 错误 133");
     central.add(stalling);
+    central.calls.clear();
     EXPECT_EQ(connectFailure(), "GATT 错误 133");
+    EXPECT_EQ(central.calls.back(), std::string("disconnect ") + deviceId);
 
     EXPECT_EQ(connectFailure("C4:DE:E2:99:99:99"), "找不到设备或服务，请重新扫描");
 }
