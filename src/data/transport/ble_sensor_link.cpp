@@ -1,0 +1,73 @@
+#include "data/transport/ble_sensor_link.h"
+
+#include <utility>
+
+namespace quorvel {
+
+BleSensorLink::BleSensorLink(EventLoop& loop, BleCentral& central, Layout layout)
+    : central_(central),
+      layout_(std::move(layout)),
+      measurement_(loop),
+      control_(loop),
+      connection_(loop) {
+    measurementValues_ = central_.characteristicValues(measurementAddress())
+                             .listen([this](const Bytes& value) { measurement_.emit(value); },
+                                     [this](std::exception_ptr e) { measurement_.emitError(e); });
+    controlValues_ = central_.characteristicValues(controlAddress())
+                         .listen([this](const Bytes& value) { control_.emit(value); },
+                                 [this](std::exception_ptr e) { control_.emitError(e); });
+    connectionStates_ = central_.connectionStates(layout_.deviceId)
+                            .listen([this](const bool& up) { connection_.emit(up); },
+                                    [this](std::exception_ptr e) { connection_.emitError(e); });
+}
+
+BleCharacteristicAddress BleSensorLink::measurementAddress() const {
+    return {layout_.deviceId, layout_.serviceUuid, layout_.measurementUuid};
+}
+
+BleCharacteristicAddress BleSensorLink::controlAddress() const {
+    return {layout_.deviceId, layout_.serviceUuid, layout_.controlUuid};
+}
+
+Task<void> BleSensorLink::subscribe() {
+    const auto self = shared_from_this();
+    co_await central_.setNotify(measurementAddress(), true);
+    if (layout_.controlNotifies) {
+        co_await central_.setNotify(controlAddress(), true);
+    }
+}
+
+Task<void> BleSensorLink::writeControl(Bytes frame) {
+    const auto self = shared_from_this();
+    co_await central_.write(controlAddress(), std::move(frame), layout_.writeWithoutResponse);
+}
+
+Task<void> BleSensorLink::dispose() {
+    if (disposed_) {
+        co_return;
+    }
+    disposed_ = true;
+    const auto self = shared_from_this();
+    try {
+        co_await central_.setNotify(measurementAddress(), false);
+    } catch (...) {
+    }
+    if (layout_.controlNotifies) {
+        try {
+            co_await central_.setNotify(controlAddress(), false);
+        } catch (...) {
+        }
+    }
+    try {
+        co_await central_.disconnect(layout_.deviceId);
+    } catch (...) {
+    }
+    measurementValues_.cancel();
+    controlValues_.cancel();
+    connectionStates_.cancel();
+    measurement_.close();
+    control_.close();
+    connection_.close();
+}
+
+}  // namespace quorvel
