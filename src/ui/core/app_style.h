@@ -12,6 +12,10 @@ public:
 
     AppStyle();
 
+    // Menus and tooltips get a transparent window, so that their rounded corners show.
+    void polish(QWidget* widget) override;
+    using QProxyStyle::polish;
+
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override;
 };
