@@ -4,6 +4,7 @@
 #include "platform/channel_messenger.h"
 #include "platform/qsettings_preferences_store.h"
 #include "platform/qt_event_loop.h"
+#include "platform/reduced_motion.h"
 #include "ui/core/application.h"
 
 int main(int argc, char* argv[]) {
@@ -20,7 +21,8 @@ int main(int argc, char* argv[]) {
                    stderr);
     }
 
-    quorvel::Application application(messenger, std::move(preferences));
+    quorvel::Application application(loop, messenger, std::move(preferences),
+                                     !quorvel::systemPrefersReducedMotion());
     application.root().resize(1280, 720);
     application.root().show();
     return QApplication::exec();

@@ -5,19 +5,25 @@
 
 namespace quorvel {
 
+class ActiveTheme;
+class DataRecorder;
 class FullscreenController;
 class LocaleController;
+class SensorRepository;
 class ThemeController;
 class WindowSizeService;
 
-// The process-wide models that screens show, looked up by type. The application publishes them
-// on its root widget; any object below the root (child widgets, and dialogs or menus parented to
-// one) finds them there. The models are owned by the application, not by this registry.
+// The process-wide models that screens show, looked up by type: the five observable models in
+// their start-up order, then the window size service and the theme on screen. The application
+// publishes them on its root widget; any object below the root (child widgets, and dialogs or menus
+// parented to one) finds them there. The models are owned by the application, not by this registry.
 class AppModels {
 public:
     AppModels(ThemeController& theme, LocaleController& locale, FullscreenController& fullscreen,
-              WindowSizeService& windowSize)
-        : models_(&theme, &locale, &fullscreen, &windowSize) {}
+              DataRecorder& recorder, SensorRepository& repository, WindowSizeService& windowSize,
+              ActiveTheme& activeTheme)
+        : models_(&theme, &locale, &fullscreen, &recorder, &repository, &windowSize, &activeTheme) {
+    }
     AppModels(const AppModels&) = delete;
     AppModels& operator=(const AppModels&) = delete;
 
@@ -35,7 +41,8 @@ public:
     [[nodiscard]] static const AppModels& of(const QObject& object);
 
 private:
-    std::tuple<ThemeController*, LocaleController*, FullscreenController*, WindowSizeService*>
+    std::tuple<ThemeController*, LocaleController*, FullscreenController*, DataRecorder*,
+               SensorRepository*, WindowSizeService*, ActiveTheme*>
         models_;
 };
 

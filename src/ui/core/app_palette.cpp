@@ -5,8 +5,6 @@
 
 namespace quorvel {
 
-namespace {
-
 std::uint32_t lerpColor(std::uint32_t from, std::uint32_t to, double t) {
     std::uint32_t result = 0;
     for (int shift = 0; shift < 32; shift += 8) {
@@ -18,8 +16,6 @@ std::uint32_t lerpColor(std::uint32_t from, std::uint32_t to, double t) {
     }
     return result;
 }
-
-}  // namespace
 
 AppPalette AppPalette::light(std::uint32_t schemePrimary) {
     return {

@@ -29,4 +29,7 @@ struct AppPalette {
     bool operator==(const AppPalette&) const = default;
 };
 
+// `from` interpolated channel by channel (alpha too) towards `to`; t = 0 gives `from`.
+[[nodiscard]] std::uint32_t lerpColor(std::uint32_t from, std::uint32_t to, double t);
+
 }  // namespace quorvel

@@ -2,10 +2,17 @@
 
 #include <memory>
 
+#include "base/event_loop.h"
+#include "data/data_recorder.h"
+#include "data/sensor_repository.h"
+#include "data/transport/demo_transport.h"
+#include "data/transport/sensor_transport.h"
 #include "platform/channel_messenger.h"
 #include "platform/fullscreen_service.h"
 #include "platform/preferences_store.h"
+#include "platform/qt_path_service.h"
 #include "platform/window_size_service.h"
+#include "ui/core/active_theme.h"
 #include "ui/core/app_models.h"
 #include "ui/core/fullscreen_controller.h"
 #include "ui/core/language_switcher.h"
@@ -20,9 +27,11 @@ namespace quorvel {
 // shows root(). Needs a QApplication.
 class Application {
 public:
-    // `messenger` carries the window channel to the program. `preferences` is null when the
-    // store could not be opened: the defaults are used and changes stay in memory.
-    Application(ChannelMessenger& messenger, std::shared_ptr<PreferencesStore> preferences);
+    // `loop` runs the sensors and the recorder's clock; `messenger` carries the window channel to
+    // the program. `preferences` is null when the store could not be opened: the defaults are
+    // used and changes stay in memory. `animate` is false when the user asked for less motion.
+    Application(EventLoop& loop, ChannelMessenger& messenger,
+                std::shared_ptr<PreferencesStore> preferences, bool animate);
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
@@ -30,14 +39,23 @@ public:
     [[nodiscard]] const AppModels& models() const noexcept { return models_; }
 
 private:
+    // The transport to the computer's Bluetooth LE adapter.
+    [[nodiscard]] static std::unique_ptr<SensorTransport> makeBluetoothTransport(EventLoop& loop);
+
     // Restored before any screen exists, so that the first frame already shows them.
     std::unique_ptr<ThemeController> theme_;
     std::unique_ptr<LocaleController> locale_;
     FullscreenService fullscreenService_;
     FullscreenController fullscreen_;
     WindowSizeService windowSize_;
+    QtPathService paths_;
+    DataRecorder recorder_;
+    std::unique_ptr<SensorTransport> bluetooth_;
+    DemoTransport demo_;
+    std::shared_ptr<SensorRepository> repository_;
     // Before the root, which rebuilds once Qt has switched language.
     LanguageSwitcher languages_;
+    ActiveTheme activeTheme_;
     AppModels models_;
     std::unique_ptr<QuorvelApp> root_;
 };

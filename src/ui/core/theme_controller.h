@@ -5,6 +5,7 @@
 
 #include "base/observable.h"
 #include "platform/preferences_store.h"
+#include "ui/core/app_theme.h"
 #include "ui/core/theme_mode.h"
 
 namespace quorvel {
@@ -24,6 +25,9 @@ public:
     [[nodiscard]] ThemeMode mode() const noexcept { return mode_; }
     // 0xAARRGGBB; need not be one of the accent options.
     [[nodiscard]] std::uint32_t accent() const noexcept { return accent_; }
+    // The themes generated from the current accent.
+    [[nodiscard]] AppTheme lightTheme() const { return AppTheme::light(accent_); }
+    [[nodiscard]] AppTheme darkTheme() const { return AppTheme::dark(accent_); }
     // False when changes stay in memory.
     [[nodiscard]] bool persists() const noexcept { return preferences_ != nullptr; }
 

@@ -9,9 +9,15 @@
 #include <stdexcept>
 
 #include "base/manual_event_loop.h"
+#include "data/data_recorder.h"
+#include "data/sensor_repository.h"
+#include "data/transport/demo_transport.h"
+#include "data/transport/unavailable_bluetooth_transport.h"
 #include "platform/channel_messenger.h"
 #include "platform/fullscreen_service.h"
+#include "platform/qt_path_service.h"
 #include "platform/window_size_service.h"
+#include "ui/core/active_theme.h"
 #include "ui/core/fullscreen_controller.h"
 #include "ui/core/locale_controller.h"
 #include "ui/core/theme_controller.h"
@@ -31,7 +37,14 @@ protected:
     FullscreenService fullscreenService{messenger};
     FullscreenController fullscreen{fullscreenService};
     WindowSizeService windowSize{messenger};
-    AppModels models{*theme, *locale, fullscreen, windowSize};
+    QtPathService paths;
+    DataRecorder recorder{loop, paths};
+    DemoTransport demo{loop};
+    UnavailableBluetoothTransport bluetooth;
+    std::shared_ptr<SensorRepository> repository =
+        std::make_shared<SensorRepository>(loop, demo, recorder, bluetooth);
+    ActiveTheme activeTheme{*theme, false};
+    AppModels models{*theme, *locale, fullscreen, recorder, *repository, windowSize, activeTheme};
     QWidget root;
 };
 
@@ -45,7 +58,10 @@ TEST_F(AppModelsTest, AnyObjectBelowTheRootFindsEachModelByType) {
         EXPECT_EQ(&readModel<ThemeController>(*object), theme.get());
         EXPECT_EQ(&readModel<LocaleController>(*object), locale.get());
         EXPECT_EQ(&readModel<FullscreenController>(*object), &fullscreen);
+        EXPECT_EQ(&readModel<DataRecorder>(*object), &recorder);
+        EXPECT_EQ(&readModel<SensorRepository>(*object), repository.get());
         EXPECT_EQ(&readModel<WindowSizeService>(*object), &windowSize);
+        EXPECT_EQ(&readModel<ActiveTheme>(*object), &activeTheme);
     }
 }
 

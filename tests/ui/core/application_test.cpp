@@ -2,19 +2,35 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLabel>
 #include <QTemporaryDir>
 
 #include "base/manual_event_loop.h"
 #include "platform/qsettings_preferences_store.h"
+#include "ui/core/color/hct.h"
+#include "ui/core/color/scheme_fidelity.h"
 
 namespace quorvel {
 namespace {
 
+bool homeShows(const QuorvelApp& root, const QString& text) {
+    for (const QLabel* label : root.centralWidget()->findChildren<QLabel*>()) {
+        if (label->text() == text) {
+            return true;
+        }
+    }
+    return false;
+}
+
 class ApplicationTest : public ::testing::Test {
 protected:
     ~ApplicationTest() override { QLocale::setDefault(previousDefault); }
+
+    // Reduced motion: the first frame and every change show the final theme.
+    std::unique_ptr<Application> start(std::shared_ptr<PreferencesStore> store) {
+        return std::make_unique<Application>(loop, messenger, std::move(store), false);
+    }
 
     std::shared_ptr<PreferencesStore> openStore() {
         auto store = QSettingsPreferencesStore::openFile(directory.filePath("Quorvel.ini"));
@@ -29,8 +45,8 @@ protected:
 };
 
 TEST_F(ApplicationTest, AFirstStartShowsChineseSystemAppearanceAndTheOrangeAccent) {
-    Application application(messenger, openStore());
-    QuorvelApp& root = application.root();
+    const auto application = start(openStore());
+    QuorvelApp& root = application->root();
 
     EXPECT_FALSE(readModel<LocaleController>(root).isEnglish());
     EXPECT_EQ(readModel<ThemeController>(root).mode(), ThemeMode::system);
@@ -38,34 +54,53 @@ TEST_F(ApplicationTest, AFirstStartShowsChineseSystemAppearanceAndTheOrangeAccen
     EXPECT_FALSE(readModel<FullscreenController>(root).isFullscreen());
     EXPECT_EQ(root.windowTitle(), QStringLiteral("Quorvel"));
     EXPECT_EQ(root.locale().name(), QStringLiteral("zh_CN"));
-    auto* home = qobject_cast<QLabel*>(root.centralWidget());
-    ASSERT_NE(home, nullptr);
-    EXPECT_EQ(home->text(), QStringLiteral("Quorvel"));
+    EXPECT_TRUE(homeShows(root, QStringLiteral("三步开始课堂演示")));
+    EXPECT_FALSE(readModel<SensorRepository>(root).isScanning());
+    EXPECT_TRUE(readModel<DataRecorder>(root).isEmpty());
 }
 
 TEST_F(ApplicationTest, EnglishAndDarkSurviveARestart) {
     {
-        Application first(messenger, openStore());
-        readModel<LocaleController>(first.root()).setEnglish(true);
-        readModel<ThemeController>(first.root()).setMode(ThemeMode::dark);
+        const auto first = start(openStore());
+        readModel<LocaleController>(first->root()).setEnglish(true);
+        readModel<ThemeController>(first->root()).setMode(ThemeMode::dark);
     }
-    Application second(messenger, openStore());
+    const auto second = start(openStore());
+    QuorvelApp& root = second->root();
 
-    EXPECT_TRUE(readModel<LocaleController>(second.root()).isEnglish());
-    EXPECT_EQ(readModel<ThemeController>(second.root()).mode(), ThemeMode::dark);
-    EXPECT_EQ(second.root().locale().language(), QLocale::English);
+    EXPECT_TRUE(readModel<LocaleController>(root).isEnglish());
+    EXPECT_EQ(readModel<ThemeController>(root).mode(), ThemeMode::dark);
+    EXPECT_EQ(root.locale().language(), QLocale::English);
+    EXPECT_EQ(root.windowTitle(), QStringLiteral("Quorvel"));
+    EXPECT_TRUE(homeShows(root, QStringLiteral("Three steps to start a class demo")));
+
+    const std::uint32_t primary = color::schemeFidelity(color::Hct::fromArgb(0xFFD84315), true)
+                                      .argb(color::ColorRole::primary);
+    EXPECT_EQ(appPalette(root), AppPalette::dark(primary));
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window).rgba(), 0xFF0A1220U);
+}
+
+TEST_F(ApplicationTest, SwitchingTheLanguageRebuildsTheTexts) {
+    const auto application = start(nullptr);
+    QuorvelApp& root = application->root();
+
+    readModel<LocaleController>(root).setEnglish(true);
+    EXPECT_TRUE(homeShows(root, QStringLiteral("Three steps to start a class demo")));
+
+    readModel<LocaleController>(root).setEnglish(false);
+    EXPECT_TRUE(homeShows(root, QStringLiteral("三步开始课堂演示")));
 }
 
 TEST_F(ApplicationTest, StartsWithoutAStoreAndKeepsChangesForTheRun) {
-    Application application(messenger, nullptr);
-    auto& locale = readModel<LocaleController>(application.root());
+    const auto application = start(nullptr);
+    auto& locale = readModel<LocaleController>(application->root());
     EXPECT_FALSE(locale.isEnglish());
 
     locale.setEnglish(true);
 
     EXPECT_TRUE(locale.isEnglish());
-    EXPECT_EQ(application.root().locale().language(), QLocale::English);
-    EXPECT_EQ(application.root().centralWidget()->locale().language(), QLocale::English);
+    EXPECT_EQ(application->root().locale().language(), QLocale::English);
+    EXPECT_EQ(application->root().centralWidget()->locale().language(), QLocale::English);
 }
 
 }  // namespace

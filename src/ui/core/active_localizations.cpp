@@ -1,0 +1,12 @@
+#include "ui/core/active_localizations.h"
+
+#include "ui/core/app_models.h"
+#include "ui/core/locale_controller.h"
+
+namespace quorvel {
+
+const AppLocalizations& activeLocalizations(const QObject& object) {
+    return lookupAppLocalizations(languageCode(readModel<LocaleController>(object).language()));
+}
+
+}  // namespace quorvel

@@ -1,0 +1,87 @@
+#include "ui/core/active_theme.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QStyleHints>
+#include <QtGlobal>
+
+#include "platform/system_appearance.h"
+#include "ui/core/app_font.h"
+#include "ui/core/app_models.h"
+#include "ui/core/app_style.h"
+#include "ui/core/qt_theme.h"
+
+namespace quorvel {
+
+ActiveTheme::ActiveTheme(ThemeController& controller, bool animate)
+    : controller_(controller),
+      animate_(animate),
+      target_(wanted()),
+      from_(target_),
+      shown_(target_) {
+    QApplication::setStyle(new AppStyle);
+    QApplication::setFont(textFont(TextStyleRole::bodyMedium));
+    show(target_);
+
+    animation_.setDuration(static_cast<int>(transitionDuration.count()));
+    animation_.setStartValue(0.0);
+    animation_.setEndValue(1.0);
+    QObject::connect(
+        &animation_, &QVariantAnimation::valueChanged, &animation_,
+        [this](const QVariant& value) { show(from_.lerp(target_, value.toDouble())); });
+    QObject::connect(&animation_, &QVariantAnimation::finished, &animation_,
+                     [this] { show(target_); });
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    QObject::connect(QGuiApplication::styleHints(), &QStyleHints::colorSchemeChanged, &animation_,
+                     [this] { follow(); });
+#endif
+    subscription_ = controller_.addListener([this] { follow(); });
+}
+
+ActiveTheme::~ActiveTheme() {
+    // No frame may arrive while the members go.
+    animation_.stop();
+}
+
+AppTheme ActiveTheme::wanted() const {
+    bool dark = false;
+    switch (controller_.mode()) {
+        case ThemeMode::light:
+            break;
+        case ThemeMode::dark:
+            dark = true;
+            break;
+        case ThemeMode::system:
+            dark = systemPrefersDarkAppearance();
+            break;
+    }
+    return dark ? controller_.darkTheme() : controller_.lightTheme();
+}
+
+void ActiveTheme::follow() {
+    AppTheme next = wanted();
+    if (next == target_) {
+        return;
+    }
+    animation_.stop();
+    from_ = shown_;
+    target_ = std::move(next);
+    if (animate_) {
+        animation_.start();
+    } else {
+        show(target_);
+    }
+}
+
+void ActiveTheme::show(const AppTheme& theme) {
+    shown_ = theme;
+    QApplication::setPalette(qtPalette(shown_));
+    qApp->setStyleSheet(appStyleSheet(shown_));
+    notifyListeners();
+}
+
+const AppPalette& appPalette(const QObject& object) {
+    return readModel<ActiveTheme>(object).palette();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QVariantAnimation>
+#include <chrono>
+
+#include "base/observable.h"
+#include "base/subscription.h"
+#include "ui/core/app_palette.h"
+#include "ui/core/app_theme.h"
+#include "ui/core/theme_controller.h"
+
+namespace quorvel {
+
+// The theme the application shows: the light or dark theme of the ThemeController, the
+// system's choice deciding in `system` mode. It is applied to the whole QApplication (palette,
+// style sheet, style and font) and notifies after every change, so custom-painted widgets
+// repaint. A change of theme is shown as a 200 ms interpolation between the two, unless the
+// user asked the system for less motion.
+class ActiveTheme final : public Observable {
+public:
+    static constexpr std::chrono::milliseconds transitionDuration{200};
+
+    // Applies the current theme at once. Needs a QApplication.
+    ActiveTheme(ThemeController& controller, bool animate);
+    ActiveTheme(const ActiveTheme&) = delete;
+    ActiveTheme& operator=(const ActiveTheme&) = delete;
+    ~ActiveTheme() override;
+
+    // What is on screen now; during a transition, part way between two themes.
+    [[nodiscard]] const AppTheme& theme() const noexcept { return shown_; }
+    [[nodiscard]] const AppPalette& palette() const noexcept { return shown_.palette(); }
+    // The theme a transition is heading for, or the shown one.
+    [[nodiscard]] const AppTheme& target() const noexcept { return target_; }
+
+private:
+    [[nodiscard]] AppTheme wanted() const;
+    void follow();
+    void show(const AppTheme& theme);
+
+    ThemeController& controller_;
+    bool animate_;
+    AppTheme target_;
+    AppTheme from_;
+    AppTheme shown_;
+    QVariantAnimation animation_;
+    Subscription subscription_;
+};
+
+// The palette on screen, for any object in the application's window tree.
+[[nodiscard]] const AppPalette& appPalette(const QObject& object);
+
+}  // namespace quorvel
