@@ -1,0 +1,25 @@
+#include "ui/widgets/analog_gauge.h"
+
+#include <QPainter>
+
+namespace quorvel {
+
+AnalogGauge::AnalogGauge(QWidget* parent) : QWidget(parent), painter_(font()) {
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+bool AnalogGauge::setInputs(const GaugeInputs& inputs) {
+    const bool repaint = GaugePainter::shouldRepaint(painter_.inputs(), inputs);
+    painter_.setInputs(inputs);
+    if (repaint) {
+        update();
+    }
+    return repaint;
+}
+
+void AnalogGauge::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter_.paint(painter, QSizeF(size()));
+}
+
+}  // namespace quorvel

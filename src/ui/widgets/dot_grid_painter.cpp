@@ -1,0 +1,37 @@
+#include "ui/widgets/dot_grid_painter.h"
+
+#include <QPainter>
+
+namespace quorvel {
+namespace {
+
+constexpr double firstDot = 12;
+constexpr double pitch = 30;
+constexpr double dotRadius = 0.9;
+
+}  // namespace
+
+std::vector<QPointF> DotGridPainter::dotCentres(QSizeF size) {
+    std::vector<QPointF> centres;
+    for (double y = firstDot; y < size.height(); y += pitch) {
+        for (double x = firstDot; x < size.width(); x += pitch) {
+            centres.emplace_back(x, y);
+        }
+    }
+    return centres;
+}
+
+void DotGridPainter::paint(QPainter& painter, QSizeF size) const {
+    QColor dot = color_;
+    dot.setAlphaF(static_cast<float>(dot.alphaF() * 0.75));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(dot);
+    for (const QPointF& centre : dotCentres(size)) {
+        painter.drawEllipse(centre, dotRadius, dotRadius);
+    }
+    painter.restore();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,76 @@
+#include "ui/widgets/meter_glyph.h"
+
+#include <QPainter>
+#include <cmath>
+
+#include "ui/core/icon_painter.h"
+#include "ui/core/sensor_icon.h"
+#include "ui/widgets/meter_glyph_painter.h"
+
+namespace quorvel {
+namespace {
+
+QColor withOpacity(QColor color, double opacity) {
+    color.setAlphaF(static_cast<float>(color.alphaF() * opacity));
+    return color;
+}
+
+}  // namespace
+
+MeterGlyph::MeterGlyph(ChannelKind kind, double size, QColor color, QWidget* parent)
+    : QWidget(parent), kind_(kind), size_(size), color_(color) {
+    const int edge = static_cast<int>(std::ceil(size));
+    setFixedSize(edge, edge);
+}
+
+void MeterGlyph::setKind(ChannelKind kind) {
+    if (kind != kind_) {
+        kind_ = kind;
+        update();
+    }
+}
+
+void MeterGlyph::setColor(QColor color) {
+    if (color != color_) {
+        color_ = color;
+        update();
+    }
+}
+
+QSize MeterGlyph::sizeHint() const {
+    const int edge = static_cast<int>(std::ceil(size_));
+    return {edge, edge};
+}
+
+void MeterGlyph::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    paint(painter, QRectF(0, 0, size_, size_), kind_, color_);
+}
+
+void MeterGlyph::paint(QPainter& painter, const QRectF& rect, ChannelKind kind, QColor color) {
+    const double size = std::min(rect.width(), rect.height());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The outline is stroked half a pixel inside so that it is not clipped at the edges.
+    const QRectF box = QRectF(rect.topLeft(), QSizeF(size, size)).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.setPen(QPen(withOpacity(color, 0.14), 1));
+    painter.setBrush(withOpacity(color, 0.11));
+    painter.drawRoundedRect(box, 0.3 * size, 0.3 * size);
+    painter.restore();
+
+    if (kind == ChannelKind::voltage || kind == ChannelKind::current) {
+        painter.save();
+        painter.translate(box.topLeft());
+        MeterGlyphPainter(kind == ChannelKind::voltage, color).paint(painter, box.size());
+        painter.restore();
+        return;
+    }
+    const double iconSize = 0.52 * size;
+    const QPointF centre = QRectF(rect.topLeft(), QSizeF(size, size)).center();
+    IconPainter::paint(
+        painter, QRectF(centre.x() - iconSize / 2, centre.y() - iconSize / 2, iconSize, iconSize),
+        QString::fromUtf8(sensorIcon(kind).data(), static_cast<qsizetype>(sensorIcon(kind).size())),
+        color);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include "l10n/app_localizations.h"
+#include "ui/widgets/guide_dialog.h"
+#include "ui/widgets/meter_glyph.h"
+
+namespace quorvel {
+namespace {
+
+QStringList labelTexts(const QWidget& root) {
+    QStringList texts;
+    for (const QLabel* label : root.findChildren<QLabel*>()) {
+        QTextDocument document;
+        document.setHtml(label->text());
+        texts.append(label->textFormat() == Qt::RichText ? document.toPlainText() : label->text());
+    }
+    return texts;
+}
+
+TEST(GuideDialogTest, ShowsEveryTextInEitherLanguage) {
+    for (const char* language : {"zh", "en"}) {
+        const AppLocalizations& l10n = lookupAppLocalizations(language);
+        QWidget window;
+        window.resize(1000, 900);
+        window.show();
+        GuideDialog& dialog = showGuideDialog(window, AppPalette::light(0xFF3366CC), l10n, true);
+        const QStringList texts = labelTexts(dialog);
+        for (const std::string& expected :
+             {l10n.guideTitle(), l10n.guideLead(), l10n.guidePowerOnTitle(),
+              l10n.guidePowerOnText(), l10n.guideAddDeviceTitle(), l10n.guideAddDeviceText(),
+              l10n.guideReadRecordTitle(), l10n.guideReadRecordText(), l10n.guideTipsTitle(),
+              l10n.guideTipDisplayModes(), l10n.guideTipSensorLimit(), l10n.guideTipWeb(),
+              l10n.guideTroubleTitle(), l10n.guideTroubleText()}) {
+            EXPECT_TRUE(texts.contains(QString::fromStdString(expected))) << expected;
+        }
+        for (const char* number : {"01", "02", "03"}) {
+            EXPECT_TRUE(texts.contains(number)) << number;
+        }
+        EXPECT_EQ(dialog.getStartedButton().text(), QString::fromStdString(l10n.guideGetStarted()));
+        EXPECT_EQ(dialog.findChild<QToolButton*>("guideClose")->toolTip(),
+                  QString::fromStdString(l10n.closeTooltip()));
+        const auto glyphs = dialog.findChildren<MeterGlyph*>();
+        ASSERT_EQ(glyphs.size(), 3);
+        EXPECT_EQ(glyphs[0]->kind(), ChannelKind::voltage);
+        EXPECT_EQ(glyphs[1]->kind(), ChannelKind::current);
+        EXPECT_EQ(glyphs[2]->kind(), ChannelKind::temperature);
+        EXPECT_EQ(glyphs[0]->width(), 42);
+        // A tall window is not the limit: the panel takes what it needs.
+        EXPECT_EQ(dialog.panel().width(), GuideDialog::maxWidth);
+        EXPECT_LT(dialog.panel().height(), 0.86 * 900);
+    }
+}
+
+TEST(GuideDialogTest, ALowWindowLimitsTheHeightAndScrollsTheMiddle) {
+    QWidget window;
+    window.resize(420, 700);
+    window.show();
+    GuideDialog& dialog =
+        showGuideDialog(window, AppPalette::dark(0xFF3366CC), lookupAppLocalizations("zh"), true);
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.panel().height(), 602);
+    EXPECT_EQ(dialog.panel().width(), 420 - 2 * GuideDialog::inset);
+    EXPECT_GT(dialog.body().verticalScrollBar()->maximum(), 0);
+    // Header and button stay inside the panel.
+    const QRect button = dialog.getStartedButton().geometry();
+    EXPECT_LE(button.bottom(), dialog.panel().height());
+}
+
+TEST(GuideDialogTest, CloseButtonGetStartedAndTheBarrierAllClose) {
+    for (int way = 0; way < 3; ++way) {
+        QWidget window;
+        window.resize(900, 800);
+        window.show();
+        GuideDialog& dialog = showGuideDialog(window, AppPalette::light(0xFF3366CC),
+                                              lookupAppLocalizations("en"), true);
+        QSignalSpy closed(&dialog, &GuideDialog::closed);
+        if (way == 0) {
+            QTest::mouseClick(dialog.findChild<QToolButton*>("guideClose"), Qt::LeftButton);
+        } else if (way == 1) {
+            QTest::mouseClick(&dialog.getStartedButton(), Qt::LeftButton);
+        } else {
+            // A click inside the panel keeps it open; one on the barrier closes it.
+            QTest::mouseClick(&dialog.panel(), Qt::LeftButton, {}, QPoint(30, 200));
+            EXPECT_EQ(closed.count(), 0);
+            QTest::mouseClick(&dialog, Qt::LeftButton, {}, QPoint(5, 5));
+        }
+        EXPECT_EQ(closed.count(), 1) << way;
+    }
+}
+
+}  // namespace
+}  // namespace quorvel

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "ui/widgets/pressable_scale.h"
+
+namespace quorvel {
+namespace {
+
+class PressableScaleTest : public testing::Test {
+protected:
+    PressableScaleTest() {
+        // Away from the pointer, so that only the events sent here hover it.
+        QCursor::setPos(0, 0);
+        window.setGeometry(400, 400, 200, 100);
+        button.setGeometry(20, 20, 120, 40);
+        window.show();
+    }
+
+    void enter() {
+        QEnterEvent event(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
+        QApplication::sendEvent(&button, &event);
+    }
+
+    QWidget window;
+    QPushButton button{"Go", &window};
+};
+
+TEST_F(PressableScaleTest, PressShrinksAndReleaseRestoresWithTheClickStillDelivered) {
+    PressableScale feedback(button,
+                            {.enabled = true, .hoverOpacity = 0.96, .reducedMotion = false});
+    QSignalSpy clicks(&button, &QPushButton::clicked);
+    QTest::mousePress(&button, Qt::LeftButton);
+    EXPECT_TRUE(feedback.shownPressed());
+    EXPECT_DOUBLE_EQ(feedback.targetScale(), 0.97);
+    QTest::qWait(PressableScale::pressDuration.count() + 80);
+    EXPECT_NEAR(feedback.currentScale(), 0.97, 1e-9);
+    QTest::mouseRelease(&button, Qt::LeftButton);
+    EXPECT_FALSE(feedback.pressed());
+    EXPECT_DOUBLE_EQ(feedback.targetScale(), 1.0);
+    QTest::qWait(PressableScale::releaseDuration.count() + 80);
+    EXPECT_NEAR(feedback.currentScale(), 1.0, 1e-9);
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST_F(PressableScaleTest, MouseHoverFadesAndShowsTheClickCursor) {
+    PressableScale feedback(button,
+                            {.enabled = true, .hoverOpacity = 0.96, .reducedMotion = false});
+    enter();
+    EXPECT_TRUE(feedback.shownHovered());
+    EXPECT_DOUBLE_EQ(feedback.targetOpacity(), 0.96);
+    EXPECT_EQ(button.cursor().shape(), Qt::PointingHandCursor);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&button, &leave);
+    EXPECT_FALSE(feedback.hovered());
+    EXPECT_DOUBLE_EQ(feedback.targetOpacity(), 1.0);
+    EXPECT_FALSE(button.testAttribute(Qt::WA_SetCursor));
+}
+
+TEST_F(PressableScaleTest, ReducedMotionOrDisabledShowsNoFeedback) {
+    for (const PressableScale::Options options :
+         {PressableScale::Options{.enabled = true, .hoverOpacity = 0.96, .reducedMotion = true},
+          PressableScale::Options{
+              .enabled = false, .hoverOpacity = 0.96, .reducedMotion = false}}) {
+        QWidget holder;
+        holder.setGeometry(400, 400, 200, 100);
+        QPushButton other("Other", &holder);
+        other.setGeometry(20, 20, 120, 40);
+        holder.show();
+        PressableScale feedback(other, options);
+        QEnterEvent event(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(&other, &event);
+        QTest::mousePress(&other, Qt::LeftButton);
+        EXPECT_FALSE(feedback.shownPressed());
+        EXPECT_FALSE(feedback.shownHovered());
+        EXPECT_DOUBLE_EQ(feedback.currentScale(), 1.0);
+        EXPECT_DOUBLE_EQ(feedback.currentOpacity(), 1.0);
+        EXPECT_FALSE(other.testAttribute(Qt::WA_SetCursor));
+        QTest::mouseRelease(&other, Qt::LeftButton);
+    }
+}
+
+TEST_F(PressableScaleTest, DisablingWhilePressedClearsThePress) {
+    PressableScale feedback(button, {.enabled = true, .hoverOpacity = 1.0, .reducedMotion = false});
+    QTest::mousePress(&button, Qt::LeftButton);
+    ASSERT_TRUE(feedback.pressed());
+    feedback.setEnabled(false);
+    EXPECT_FALSE(feedback.pressed());
+    EXPECT_DOUBLE_EQ(feedback.targetScale(), 1.0);
+    QTest::mouseRelease(&button, Qt::LeftButton);
+}
+
+TEST_F(PressableScaleTest, TouchPressesButNeverHovers) {
+    PressableScale feedback(button,
+                            {.enabled = true, .hoverOpacity = 0.96, .reducedMotion = false});
+    QPointingDevice* touchscreen = QTest::createTouchDevice();
+    QTest::touchEvent(&button, touchscreen).press(0, QPoint(10, 10));
+    EXPECT_TRUE(feedback.shownPressed());
+    EXPECT_FALSE(feedback.shownHovered());
+    QTest::touchEvent(&button, touchscreen).release(0, QPoint(10, 10));
+    EXPECT_FALSE(feedback.pressed());
+}
+
+}  // namespace
+}  // namespace quorvel
