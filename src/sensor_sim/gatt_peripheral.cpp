@@ -288,11 +288,14 @@ void GattPeripheral::handleCharacteristic(const QDBusMessage& message, bool isMe
     if (member == QStringLiteral("WriteValue") && !isMeasurement && arguments.size() == 2) {
         const auto options = optionsOf(arguments.at(1));
         const auto mtu = options.value(QStringLiteral("mtu")).toUInt();
-        if (mtu != 0) {
+        if (mtu != 0 && payloadForMtu(mtu) != maxFramePayload_) {
             maxFramePayload_ = payloadForMtu(mtu);
             if (device_) {
                 device_->setMaxFramePayload(maxFramePayload_);
             }
+            std::printf("quorvel-sensor-sim: link MTU %u, frame payload %d\n", mtu,
+                        maxFramePayload_);
+            std::fflush(stdout);
         }
         if (!device_) {
             bus_.send(message.createErrorReply(QStringLiteral("org.bluez.Error.NotPermitted"),

@@ -218,7 +218,8 @@ int run(const QString& simulator, const QString& sensorAdapter, const QBluetooth
         return 1;
     }
     const int mtu = controller->mtu();
-    figure("mtu", mtu);
+    // Qt's BlueZ D-Bus backend reports -1: the sensor side reports the real figure below.
+    figure("central-reported-mtu", mtu);
 
     std::uint8_t nextSeq = 1;
     const auto request = [&](std::uint8_t type, const Bytes& payload) {
@@ -296,6 +297,14 @@ int run(const QString& simulator, const QString& sensorAdapter, const QBluetooth
     const auto beforeKill = inbox.measurements.size();
     waitFor([&] { return inbox.measurements.size() >= beforeKill + 3; }, 3000);
     check(again.has_value() && inbox.measurements.size() >= beforeKill + 3, "streaming resumes");
+
+    // The simulator reports the MTU BlueZ gave it and the payload limit that follows.
+    const auto mtuLine = simOutput.indexOf("link MTU ");
+    if (mtuLine >= 0) {
+        const auto line = simOutput.mid(mtuLine, simOutput.indexOf('\n', mtuLine) - mtuLine);
+        std::printf("FIGURE sensor-side %s\n", line.constData());
+    }
+    check(mtuLine >= 0, "the sensor learns the link's MTU from its writes");
 
     sim.terminate();
     check(waitFor([&] { return disconnected; }, 20000),

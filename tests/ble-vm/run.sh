@@ -19,7 +19,11 @@ skip() {
 for tool in qemu-system-x86_64 debootstrap cpio apt-get dpkg-deb; do
     command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/setup installs it)"
 done
-[[ $(id -u) -eq 0 ]] || skip "building the guest needs root (debootstrap)"
+sudo=()
+if [[ $(id -u) -ne 0 ]]; then
+    sudo -n true 2>/dev/null || skip "building the guest needs root (debootstrap) and sudo asks for a password"
+    sudo=(sudo -n)
+fi
 
 sim=$build/src/sensor_sim/quorvel-sensor-sim
 test_program=$build/tests/ble-vm/ble_real_stack_test
@@ -28,7 +32,7 @@ for binary in "$sim" "$test_program"; do
 done
 
 started=$SECONDS
-timeout 1200 "$here/build-guest.sh" "$cache"
+timeout 1200 "${sudo[@]}" "$here/build-guest.sh" "$cache"
 echo "ble-vm: guest ready after $((SECONDS - started)) s"
 
 share=$cache/share
