@@ -44,10 +44,14 @@ public:
     void receiveControl(std::span<const std::uint8_t> frame);
     // Stops timers and pending sends for good.
     void stop();
+    // A Bluetooth peripheral learns its link's MTU only after the device exists; later messages
+    // use the new limit.
+    void setMaxFramePayload(int maxFramePayload) noexcept { maxFramePayload_ = maxFramePayload; }
 
     [[nodiscard]] const DemoSpec& spec() const noexcept { return spec_; }
     [[nodiscard]] bool isStreaming() const noexcept { return streaming_; }
     [[nodiscard]] bool isSubscribed() const noexcept { return subscribed_; }
+    [[nodiscard]] int maxFramePayload() const noexcept { return maxFramePayload_; }
     [[nodiscard]] DeviceInfo info() const;
     // Whole milliseconds since the device was created.
     [[nodiscard]] std::uint32_t elapsedMs() const;
