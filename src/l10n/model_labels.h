@@ -9,16 +9,9 @@
 #include "domain/models/device_info.h"
 #include "domain/models/snapshot_entry.h"
 #include "l10n/app_localizations.h"
+#include "l10n/sensor_status_kind.h"
 
 namespace quorvel {
-
-// The summary state that cards, the rail and the detail panel show for a sensor.
-enum class SensorStatusKind {
-    needsAttention,
-    streaming,
-    connected,
-    disconnected,
-};
 
 // The devices carry Chinese default names; these give the names in the interface language.
 [[nodiscard]] std::string deviceClassName(const AppLocalizations& l10n, DeviceClass deviceClass);

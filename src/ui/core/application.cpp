@@ -1,7 +1,5 @@
 #include "ui/core/application.h"
 
-#include "data/transport/unavailable_bluetooth_transport.h"
-
 namespace quorvel {
 
 Application::Application(EventLoop& loop, ChannelMessenger& messenger,
@@ -12,17 +10,13 @@ Application::Application(EventLoop& loop, ChannelMessenger& messenger,
       fullscreen_(fullscreenService_),
       windowSize_(messenger),
       recorder_(loop, paths_),
-      bluetooth_(makeBluetoothTransport(loop)),
+      bleCentral_(loop),
+      bluetooth_(loop, bleCentral_),
       demo_(loop),
-      repository_(std::make_shared<SensorRepository>(loop, demo_, recorder_, *bluetooth_)),
+      repository_(std::make_shared<SensorRepository>(loop, demo_, recorder_, bluetooth_)),
       languages_(*locale_),
       activeTheme_(*theme_, animate),
       models_(*theme_, *locale_, fullscreen_, recorder_, *repository_, windowSize_, activeTheme_),
       root_(std::make_unique<QuorvelApp>(models_)) {}
-
-std::unique_ptr<SensorTransport> Application::makeBluetoothTransport(EventLoop& /*loop*/) {
-    // Until the Bluetooth LE transport is built in, sensors can only be simulated.
-    return std::make_unique<UnavailableBluetoothTransport>();
-}
 
 }  // namespace quorvel

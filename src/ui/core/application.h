@@ -5,11 +5,13 @@
 #include "base/event_loop.h"
 #include "data/data_recorder.h"
 #include "data/sensor_repository.h"
+#include "data/transport/ble_transport.h"
 #include "data/transport/demo_transport.h"
 #include "data/transport/sensor_transport.h"
 #include "platform/channel_messenger.h"
 #include "platform/fullscreen_service.h"
 #include "platform/preferences_store.h"
+#include "platform/qt_ble_central.h"
 #include "platform/qt_path_service.h"
 #include "platform/window_size_service.h"
 #include "ui/core/active_theme.h"
@@ -39,9 +41,6 @@ public:
     [[nodiscard]] const AppModels& models() const noexcept { return models_; }
 
 private:
-    // The transport to the computer's Bluetooth LE adapter.
-    [[nodiscard]] static std::unique_ptr<SensorTransport> makeBluetoothTransport(EventLoop& loop);
-
     // Restored before any screen exists, so that the first frame already shows them.
     std::unique_ptr<ThemeController> theme_;
     std::unique_ptr<LocaleController> locale_;
@@ -50,7 +49,9 @@ private:
     WindowSizeService windowSize_;
     QtPathService paths_;
     DataRecorder recorder_;
-    std::unique_ptr<SensorTransport> bluetooth_;
+    // The computer's Bluetooth LE adapter; the transport listens to it from construction on.
+    QtBleCentral bleCentral_;
+    BleTransport bluetooth_;
     DemoTransport demo_;
     std::shared_ptr<SensorRepository> repository_;
     // Before the root, which rebuilds once Qt has switched language.

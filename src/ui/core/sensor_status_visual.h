@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "l10n/sensor_status_kind.h"
 #include "ui/core/app_palette.h"
-#include "ui/core/sensor_status_kind.h"
 
 namespace quorvel {
 

@@ -256,7 +256,7 @@ void GuideDialog::dismiss() {
         return;
     }
     closing_ = true;
-    emit closed();
+    Q_EMIT closed();
     hide();
     deleteLater();
 }

@@ -12,7 +12,6 @@
 #include "data/data_recorder.h"
 #include "data/sensor_repository.h"
 #include "data/transport/demo_transport.h"
-#include "data/transport/unavailable_bluetooth_transport.h"
 #include "platform/channel_messenger.h"
 #include "platform/fullscreen_service.h"
 #include "platform/qt_path_service.h"
@@ -40,7 +39,8 @@ protected:
     QtPathService paths;
     DataRecorder recorder{loop, paths};
     DemoTransport demo{loop};
-    UnavailableBluetoothTransport bluetooth;
+    // Stands in for the Bluetooth transport: it never discovers anything.
+    DemoTransport bluetooth{loop};
     std::shared_ptr<SensorRepository> repository =
         std::make_shared<SensorRepository>(loop, demo, recorder, bluetooth);
     ActiveTheme activeTheme{*theme, false};
