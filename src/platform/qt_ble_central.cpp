@@ -423,8 +423,18 @@ void QtBleCentral::onServicesFound(const std::string& id) {
                          [this, id, service](const QLowEnergyCharacteristic& c) {
                              onWritten(id, service, false, c.uuid());
                          });
-        // Values are never read: the sensors speak only through notifications.
-        service->discoverDetails(QLowEnergyService::SkipValueDiscovery);
+    }
+    // BlueZ's backend may finish a service's details at once; every service is listed first so
+    // that the first one finished does not end the discovery alone.
+    std::vector<QPointer<QLowEnergyService>> services;
+    for (const auto& entry : d->services) {
+        services.push_back(entry.service);
+    }
+    for (const auto& service : services) {
+        if (service) {
+            // Values are never read: the sensors speak only through notifications.
+            service->discoverDetails(QLowEnergyService::SkipValueDiscovery);
+        }
     }
     onServiceState(id);
 }

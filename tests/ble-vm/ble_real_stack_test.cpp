@@ -1,43 +1,44 @@
-// Runs in the Bluetooth test guest: starts quorvel-sensor-sim on one virtual controller and talks
-// to it from the other through Qt Bluetooth and BlueZ, checking the sensor protocol end to end.
+// Runs in the Bluetooth test guest: starts quorvel-sensor-sim on one virtual controller and drives
+// it from the other through the application's own Bluetooth path (repository, transport, session,
+// controller over QtBleCentral), checking the sensor protocol end to end.
 // Prints one "PASS name" or "FAIL name: why" line per check and "FIGURE name value" lines.
 //
 // Usage: ble_real_stack_test <quorvel-sensor-sim> <sensor adapter hciN> <central address>
 
 #include <QBluetoothAddress>
-#include <QBluetoothDeviceDiscoveryAgent>
-#include <QBluetoothDeviceInfo>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
-#include <QLowEnergyController>
-#include <QLowEnergyService>
 #include <QProcess>
-#include <cstdint>
+#include <cstddef>
 #include <cstdio>
+#include <exception>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
-#include "domain/protocol/byte_reader.h"
-#include "domain/protocol/byte_writer.h"
-#include "domain/protocol/frame_reassembler.h"
-#include "domain/protocol/info_message.h"
-#include "domain/protocol/measurement_codec.h"
-#include "domain/protocol/message_type.h"
-#include "domain/protocol/sensor_frame.h"
+#include "base/subscription.h"
+#include "base/task.h"
+#include "data/data_recorder.h"
+#include "data/export/path_service.h"
+#include "data/failure_text.h"
+#include "data/sensor_connection_state.h"
+#include "data/sensor_controller.h"
+#include "data/sensor_repository.h"
+#include "data/transport/ble_central.h"
+#include "data/transport/ble_transport.h"
+#include "data/transport/demo_transport.h"
+#include "platform/qt_ble_central.h"
 #include "platform/qt_event_loop.h"
 
 namespace {
 
 using namespace quorvel;
-using Bytes = std::vector<std::uint8_t>;
-
-const QBluetoothUuid serviceUuid(QStringLiteral("d7a50001-6b1e-4c2a-9f3d-1a2b3c4d5e6f"));
-const QBluetoothUuid measurementUuid(QStringLiteral("d7a50002-6b1e-4c2a-9f3d-1a2b3c4d5e6f"));
-const QBluetoothUuid controlUuid(QStringLiteral("d7a50003-6b1e-4c2a-9f3d-1a2b3c4d5e6f"));
 
 int passed = 0;
 int failed = 0;
@@ -71,59 +72,113 @@ bool waitFor(const std::function<bool()>& done, int milliseconds) {
     return true;
 }
 
-Bytes toBytes(const QByteArray& value) {
-    return {value.begin(), value.end()};
+void pause(int milliseconds) {
+    waitFor([] { return false; }, milliseconds);
 }
 
-QByteArray toQByteArray(const Bytes& bytes) {
-    return {reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())};
+// Runs the loop until the task ends; a task still running at the deadline is dropped.
+template <typename T>
+bool finish(Task<T>& task, int milliseconds) {
+    if (waitFor([&] { return task.isDone(); }, milliseconds)) {
+        return true;
+    }
+    startWithoutWaiting(std::move(task));
+    return false;
 }
 
-// What the central has received, decoded as it arrives.
-struct Inbox {
-    explicit Inbox(const EventLoop& loop) : reassembler(loop) {}
-
-    FrameReassembler reassembler;
-    std::vector<SensorFrame> messages;
-    std::vector<Measurement> measurements;
-    int controlFrames = 0;
-    bool accepting = false;
-
-    void onControl(const QByteArray& value) {
-        if (!accepting) {
-            return;
+// Takes a finished task's outcome: stores its value in `value` when it has one and returns the
+// failure as text, empty when it succeeded.
+template <typename T, typename Value = std::nullptr_t>
+std::string failureOf(Task<T>& task, Value* value = nullptr) {
+    try {
+        if constexpr (std::is_same_v<Value, std::nullptr_t>) {
+            static_cast<void>(task.result());
+        } else {
+            *value = task.result();
         }
-        ++controlFrames;
-        if (auto message = reassembler.add(SensorFrame::decode(toBytes(value)))) {
-            messages.push_back(std::move(*message));
-        }
+    } catch (...) {
+        return failureText(std::current_exception());
     }
+    return {};
+}
 
-    void onMeasurement(const QByteArray& value) {
-        if (!accepting) {
-            return;
-        }
-        const auto frame = SensorFrame::decode(toBytes(value));
-        if (frame.type() == MessageType::measurement) {
-            measurements.push_back(
-                MeasurementCodec::decode(frame.payload(), std::chrono::system_clock::now()));
-        }
-    }
-
-    std::optional<SensorFrame> response(std::uint8_t type, std::uint8_t seq) const {
-        for (const auto& message : messages) {
-            if (message.type() == type && message.seq() == seq &&
-                (message.flags() & SensorFrame::flagResponse) != 0) {
-                return message;
-            }
-        }
+class TempPaths final : public PathService {
+public:
+    [[nodiscard]] std::optional<std::filesystem::path> downloadsDirectory() const override {
         return std::nullopt;
+    }
+    [[nodiscard]] std::filesystem::path documentsDirectory() const override {
+        return QDir::tempPath().toStdString();
     }
 };
 
+// Passes everything to the platform central, keeps the MTU it reported and lists the services it
+// found on stderr (shown when the test fails).
+class MtuRecordingCentral final : public BleCentral {
+public:
+    explicit MtuRecordingCentral(BleCentral& inner) : inner_(inner) {}
+
+    std::optional<int> reportedMtu;
+
+    Broadcast<BleAdvertisement>& scanResults() override { return inner_.scanResults(); }
+    Task<void> startScan(BleScanFilter filter) override {
+        return inner_.startScan(std::move(filter));
+    }
+    Task<void> stopScan() override { return inner_.stopScan(); }
+    Task<void> connect(std::string deviceId) override {
+        return inner_.connect(std::move(deviceId));
+    }
+    Task<std::vector<BleService>> discoverServices(std::string deviceId,
+                                                   std::chrono::milliseconds timeout) override {
+        auto services = co_await inner_.discoverServices(std::move(deviceId), timeout);
+        for (const auto& service : services) {
+            std::fprintf(stderr, "service %s:", service.uuid.c_str());
+            for (const auto& characteristic : service.characteristics) {
+                std::fprintf(stderr, " %s", characteristic.uuid.c_str());
+            }
+            std::fprintf(stderr, "\n");
+        }
+        co_return services;
+    }
+    Task<int> requestMtu(std::string deviceId, int desiredMtu) override {
+        const int mtu = co_await inner_.requestMtu(std::move(deviceId), desiredMtu);
+        reportedMtu = mtu;
+        co_return mtu;
+    }
+    Broadcast<Bytes>& characteristicValues(const BleCharacteristicAddress& address) override {
+        return inner_.characteristicValues(address);
+    }
+    Task<void> setNotify(BleCharacteristicAddress address, bool enabled) override {
+        return inner_.setNotify(std::move(address), enabled);
+    }
+    Task<void> write(BleCharacteristicAddress address, Bytes value, bool withoutResponse) override {
+        return inner_.write(std::move(address), std::move(value), withoutResponse);
+    }
+    Task<void> disconnect(std::string deviceId) override {
+        return inner_.disconnect(std::move(deviceId));
+    }
+    Broadcast<bool>& connectionStates(const std::string& deviceId) override {
+        return inner_.connectionStates(deviceId);
+    }
+
+private:
+    BleCentral& inner_;
+};
+
+std::string errorOf(const SensorController& controller) {
+    return controller.lastError().value_or("");
+}
+
 int run(const QString& simulator, const QString& sensorAdapter, const QBluetoothAddress& central) {
     QtEventLoop loop;
-    Inbox inbox(loop);
+    TempPaths paths;
+    QtBleCentral platformCentral(loop, central);
+    MtuRecordingCentral bleCentral(platformCentral);
+    BleTransport bleTransport(loop, bleCentral);
+    DemoTransport demoTransport(loop);
+    DataRecorder recorder(loop, paths);
+    auto repository =
+        std::make_shared<SensorRepository>(loop, demoTransport, recorder, bleTransport);
 
     QProcess sim;
     sim.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -140,164 +195,104 @@ int run(const QString& simulator, const QString& sensorAdapter, const QBluetooth
 
     QElapsedTimer sinceScan;
     sinceScan.start();
-    QBluetoothDeviceDiscoveryAgent agent(central);
-    agent.setLowEnergyDiscoveryTimeout(30000);
-    std::optional<QBluetoothDeviceInfo> found;
-    const auto consider = [&](const QBluetoothDeviceInfo& info) {
-        if (!found && info.serviceUuids().contains(serviceUuid)) {
-            found = info;
-        }
-    };
-    QObject::connect(&agent, &QBluetoothDeviceDiscoveryAgent::deviceDiscovered, consider);
-    QObject::connect(
-        &agent, &QBluetoothDeviceDiscoveryAgent::deviceUpdated,
-        [&](const QBluetoothDeviceInfo& info, QBluetoothDeviceInfo::Fields) { consider(info); });
-    agent.start(QBluetoothDeviceDiscoveryAgent::LowEnergyMethod);
-    if (!check(waitFor([&] { return found.has_value(); }, 30000),
-               "a scan finds the sensor by its service", agent.errorString().toStdString())) {
+    auto scan = repository->startScan();
+    if (!check(finish(scan, 10000), "the repository starts a scan in time")) {
         return 1;
     }
-    agent.stop();
-    check(found->name() == QStringLiteral("PZ-Voltage"), "the sensor advertises its name",
-          found->name().toStdString());
-
-    std::unique_ptr<QLowEnergyController> controller(
-        QLowEnergyController::createCentral(*found, central));
-    bool disconnected = false;
-    QObject::connect(controller.get(), &QLowEnergyController::disconnected,
-                     [&] { disconnected = true; });
-    controller->connectToDevice();
-    if (!check(waitFor([&] { return controller->state() == QLowEnergyController::ConnectedState; },
-                       20000),
-               "the central connects", controller->errorString().toStdString())) {
+    const auto scanFailure = failureOf(scan);
+    if (!check(scanFailure.empty(), "the scan starts", scanFailure)) {
         return 1;
     }
-    bool servicesKnown = false;
-    QObject::connect(controller.get(), &QLowEnergyController::discoveryFinished,
-                     [&] { servicesKnown = true; });
-    controller->discoverServices();
-    waitFor([&] { return servicesKnown; }, 12000);
-    std::unique_ptr<QLowEnergyService> service(controller->createServiceObject(serviceUuid));
-    if (!check(service != nullptr, "the sensor service is found after connecting")) {
+    std::optional<DiscoveredSensor> found;
+    const bool seen = waitFor(
+        [&] {
+            const auto discovered = repository->discovered();
+            if (!discovered.empty()) {
+                found = discovered.front();
+            }
+            return found.has_value();
+        },
+        30000);
+    if (!check(seen, "the scan finds the sensor by its service")) {
         return 1;
     }
-    service->discoverDetails();
-    waitFor([&] { return service->state() == QLowEnergyService::RemoteServiceDiscovered; }, 12000);
-    const auto measurement = service->characteristic(measurementUuid);
-    const auto control = service->characteristic(controlUuid);
-    const auto controlProperties = control.properties();
-    if (!check(measurement.isValid() && control.isValid() &&
-                   (measurement.properties() & QLowEnergyCharacteristic::Notify) &&
-                   (controlProperties & QLowEnergyCharacteristic::Write) &&
-                   (controlProperties & QLowEnergyCharacteristic::WriteNoResponse) &&
-                   (controlProperties & QLowEnergyCharacteristic::Notify),
-               "MEASUREMENT notifies; CONTROL is writable both ways and notifies")) {
+    check(found->name == "PZ-Voltage", "the sensor advertises its name", found->name);
+
+    auto connecting = repository->connect(*found);
+    if (!check(finish(connecting, 40000), "connecting ends in time")) {
         return 1;
     }
-
-    QObject::connect(service.get(), &QLowEnergyService::characteristicChanged,
-                     [&](const QLowEnergyCharacteristic& characteristic, const QByteArray& value) {
-                         if (characteristic.uuid() == measurementUuid) {
-                             inbox.onMeasurement(value);
-                         } else if (characteristic.uuid() == controlUuid) {
-                             inbox.onControl(value);
-                         }
-                     });
-    int descriptorsWritten = 0;
-    QObject::connect(service.get(), &QLowEnergyService::descriptorWritten,
-                     [&] { ++descriptorsWritten; });
-    const auto cccd = QBluetoothUuid::DescriptorType::ClientCharacteristicConfiguration;
-    service->writeDescriptor(measurement.descriptor(cccd),
-                             QLowEnergyCharacteristic::CCCDEnableNotification);
-    service->writeDescriptor(control.descriptor(cccd),
-                             QLowEnergyCharacteristic::CCCDEnableNotification);
-    // Qt reports the characteristics' initial values during discovery: only later ones count.
-    const bool subscribed = waitFor([&] { return descriptorsWritten == 2; }, 10000);
-    inbox.accepting = true;
-    if (!check(subscribed, "notifications are enabled on both characteristics")) {
+    std::shared_ptr<SensorController> controller;
+    const auto connectFailure = failureOf(connecting, &controller);
+    if (!check(connectFailure.empty() && controller, "the repository connects the sensor",
+               connectFailure)) {
         return 1;
     }
-    const int mtu = controller->mtu();
-    // Qt's BlueZ D-Bus backend reports -1: the sensor side reports the real figure below.
-    figure("central-reported-mtu", mtu);
-
-    std::uint8_t nextSeq = 1;
-    const auto request = [&](std::uint8_t type, const Bytes& payload) {
-        const auto seq = nextSeq++;
-        const SensorFrame frame(type, SensorFrame::flagStart | SensorFrame::flagEnd, seq, payload);
-        service->writeCharacteristic(control, toQByteArray(frame.encode()),
-                                     QLowEnergyService::WriteWithResponse);
-        std::optional<SensorFrame> answer;
-        waitFor([&] { return (answer = inbox.response(type, seq)).has_value(); }, 5000);
-        return answer;
-    };
-
-    const auto info = request(MessageType::info, {});
-    if (check(info.has_value(), "the information request is answered")) {
-        const auto decoded = InfoMessage::decode(info->payload());
-        check(decoded.model == "PZ-Voltage" && decoded.serialNumber == "PZ-V-0002" &&
-                  decoded.channels.size() == 1 && decoded.channels[0].rawMax == 4000,
-              "the information reassembles to the voltmeter's description",
-              decoded.model + " " + decoded.serialNumber);
-        // The frames the answer came in show the payload limit the sensor used.
-        figure("info-payload-bytes", static_cast<double>(info->payload().size()));
-        figure("control-frames-so-far", inbox.controlFrames);
+    check(repository->sensors().size() == 1 && repository->sensors().front() == controller,
+          "the repository lists the connected sensor");
+    if (!check(controller->state() == SensorConnectionState::streaming,
+               "the sensor initializes and streams", errorOf(*controller))) {
+        return 1;
     }
-
-    ByteWriter start;
-    start.u16(1);
-    start.u8(1);
-    start.u16(10);
-    const auto streaming = request(MessageType::setStream, start.takeBytes());
-    check(streaming.has_value() && streaming->payload().size() == 9 && streaming->payload()[2] == 1,
-          "streaming starts");
     figure("scan-to-streaming-ms", static_cast<double>(sinceScan.elapsed()));
+    const auto& info = controller->info();
+    check(info.model == "PZ-Voltage" && info.serialNumber == "PZ-V-0002" &&
+              info.channels.size() == 1 && info.channels[0].rawMax == 4000,
+          "the device information reassembles to the voltmeter's description",
+          info.model + " " + info.serialNumber);
+
+    int updates = 0;
+    bool plausible = true;
+    std::optional<SensorController::TimePoint> lastSeen;
+    auto listening = controller->addListener([&] {
+        const auto updated = controller->lastUpdated();
+        if (!updated || updated == lastSeen) {
+            return;
+        }
+        lastSeen = updated;
+        ++updates;
+        const auto readings = controller->readings();
+        // Index 2 swings 1.65 V around 11.4 V with 0.04 V of noise.
+        plausible = plausible && readings.size() == 1 && readings[0]->descriptor().channel == 0 &&
+                    readings[0]->status() == 0 && readings[0]->raw() >= 970 &&
+                    readings[0]->raw() <= 1310;
+    });
     QElapsedTimer streamClock;
     streamClock.start();
-    const auto firstCount = inbox.measurements.size();
-    const bool enough = waitFor([&] { return inbox.measurements.size() >= firstCount + 20; }, 8000);
-    const auto received = inbox.measurements.size() - firstCount;
-    check(enough, "at least 20 measurements arrive", std::to_string(received));
-    if (received > 1) {
-        figure("measurements-per-second", static_cast<double>(received - 1) * 1000.0 /
-                                              static_cast<double>(streamClock.elapsed()));
+    const bool enough = waitFor([&] { return updates >= 20; }, 8000);
+    const auto elapsed = streamClock.elapsed();
+    check(enough, "at least 20 measurements arrive", std::to_string(updates));
+    if (updates > 1 && elapsed > 0) {
+        figure("measurements-per-second",
+               static_cast<double>(updates - 1) * 1000.0 / static_cast<double>(elapsed));
     }
-    bool plausible = !inbox.measurements.empty();
-    for (const auto& value : inbox.measurements) {
-        // Index 2 swings 1.65 V around 11.4 V with 0.04 V of noise.
-        plausible = plausible && value.channel == 0 && value.status == 0 && value.raw >= 970 &&
-                    value.raw <= 1310;
-    }
-    check(plausible, "the measurements are plausible voltages");
+    check(updates > 0 && plausible, "the measurements are plausible voltages");
 
-    const auto identify = request(MessageType::identify, {});
-    check(identify.has_value() && identify->payload().size() == 1 && identify->payload()[0] == 0,
-          "identify is acknowledged");
-    const auto zero = request(MessageType::zero, {0});
-    check(zero.has_value() && zero->payload().size() == 6 && zero->payload()[1] == 0,
-          "zeroing channel 0 succeeds");
+    auto identify = controller->identify();
+    check(finish(identify, 5000) && !controller->lastError(), "identify succeeds",
+          errorOf(*controller));
+    auto zero = controller->zero(0);
+    check(finish(zero, 5000) && failureOf(zero).empty() && !controller->lastError(),
+          "zeroing channel 0 succeeds", errorOf(*controller));
 
-    ByteWriter stop;
-    stop.u16(1);
-    stop.u8(0);
-    stop.u16(10);
-    const auto stopped = request(MessageType::setStream, stop.takeBytes());
-    check(stopped.has_value() && stopped->payload().size() == 9 && stopped->payload()[2] == 0,
-          "streaming stops");
-    waitFor([] { return false; }, 300);
-    const auto afterStop = inbox.measurements.size();
-    waitFor([] { return false; }, 700);
-    check(inbox.measurements.size() == afterStop, "no measurements after stopping");
+    auto stopping = controller->stopStream();
+    check(finish(stopping, 5000) && !controller->lastError() &&
+              controller->state() == SensorConnectionState::connected,
+          "streaming stops", errorOf(*controller));
+    pause(300);
+    const int afterStop = updates;
+    pause(700);
+    check(updates == afterStop, "no measurements after stopping");
 
-    ByteWriter restart;
-    restart.u16(1);
-    restart.u8(1);
-    restart.u16(10);
-    const auto again = request(MessageType::setStream, restart.takeBytes());
-    const auto beforeKill = inbox.measurements.size();
-    waitFor([&] { return inbox.measurements.size() >= beforeKill + 3; }, 3000);
-    check(again.has_value() && inbox.measurements.size() >= beforeKill + 3, "streaming resumes");
+    auto restarting = controller->startStream();
+    const int beforeRestart = updates;
+    check(finish(restarting, 5000) && controller->state() == SensorConnectionState::streaming &&
+              waitFor([&] { return updates >= beforeRestart + 3; }, 3000),
+          "streaming resumes", errorOf(*controller));
 
+    const int mtu = bleCentral.reportedMtu.value_or(-1);
+    figure("central-reported-mtu", mtu);
+    figure("central-frame-payload-bytes", BleTransport::maxFramePayloadFor(mtu));
     // The simulator reports the MTU BlueZ gave it and the payload limit that follows.
     const auto mtuLine = simOutput.indexOf("link MTU ");
     if (mtuLine >= 0) {
@@ -307,13 +302,23 @@ int run(const QString& simulator, const QString& sensorAdapter, const QBluetooth
     check(mtuLine >= 0, "the sensor learns the link's MTU from its writes");
 
     sim.terminate();
-    check(waitFor([&] { return disconnected; }, 20000),
-          "the central sees the link drop when the simulator is killed mid-stream");
+    check(waitFor(
+              [&] {
+                  return controller->state() == SensorConnectionState::disconnected &&
+                         controller->lastError() == "传感器连接已断开";
+              },
+              20000),
+          "the controller reports the lost link when the simulator is killed mid-stream",
+          std::string(label(controller->state())) + " " + errorOf(*controller));
     check(sim.waitForFinished(10000) && sim.exitStatus() == QProcess::NormalExit &&
               sim.exitCode() == 0,
           "the simulator exits cleanly");
-    service.reset();
-    controller.reset();
+
+    listening.cancel();
+    repository->remove(found->id);
+    check(repository->sensors().empty() && controller->isDisposed(),
+          "removing the sensor disposes its controller");
+    pause(500);
     return 0;
 }
 
