@@ -9,37 +9,10 @@
 namespace quorvel {
 namespace {
 
-// One gauge repainted with a new value each time: the scale, ticks and labels come from the
-// cached image, the value arc, needle and hub are drawn afresh.
-void gaugeNewValue(benchmark::State& state) {
-    QImage target(400, 300, QImage::Format_ARGB32_Premultiplied);
-    GaugePainter painter;
-    GaugeInputs inputs{.value = 0,
-                       .min = 0,
-                       .max = 3.3,
-                       .decimals = 2,
-                       .color = QColor(0x33, 0x66, 0xCC),
-                       .unit = "V",
-                       .textPrimary = QColor(0x0F, 0x1B, 0x2D),
-                       .textMuted = QColor(0x64, 0x74, 0x8B),
-                       .surface = Qt::white};
-    int step = 0;
-    for (auto _ : state) {
-        inputs.value = 0.01 * (step++ % 330);
-        painter.setInputs(inputs);
-        target.fill(Qt::transparent);
-        QPainter qpainter(&target);
-        painter.paint(qpainter, QSizeF(400, 300));
-    }
-    benchmark::DoNotOptimize(target.constBits());
-}
-BENCHMARK(gaugeNewValue)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
-
-// The same with the statics drawn every time, for comparison (a new range or size).
-void gaugeNewRange(benchmark::State& state) {
+// A 400 × 300 gauge from 0 to 3.3 V, painted once per iteration after `change` adjusts its
+// inputs.
+template <typename Change>
+void paintGauge(benchmark::State& state, Change change) {
     QImage target(400, 300, QImage::Format_ARGB32_Premultiplied);
     GaugePainter painter;
     GaugeInputs inputs{.value = 1,
@@ -53,13 +26,28 @@ void gaugeNewRange(benchmark::State& state) {
                        .surface = Qt::white};
     int step = 0;
     for (auto _ : state) {
-        inputs.max = 3.3 + (step++ % 2);
+        change(inputs, step++);
         painter.setInputs(inputs);
         target.fill(Qt::transparent);
         QPainter qpainter(&target);
         painter.paint(qpainter, QSizeF(400, 300));
     }
     benchmark::DoNotOptimize(target.constBits());
+}
+
+// One gauge repainted with a new value each time: the scale, ticks and labels come from the
+// cached image, the value arc, needle and hub are drawn afresh.
+void gaugeNewValue(benchmark::State& state) {
+    paintGauge(state, [](GaugeInputs& inputs, int step) { inputs.value = 0.01 * (step % 330); });
+}
+BENCHMARK(gaugeNewValue)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+
+// The same with the statics drawn every time, for comparison (a new range or size).
+void gaugeNewRange(benchmark::State& state) {
+    paintGauge(state, [](GaugeInputs& inputs, int step) { inputs.max = 3.3 + (step % 2); });
 }
 BENCHMARK(gaugeNewRange)
     ->Unit(benchmark::kMicrosecond)
