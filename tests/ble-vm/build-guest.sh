@@ -27,7 +27,10 @@ mirror=$(grep -h -m1 '^URIs:' /etc/apt/sources.list.d/*.sources 2>/dev/null | aw
 if [[ -z $mirror ]]; then
     mirror=$(grep -h -m1 '^deb ' /etc/apt/sources.list 2>/dev/null | awk '{print $2}' | head -n1 || true)
 fi
-mirror=${mirror:-http://deb.debian.org/debian}
+if [[ -z $mirror ]]; then
+    echo "ble-vm: the host has no apt source to build the guest from" >&2
+    exit 1
+fi
 
 rm -rf "$guest"
 mkdir -p "$guest/kernel-deb"
@@ -35,7 +38,7 @@ rootfs=$guest/rootfs
 
 echo "ble-vm: fetching the kernel"
 kernel_package=$(apt-cache depends linux-image-amd64 | awk '/Depends: linux-image-[0-9]/ {print $2; exit}')
-(cd "$guest/kernel-deb" && timeout 300 apt-get download -q "$kernel_package" >/dev/null)
+(cd "$guest/kernel-deb" && timeout 300 apt-get download -q -o APT::Sandbox::User=root "$kernel_package" >/dev/null)
 dpkg-deb -x "$guest"/kernel-deb/*.deb "$guest/kernel"
 kernel_version=${kernel_package#linux-image-}
 cp "$guest/kernel/boot/vmlinuz-$kernel_version" "$guest/vmlinuz"
