@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "ui/core/qt_theme.h"
+
 namespace quorvel {
 namespace {
 
@@ -15,15 +17,6 @@ constexpr int snackBarWidth = 380;
 constexpr int insetHorizontal = 16;
 constexpr int insetVertical = 12;
 const char* const snackBarName = "compactSnackBar";
-
-QString rgba(std::uint32_t argb) {
-    const QColor color = QColor::fromRgba(argb);
-    return QStringLiteral("rgba(%1,%2,%3,%4)")
-        .arg(color.red())
-        .arg(color.green())
-        .arg(color.blue())
-        .arg(color.alpha());
-}
 
 // Keeps the snack bar at the bottom centre of its window while the window is resized.
 class SnackBar : public QWidget {
@@ -33,7 +26,7 @@ public:
         setObjectName(snackBarName);
         setAttribute(Qt::WA_StyledBackground);
         setStyleSheet(QStringLiteral("QWidget#%1 { background: %2; border-radius: 12px; }")
-                          .arg(snackBarName, rgba(palette.textPrimary)));
+                          .arg(snackBarName, cssColor(palette.textPrimary)));
         auto* layout = new QHBoxLayout(this);
         layout->setContentsMargins(14, 9, 14, 9);
         auto* label = new QLabel(message, this);
@@ -43,8 +36,8 @@ public:
         font.setPixelSize(12);
         font.setWeight(QFont::Medium);
         label->setFont(font);
-        label->setStyleSheet(
-            QStringLiteral("color: %1; background: transparent;").arg(rgba(palette.background)));
+        label->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+                                 .arg(cssColor(palette.background)));
         layout->addWidget(label);
         auto* shadow = new QGraphicsDropShadowEffect(this);
         shadow->setBlurRadius(12);

@@ -4,19 +4,9 @@
 #include <utility>
 
 namespace quorvel {
-
 namespace {
 
 using color::ColorRole;
-
-QString css(std::uint32_t argb) {
-    const QColor color = qColor(argb);
-    return QStringLiteral("rgba(%1, %2, %3, %4)")
-        .arg(color.red())
-        .arg(color.green())
-        .arg(color.blue())
-        .arg(color.alpha());
-}
 
 // The state layer of a hovered or pressed control: its content colour, faint, over its fill.
 std::uint32_t stateLayer(std::uint32_t content, double opacity, std::uint32_t fill) {
@@ -27,6 +17,15 @@ constexpr double hoverOpacity = 0.08;
 constexpr double pressedOpacity = 0.10;
 
 }  // namespace
+
+QString cssColor(std::uint32_t argb) {
+    const QColor color = qColor(argb);
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue())
+        .arg(color.alpha());
+}
 
 QPalette qtPalette(const AppTheme& theme) {
     const AppPalette& p = theme.palette();
@@ -167,7 +166,7 @@ QScrollBar::add-page, QScrollBar::sub-page { background: none; }
              {QLatin1StringView("%primary"), primary},
              {QLatin1StringView("%border"), p.border},
          }) {
-        sheet.replace(name, css(argb));
+        sheet.replace(name, cssColor(argb));
     }
     return sheet;
 }

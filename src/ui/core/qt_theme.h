@@ -14,6 +14,9 @@ namespace quorvel {
     return QColor::fromRgba(argb);
 }
 
+// 0xAARRGGBB as a style sheet colour, "rgba(r, g, b, a)".
+[[nodiscard]] QString cssColor(std::uint32_t argb);
+
 // The theme as the application palette of Qt's standard widgets.
 [[nodiscard]] QPalette qtPalette(const AppTheme& theme);
 

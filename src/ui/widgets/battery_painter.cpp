@@ -3,15 +3,9 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "ui/widgets/widget_style.h"
+
 namespace quorvel {
-namespace {
-
-QColor withOpacity(QColor color, double opacity) {
-    color.setAlphaF(static_cast<float>(color.alphaF() * opacity));
-    return color;
-}
-
-}  // namespace
 
 BatteryShape BatteryShape::forLevel(std::optional<int> level, QSizeF size) {
     const double w = size.width();
@@ -30,7 +24,7 @@ BatteryShape BatteryShape::forLevel(std::optional<int> level, QSizeF size) {
 
 void BatteryPainter::paint(QPainter& painter, QSizeF area) const {
     const BatteryShape shape = BatteryShape::forLevel(level_, area);
-    const QColor outline = withOpacity(color_, level_ ? 0.85 : 0.5);
+    const QColor outline = faded(color_, level_ ? 0.85 : 0.5);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(outline, 1.0));
@@ -41,7 +35,7 @@ void BatteryPainter::paint(QPainter& painter, QSizeF area) const {
     painter.setBrush(outline);
     painter.drawRoundedRect(shape.terminal, 0.6, 0.6);
     if (shape.charge) {
-        painter.setBrush(withOpacity(color_, 0.78));
+        painter.setBrush(faded(color_, 0.78));
         painter.drawRoundedRect(*shape.charge, 0.8, 0.8);
     }
     painter.restore();

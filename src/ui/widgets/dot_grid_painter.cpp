@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "ui/widgets/widget_style.h"
+
 namespace quorvel {
 namespace {
 
@@ -22,12 +24,10 @@ std::vector<QPointF> DotGridPainter::dotCentres(QSizeF size) {
 }
 
 void DotGridPainter::paint(QPainter& painter, QSizeF size) const {
-    QColor dot = color_;
-    dot.setAlphaF(static_cast<float>(dot.alphaF() * 0.75));
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(dot);
+    painter.setBrush(faded(color_, 0.75));
     for (const QPointF& centre : dotCentres(size)) {
         painter.drawEllipse(centre, dotRadius, dotRadius);
     }

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "l10n/app_localizations.h"
+#include "ui/core/qt_theme.h"
 #include "ui/widgets/meter_glyph.h"
 #include "ui/widgets/widget_style.h"
 

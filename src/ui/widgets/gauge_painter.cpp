@@ -7,16 +7,12 @@
 #include "ui/widgets/gauge_geometry.h"
 #include "ui/widgets/gauge_scale.h"
 #include "ui/widgets/tabular_text.h"
+#include "ui/widgets/widget_style.h"
 
 namespace quorvel {
 namespace {
 
 constexpr double radiansToDegrees = 180.0 / 3.14159265358979323846;
-
-QColor withOpacity(QColor color, double opacity) {
-    color.setAlphaF(static_cast<float>(color.alphaF() * opacity));
-    return color;
-}
 
 // An arc of `radius` around the centre from `start` over `sweep` radians, clockwise on screen.
 void strokeArc(QPainter& painter, const GaugeGeometry& g, double radius, double start, double sweep,
@@ -80,7 +76,7 @@ void GaugePainter::paint(QPainter& painter, QSizeF size) {
     const double f = fraction(inputs_.value, inputs_.min, inputs_.max);
     if (f > 0) {
         strokeArc(painter, g, g.radius + 4.5, gaugeStartAngle, f * gaugeSweep,
-                  roundPen(withOpacity(inputs_.color, 0.85), 2.6));
+                  roundPen(faded(inputs_.color, 0.85), 2.6));
     }
     painter.setPen(roundPen(inputs_.textPrimary, g.needleWidth));
     painter.drawLine(g.needle(f));
@@ -98,18 +94,18 @@ void GaugePainter::paintStatic(QPainter& painter, QSizeF size) const {
     const double dpi = painter.device() != nullptr ? painter.device()->logicalDpiY() : 96.0;
 
     strokeArc(painter, g, g.radius, gaugeStartAngle, gaugeSweep,
-              QPen(withOpacity(inputs_.textPrimary, 0.55), 1.4));
+              QPen(faded(inputs_.textPrimary, 0.55), 1.4));
     strokeArc(painter, g, g.radius - 20, gaugeStartAngle, gaugeSweep,
-              QPen(withOpacity(inputs_.textMuted, 0.22), 0.9));
+              QPen(faded(inputs_.textMuted, 0.22), 0.9));
 
-    const QPen majorPen = roundPen(withOpacity(inputs_.textPrimary, 0.78), 1.5);
-    const QPen minorPen = roundPen(withOpacity(inputs_.textPrimary, 0.42), 0.9);
+    const QPen majorPen = roundPen(faded(inputs_.textPrimary, 0.78), 1.5);
+    const QPen minorPen = roundPen(faded(inputs_.textPrimary, 0.42), 0.9);
     for (int j = 0; j <= 5 * scale.count; ++j) {
         painter.setPen(GaugeGeometry::isMajorTick(j) ? majorPen : minorPen);
         painter.drawLine(g.tick(j, scale.count));
     }
 
-    painter.setPen(withOpacity(inputs_.textPrimary, 0.8));
+    painter.setPen(faded(inputs_.textPrimary, 0.8));
     const QFont labelFont = fontAt(g.labelSize, dpi);
     for (int i = 0; i <= scale.count; ++i) {
         const TabularText text(labelFont,
@@ -120,7 +116,7 @@ void GaugePainter::paintStatic(QPainter& painter, QSizeF size) const {
     }
 
     if (!inputs_.unit.isEmpty()) {
-        painter.setPen(withOpacity(inputs_.textPrimary, 0.72));
+        painter.setPen(faded(inputs_.textPrimary, 0.72));
         const TabularText unit(fontAt(g.unitSize, dpi), inputs_.unit);
         const QRectF box = g.placeText(g.unitCenter(), QSizeF(unit.width(), unit.height()));
         unit.draw(painter, box.topLeft());

@@ -18,6 +18,7 @@
 #include "domain/models/channel_kind.h"
 #include "l10n/app_localizations.h"
 #include "ui/core/icon_painter.h"
+#include "ui/core/qt_theme.h"
 #include "ui/core/sensor_color.h"
 #include "ui/widgets/meter_glyph.h"
 #include "ui/widgets/pressable_scale.h"

@@ -4,17 +4,9 @@
 
 #include "ui/widgets/battery_painter.h"
 #include "ui/widgets/signal_painter.h"
+#include "ui/widgets/widget_style.h"
 
 namespace quorvel {
-namespace {
-
-QColor withOpacity(std::uint32_t argb, double opacity) {
-    QColor color = QColor::fromRgba(argb);
-    color.setAlphaF(static_cast<float>(color.alphaF() * opacity));
-    return color;
-}
-
-}  // namespace
 
 RailStatusIcons::RailStatusIcons(std::optional<int> batteryPercent, std::optional<int> rssi,
                                  const AppPalette& palette, QWidget* parent)
@@ -39,7 +31,7 @@ void RailStatusIcons::setPalette(const AppPalette& palette) {
 
 QColor RailStatusIcons::batteryColor(std::optional<int> level, const AppPalette& palette) {
     if (!level) {
-        return withOpacity(palette.textMuted, 0.6);
+        return faded(QColor::fromRgba(palette.textMuted), 0.6);
     }
     if (*level <= 15) {
         return QColor::fromRgba(palette.danger);
@@ -67,7 +59,8 @@ int RailStatusIcons::signalBars(std::optional<int> rssi) {
 }
 
 QColor RailStatusIcons::signalColor(int bars, const AppPalette& palette) {
-    return bars > 1 ? QColor::fromRgba(palette.textMuted) : withOpacity(palette.warning, 0.9);
+    return bars > 1 ? QColor::fromRgba(palette.textMuted)
+                    : faded(QColor::fromRgba(palette.warning), 0.9);
 }
 
 QSize RailStatusIcons::sizeHint() const {

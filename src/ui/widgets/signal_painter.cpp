@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "ui/widgets/widget_style.h"
+
 namespace quorvel {
 
 std::array<QRectF, 4> SignalPainter::barRects(QSizeF area) {
@@ -14,8 +16,7 @@ std::array<QRectF, 4> SignalPainter::barRects(QSizeF area) {
 }
 
 void SignalPainter::paint(QPainter& painter, QSizeF area) const {
-    QColor faint = color_;
-    faint.setAlphaF(static_cast<float>(faint.alphaF() * 0.2));
+    const QColor faint = faded(color_, 0.2);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);

@@ -4,13 +4,9 @@
 
 namespace quorvel {
 
-QString cssColor(std::uint32_t argb) {
-    const QColor color = QColor::fromRgba(argb);
-    return QStringLiteral("rgba(%1,%2,%3,%4)")
-        .arg(color.red())
-        .arg(color.green())
-        .arg(color.blue())
-        .arg(color.alpha());
+QColor faded(QColor color, double opacity) {
+    color.setAlphaF(static_cast<float>(color.alphaF() * opacity));
+    return color;
 }
 
 QFont fontAt(const QFont& base, double pixels, int weight, double letterSpacing) {

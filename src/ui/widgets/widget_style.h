@@ -3,13 +3,13 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
-#include <cstdint>
 
 namespace quorvel {
 
-// Small helpers for widgets that take their colours from the palette and their type sizes in
-// logical pixels.
-[[nodiscard]] QString cssColor(std::uint32_t argb);
+// Small helpers for painting widgets: faded colours, and type sizes in logical pixels.
+
+// The colour with its alpha multiplied by `opacity`.
+[[nodiscard]] QColor faded(QColor color, double opacity);
 [[nodiscard]] QFont fontAt(const QFont& base, double pixels, int weight, double letterSpacing = 0);
 // Escaped text as one rich-text paragraph with the given line height (1.45 = 145 %).
 [[nodiscard]] QString paragraph(const QString& text, double lineHeight);

@@ -84,41 +84,35 @@ constexpr ToneDeltaPair fixedPair(ColorRole fixed, ColorRole fixedDim) {
     return {fixed, fixedDim, 10.0, TonePolarity::lighter, true};
 }
 
-// Accents sit on the highest surface and keep 10 tones from their container.
-constexpr DynamicColor accent(ColorRole role, std::string_view name, PaletteRole palette,
-                              ColorRole container) {
+// Accents, containers and fixed colours are backgrounds drawn on the highest surface.
+constexpr DynamicColor onHighestSurface(ColorRole role, std::string_view name, PaletteRole palette,
+                                        DynamicColor::ToneOf tone, double minContrast,
+                                        ToneDeltaPair pair) {
     return {.role = role,
             .name = name,
             .palette = palette,
-            .tone = byBrightness<40, 80>,
+            .tone = tone,
             .isBackground = true,
             .background = highestSurface,
-            .minContrast = 4.5,
-            .toneDeltaPair = containerPair(container, role)};
+            .minContrast = minContrast,
+            .toneDeltaPair = pair};
+}
+
+// Accents keep 10 tones from their container.
+constexpr DynamicColor accent(ColorRole role, std::string_view name, PaletteRole palette,
+                              ColorRole container) {
+    return onHighestSurface(role, name, palette, byBrightness<40, 80>, 4.5,
+                            containerPair(container, role));
 }
 
 constexpr DynamicColor container(ColorRole role, std::string_view name, PaletteRole palette,
                                  DynamicColor::ToneOf tone, ColorRole accentRole) {
-    return {.role = role,
-            .name = name,
-            .palette = palette,
-            .tone = tone,
-            .isBackground = true,
-            .background = highestSurface,
-            .minContrast = 1.0,
-            .toneDeltaPair = containerPair(role, accentRole)};
+    return onHighestSurface(role, name, palette, tone, 1.0, containerPair(role, accentRole));
 }
 
 constexpr DynamicColor fixed(ColorRole role, std::string_view name, PaletteRole palette,
                              DynamicColor::ToneOf tone, ToneDeltaPair pair) {
-    return {.role = role,
-            .name = name,
-            .palette = palette,
-            .tone = tone,
-            .isBackground = true,
-            .background = highestSurface,
-            .minContrast = 1.0,
-            .toneDeltaPair = pair};
+    return onHighestSurface(role, name, palette, tone, 1.0, pair);
 }
 
 constexpr DynamicColor onFixed(ColorRole role, std::string_view name, PaletteRole palette,
