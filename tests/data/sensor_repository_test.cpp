@@ -8,14 +8,16 @@
 #include <vector>
 
 #include "base/manual_event_loop.h"
-#include "data/export/path_service.h"
+#include "data/export/fake_path_service.h"
 #include "data/transport/demo_link.h"
 #include "data/transport/sensor_transport_exception.h"
+#include "support/task_failure.h"
 
 namespace quorvel {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::failureOf;
 
 // Stands in for the Bluetooth transport: the test reports discoveries, and connecting gives a
 // simulated voltmeter whose device name is also 电压表, unless the test makes it fail.
@@ -56,27 +58,10 @@ private:
     Broadcast<DiscoveredSensor> discoveries_;
 };
 
-class NoFolders final : public PathService {
-public:
-    [[nodiscard]] std::optional<std::filesystem::path> downloadsDirectory() const override {
-        return std::nullopt;
-    }
-    [[nodiscard]] std::filesystem::path documentsDirectory() const override { return {}; }
-};
-
-std::string failureOf(Task<std::shared_ptr<SensorController>>& task) {
-    try {
-        task.result();
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return "";
-}
-
 class SensorRepositoryTest : public ::testing::Test {
 protected:
     ManualEventLoop loop;
-    NoFolders folders;
+    FakePathService folders;
     DataRecorder recorder{loop, folders};
     DemoTransport demo{loop};
     FakeBluetoothTransport bluetooth{loop};

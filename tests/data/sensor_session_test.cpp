@@ -11,11 +11,13 @@
 #include "data/transport/scripted_link.h"
 #include "domain/protocol/info_message.h"
 #include "domain/protocol/message_type.h"
+#include "support/task_failure.h"
 
 namespace quorvel {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::failureOf;
 using testing::frameBytes;
 using testing::ScriptedLink;
 using Bytes = std::vector<std::uint8_t>;
@@ -23,17 +25,6 @@ using Bytes = std::vector<std::uint8_t>;
 constexpr std::uint8_t single = 0x0C;
 constexpr std::uint8_t answer = 0x0D;
 constexpr std::uint8_t refusal = 0x0F;
-
-// The text a finished task failed with, or "" when it succeeded.
-template <typename T>
-std::string failureOf(Task<T>& task) {
-    try {
-        task.result();
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return "";
-}
 
 class SensorSessionTest : public ::testing::Test {
 protected:

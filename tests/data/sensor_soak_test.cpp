@@ -9,7 +9,7 @@
 
 #include "base/manual_event_loop.h"
 #include "data/data_recorder.h"
-#include "data/export/path_service.h"
+#include "data/export/fake_path_service.h"
 #include "data/sensor_repository.h"
 #include "data/transport/demo_transport.h"
 
@@ -41,18 +41,10 @@ private:
     std::vector<Subscription> taps_;
 };
 
-class NoFolders final : public PathService {
-public:
-    [[nodiscard]] std::optional<std::filesystem::path> downloadsDirectory() const override {
-        return std::nullopt;
-    }
-    [[nodiscard]] std::filesystem::path documentsDirectory() const override { return {}; }
-};
-
 class SensorSoakTest : public ::testing::Test {
 protected:
     ManualEventLoop loop;
-    NoFolders folders;
+    FakePathService folders;
     DataRecorder recorder{loop, folders};
     DemoTransport demo{loop};
     TappingTransport tapping{demo};
