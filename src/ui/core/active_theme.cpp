@@ -84,4 +84,8 @@ const AppPalette& appPalette(const QObject& object) {
     return readModel<ActiveTheme>(object).palette();
 }
 
+bool reducedMotion(const QObject& object) {
+    return !readModel<ActiveTheme>(object).animates();
+}
+
 }  // namespace quorvel

@@ -31,6 +31,8 @@ public:
     [[nodiscard]] const AppPalette& palette() const noexcept { return shown_.palette(); }
     // The theme a transition is heading for, or the shown one.
     [[nodiscard]] const AppTheme& target() const noexcept { return target_; }
+    // False when the user asked the system for less motion: every animation then takes no time.
+    [[nodiscard]] bool animates() const noexcept { return animate_; }
 
 private:
     [[nodiscard]] AppTheme wanted() const;
@@ -48,5 +50,8 @@ private:
 
 // The palette on screen, for any object in the application's window tree.
 [[nodiscard]] const AppPalette& appPalette(const QObject& object);
+
+// True when animations of widgets in the application's window tree must take no time.
+[[nodiscard]] bool reducedMotion(const QObject& object);
 
 }  // namespace quorvel

@@ -1,6 +1,8 @@
 #include "ui/core/watch.h"
 
 #include "base/subscription.h"
+#include "ui/core/active_theme.h"
+#include "ui/core/locale_controller.h"
 
 namespace quorvel {
 
@@ -20,6 +22,18 @@ private:
 
 void watch(QObject& owner, Observable& observable, std::function<void()> onChange) {
     new SubscriptionHolder(owner, observable.addListener(std::move(onChange)));
+}
+
+void watchAppearance(QWidget& widget, std::function<void()> onChange) {
+    auto refresh = [&widget, onChange = std::move(onChange)] {
+        if (onChange) {
+            onChange();
+        }
+        widget.update();
+    };
+    const AppModels& models = AppModels::of(widget);
+    watch(widget, models.get<ActiveTheme>(), refresh);
+    watch(widget, models.get<LocaleController>(), refresh);
 }
 
 }  // namespace quorvel

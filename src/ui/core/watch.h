@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QWidget>
 #include <functional>
 
 #include "base/observable.h"
@@ -19,5 +20,10 @@ Model& watchModel(QObject& owner, std::function<void()> onChange) {
     watch(owner, model, std::move(onChange));
     return model;
 }
+
+// Repaints `widget` whenever the theme on screen or the interface language changes, after calling
+// `onChange` (if given) so the widget can re-read texts it shows through child widgets. Widgets
+// read colours and texts when they paint (appPalette, activeLocalizations), never at construction.
+void watchAppearance(QWidget& widget, std::function<void()> onChange = {});
 
 }  // namespace quorvel
