@@ -5,9 +5,9 @@
 
 #include "base/observable.h"
 #include "base/subscription.h"
-#include "ui/core/app_palette.h"
-#include "ui/core/app_theme.h"
-#include "ui/core/theme_controller.h"
+#include "ui/logic/app_palette.h"
+#include "ui/logic/app_theme.h"
+#include "ui/logic/theme_controller.h"
 
 namespace quorvel {
 

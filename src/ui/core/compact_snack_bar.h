@@ -3,7 +3,7 @@
 #include <QString>
 #include <chrono>
 
-#include "ui/core/app_palette.h"
+#include "ui/logic/app_palette.h"
 
 class QWidget;
 

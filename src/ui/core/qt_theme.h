@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "ui/core/app_theme.h"
+#include "ui/logic/app_theme.h"
 
 namespace quorvel {
 

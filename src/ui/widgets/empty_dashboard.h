@@ -2,7 +2,7 @@
 
 #include <QScrollArea>
 
-#include "ui/core/app_palette.h"
+#include "ui/logic/app_palette.h"
 
 namespace quorvel {
 

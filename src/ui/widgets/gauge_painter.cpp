@@ -4,8 +4,8 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include "ui/logic/gauge_scale.h"
 #include "ui/widgets/gauge_geometry.h"
-#include "ui/widgets/gauge_scale.h"
 #include "ui/widgets/tabular_text.h"
 #include "ui/widgets/widget_style.h"
 

@@ -19,7 +19,7 @@
 #include "l10n/app_localizations.h"
 #include "ui/core/icon_painter.h"
 #include "ui/core/qt_theme.h"
-#include "ui/core/sensor_color.h"
+#include "ui/logic/sensor_color.h"
 #include "ui/widgets/meter_glyph.h"
 #include "ui/widgets/pressable_scale.h"
 #include "ui/widgets/widget_style.h"

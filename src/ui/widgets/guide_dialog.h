@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "ui/core/app_palette.h"
+#include "ui/logic/app_palette.h"
 
 class QScrollArea;
 class QFrame;

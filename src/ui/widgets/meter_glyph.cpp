@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "ui/core/icon_painter.h"
-#include "ui/core/sensor_icon.h"
+#include "ui/logic/sensor_icon.h"
 #include "ui/widgets/meter_glyph_painter.h"
 #include "ui/widgets/widget_style.h"
 

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "ui/core/app_palette.h"
+#include "ui/logic/app_palette.h"
 
 namespace quorvel {
 

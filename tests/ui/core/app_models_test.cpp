@@ -12,15 +12,15 @@
 #include "data/data_recorder.h"
 #include "data/sensor_repository.h"
 #include "data/transport/demo_transport.h"
-#include "platform/channel_messenger.h"
-#include "platform/fullscreen_service.h"
+#include "host/channel_messenger.h"
+#include "host/fullscreen_service.h"
+#include "host/window_size_service.h"
 #include "platform/qt_path_service.h"
-#include "platform/window_size_service.h"
 #include "ui/core/active_theme.h"
-#include "ui/core/fullscreen_controller.h"
-#include "ui/core/locale_controller.h"
-#include "ui/core/theme_controller.h"
 #include "ui/core/watch.h"
+#include "ui/logic/fullscreen_controller.h"
+#include "ui/logic/locale_controller.h"
+#include "ui/logic/theme_controller.h"
 
 namespace quorvel {
 namespace {

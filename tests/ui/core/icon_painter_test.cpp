@@ -5,7 +5,7 @@
 
 #include "domain/models/channel_kind.h"
 #include "ui/core/icon_painter.h"
-#include "ui/core/sensor_icon.h"
+#include "ui/logic/sensor_icon.h"
 
 namespace quorvel {
 namespace {

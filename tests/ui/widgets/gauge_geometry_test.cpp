@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "ui/logic/gauge_scale.h"
 #include "ui/widgets/gauge_geometry.h"
-#include "ui/widgets/gauge_scale.h"
 
 namespace quorvel {
 namespace {
