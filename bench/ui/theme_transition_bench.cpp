@@ -10,6 +10,7 @@
 #include "platform/qt_event_loop.h"
 #include "ui/core/active_theme.h"
 #include "ui/core/app_model_container.h"
+#include "ui/core/painting.h"
 #include "ui/core/watch.h"
 #include "ui/logic/theme_controller.h"
 
@@ -26,10 +27,10 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         const AppPalette& palette = appPalette(*this);
-        painter.setPen(QColor::fromRgba(palette.border));
-        painter.setBrush(QColor::fromRgba(palette.surface));
+        painter.setPen(qColor(palette.border));
+        painter.setBrush(qColor(palette.surface));
         painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 16, 16);
-        painter.setPen(QColor::fromRgba(palette.textPrimary));
+        painter.setPen(qColor(palette.textPrimary));
         painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("1.234 V"));
     }
 };

@@ -4,8 +4,15 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "host/channel_messenger.h"
 #include "l10n/app_localizations.h"
+#include "platform/qt_event_loop.h"
+#include "ui/core/active_theme.h"
+#include "ui/core/app_model_container.h"
+#include "ui/core/painting.h"
+#include "ui/logic/locale_controller.h"
 #include "ui/logic/sensor_color.h"
+#include "ui/logic/theme_controller.h"
 #include "ui/widgets/dot_grid_painter.h"
 #include "ui/widgets/empty_dashboard.h"
 #include "ui/widgets/gauge_painter.h"
@@ -17,44 +24,40 @@
 namespace quorvel {
 namespace {
 
-struct Theme {
-    const char* name;
-    AppPalette palette;
-};
-
 void saveWindow(QWidget& window, const QString& path) {
     window.grab().save(path);
     std::printf("%s\n", qPrintable(path));
 }
 
-void galleryImage(const Theme& theme, const QString& path) {
-    const AppPalette& p = theme.palette;
+// Draws in the theme on screen; `root` holds the published models.
+void galleryImage(QWidget& root, const QString& path) {
+    const AppPalette& p = appPalette(root);
     QImage image(1240, 900, QImage::Format_ARGB32_Premultiplied);
-    image.fill(QColor::fromRgba(p.background));
+    image.fill(qColor(p.background));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    DotGridPainter(QColor::fromRgba(p.border)).paint(painter, QSizeF(image.size()));
+    DotGridPainter(qColor(p.border)).paint(painter, QSizeF(image.size()));
 
     // Glyphs of every kind at the sizes the screens use.
     double x = 20;
     for (const ChannelKind kind : allChannelKinds) {
-        const QColor color = QColor::fromRgba(sensorColor(kind, p));
+        const QColor color = qColor(sensorColor(kind, p));
         MeterGlyph::paint(painter, QRectF(x, 20, 46, 46), kind, color);
         MeterGlyph::paint(painter, QRectF(x + 10, 76, 26, 26), kind, color);
         x += 60;
     }
     painter.save();
     painter.translate(980, 20);
-    HybridModePainter(QColor::fromRgba(p.textPrimary)).paint(painter, QSizeF(17, 17));
+    HybridModePainter(qColor(p.textPrimary)).paint(painter, QSizeF(17, 17));
     painter.translate(30, 0);
-    HybridModePainter(QColor::fromRgba(p.accentPrimary)).paint(painter, QSizeF(54, 54));
+    HybridModePainter(qColor(p.accentPrimary)).paint(painter, QSizeF(54, 54));
     painter.restore();
     // Battery and signal at a few levels.
     const std::pair<std::optional<int>, std::optional<int>> statuses[] = {
         {std::nullopt, std::nullopt}, {5, -90}, {20, -75}, {60, -60}, {100, -40}};
     double sx = 1080;
     for (const auto& [battery, rssi] : statuses) {
-        RailStatusIcons icons(battery, rssi, p);
+        RailStatusIcons icons(battery, rssi, root);
         icons.render(&painter, QPoint(static_cast<int>(sx), 30), QRegion(), {});
         sx += 30;
     }
@@ -79,19 +82,19 @@ void galleryImage(const Theme& theme, const QString& path) {
         {{340, 720, 280, 160}, -3, 10, 0, 1, ChannelKind::frequency, "Hz"},
     };
     for (const GaugeCase& g : gauges) {
-        painter.setPen(QPen(QColor::fromRgba(p.border), 1));
-        painter.setBrush(QColor::fromRgba(p.surface));
+        painter.setPen(QPen(qColor(p.border), 1));
+        painter.setBrush(qColor(p.surface));
         painter.drawRoundedRect(g.rect.adjusted(-0.5, -0.5, 0.5, 0.5), 10, 10);
         GaugePainter gauge;
         gauge.setInputs({.value = g.value,
                          .min = g.min,
                          .max = g.max,
                          .decimals = g.decimals,
-                         .color = QColor::fromRgba(sensorColor(g.kind, p)),
+                         .color = qColor(sensorColor(g.kind, p)),
                          .unit = QString::fromUtf8(g.unit),
-                         .textPrimary = QColor::fromRgba(p.textPrimary),
-                         .textMuted = QColor::fromRgba(p.textMuted),
-                         .surface = QColor::fromRgba(p.surface)});
+                         .textPrimary = qColor(p.textPrimary),
+                         .textMuted = qColor(p.textMuted),
+                         .surface = qColor(p.surface)});
         painter.save();
         painter.translate(g.rect.topLeft());
         gauge.paint(painter, g.rect.size());
@@ -112,36 +115,47 @@ int main(int argc, char* argv[]) {
     }
     QApplication application(argc, argv);
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
-    const Theme themes[] = {{"light", AppPalette::light(0xFF3F5F91)},
-                            {"dark", AppPalette::dark(0xFFA9C7FF)}};
-    for (const Theme& theme : themes) {
-        galleryImage(theme, folder.filePath(QStringLiteral("gallery-%1.png").arg(theme.name)));
-        for (const char* language : {"zh", "en"}) {
-            const AppLocalizations& l10n = lookupAppLocalizations(language);
+    QtEventLoop loop;
+    ChannelMessenger messenger(loop);
+    // The application's models with the default settings, in memory, without animations.
+    AppModelContainer container(loop, messenger, nullptr, false);
+    QWidget& root = container.root();
+    auto& theme = readModel<ThemeController>(root);
+    auto& locale = readModel<LocaleController>(root);
+    for (const ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
+        theme.setMode(mode);
+        const QString name =
+            mode == ThemeMode::dark ? QStringLiteral("dark") : QStringLiteral("light");
+        const QString background = qColor(appPalette(root).background).name();
+        galleryImage(root, folder.filePath(QStringLiteral("gallery-%1.png").arg(name)));
+        for (const bool english : {false, true}) {
+            locale.setEnglish(english);
+            const QString language = english ? QStringLiteral("en") : QStringLiteral("zh");
             for (const QSize size : {QSize(1280, 720), QSize(360, 640)}) {
-                QWidget window;
+                // A window of its own, inside the tree the models are published on.
+                QWidget window(&root, Qt::Window);
                 window.setObjectName("gallery");
-                window.setStyleSheet(QStringLiteral("QWidget#gallery { background: %1; }")
-                                         .arg(QColor::fromRgba(theme.palette.background).name()));
+                window.setStyleSheet(
+                    QStringLiteral("QWidget#gallery { background: %1; }").arg(background));
                 window.resize(size);
                 window.show();
-                showGuideDialog(window, theme.palette, l10n, true);
+                showGuideDialog(window);
                 QApplication::processEvents();
                 saveWindow(window, folder.filePath(QStringLiteral("guide-%1-%2-%3.png")
-                                                       .arg(theme.name, language)
+                                                       .arg(name, language)
                                                        .arg(size.width())));
             }
-            QWidget window;
+            QWidget window(&root, Qt::Window);
             window.resize(800, 500);
             window.setObjectName("gallery");
-            window.setStyleSheet(QStringLiteral("QWidget#gallery { background: %1; }")
-                                     .arg(QColor::fromRgba(theme.palette.background).name()));
-            auto* empty = new EmptyDashboard(theme.palette, l10n, &window);
+            window.setStyleSheet(
+                QStringLiteral("QWidget#gallery { background: %1; }").arg(background));
+            auto* empty = new EmptyDashboard(window);
             empty->resize(800, 500);
             window.show();
             QApplication::processEvents();
-            saveWindow(window, folder.filePath(
-                                   QStringLiteral("empty-%1-%2.png").arg(theme.name, language)));
+            saveWindow(window,
+                       folder.filePath(QStringLiteral("empty-%1-%2.png").arg(name, language)));
         }
     }
     return 0;

@@ -1,21 +1,6 @@
 #include "ui/logic/app_palette.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace quorvel {
-
-std::uint32_t lerpColor(std::uint32_t from, std::uint32_t to, double t) {
-    std::uint32_t result = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        const double a = (from >> shift) & 0xFFU;
-        const double b = (to >> shift) & 0xFFU;
-        const auto channel =
-            static_cast<std::uint32_t>(std::clamp(std::round(a + (b - a) * t), 0.0, 255.0));
-        result |= channel << shift;
-    }
-    return result;
-}
 
 AppPalette AppPalette::light(std::uint32_t schemePrimary) {
     return {

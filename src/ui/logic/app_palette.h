@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "ui/logic/argb.h"
+
 namespace quorvel {
 
 // The application's own twelve named colours (0xAARRGGBB), light or dark. The two accent fields
@@ -28,8 +30,5 @@ struct AppPalette {
 
     bool operator==(const AppPalette&) const = default;
 };
-
-// `from` interpolated channel by channel (alpha too) towards `to`; t = 0 gives `from`.
-[[nodiscard]] std::uint32_t lerpColor(std::uint32_t from, std::uint32_t to, double t);
 
 }  // namespace quorvel

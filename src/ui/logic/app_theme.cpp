@@ -1,6 +1,5 @@
 #include "ui/logic/app_theme.h"
 
-#include <cmath>
 #include <cstddef>
 
 #include "ui/logic/color/hct.h"
@@ -18,23 +17,6 @@ std::size_t indexOf(ColorRole role) {
 
 }  // namespace
 
-std::uint32_t withOpacity(std::uint32_t color, double opacity) {
-    const auto alpha = static_cast<std::uint32_t>(std::lround(255.0 * opacity)) & 0xFFU;
-    return (color & 0x00FFFFFFU) | (alpha << 24);
-}
-
-std::uint32_t alphaBlend(std::uint32_t foreground, std::uint32_t background) {
-    const std::uint32_t alpha = foreground >> 24;
-    const std::uint32_t inverse = 0xFF - alpha;
-    std::uint32_t result = 0xFF000000U;
-    for (int shift = 0; shift < 24; shift += 8) {
-        const std::uint32_t front = (foreground >> shift) & 0xFFU;
-        const std::uint32_t back = (background >> shift) & 0xFFU;
-        result |= ((alpha * front + inverse * back) / 0xFF) << shift;
-    }
-    return result;
-}
-
 AppTheme AppTheme::build(std::uint32_t accent, Brightness brightness) {
     const bool dark = brightness == Brightness::dark;
     const color::DynamicScheme scheme = color::schemeFidelity(color::Hct::fromArgb(accent), dark);
@@ -46,7 +28,7 @@ AppTheme AppTheme::build(std::uint32_t accent, Brightness brightness) {
     const AppPalette palette = dark ? AppPalette::dark(primary) : AppPalette::light(primary);
     // The raw accent, faint over the surface: containers stay calm whatever the accent.
     const std::uint32_t container =
-        alphaBlend(withOpacity(accent, dark ? 0.24 : 0.12), palette.surface);
+        alphaBlend(withAlpha(accent, dark ? 0.24 : 0.12), palette.surface);
 
     const auto set = [&roles](ColorRole role, std::uint32_t value) {
         roles[indexOf(role)] = value;
@@ -62,7 +44,7 @@ AppTheme AppTheme::build(std::uint32_t accent, Brightness brightness) {
     set(ColorRole::surfaceContainer, palette.surfaceMuted);
     set(ColorRole::surfaceContainerHigh, palette.surfaceMuted);
     set(ColorRole::onSurfaceVariant, palette.textMuted);
-    set(ColorRole::outline, withOpacity(palette.textMuted, 0.55));
+    set(ColorRole::outline, withAlpha(palette.textMuted, 0.55));
     set(ColorRole::outlineVariant, palette.border);
     set(ColorRole::error, palette.danger);
     return {brightness, palette, roles};

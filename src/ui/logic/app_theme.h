@@ -45,11 +45,4 @@ private:
     std::array<std::uint32_t, color::colorRoleCount> roles_;
 };
 
-// `color` with its alpha replaced by `opacity` (0 to 1) of full.
-[[nodiscard]] std::uint32_t withOpacity(std::uint32_t color, double opacity);
-
-// `foreground`, translucent or not, painted over `background`, whose alpha is ignored: the result
-// is opaque.
-[[nodiscard]] std::uint32_t alphaBlend(std::uint32_t foreground, std::uint32_t background);
-
 }  // namespace quorvel

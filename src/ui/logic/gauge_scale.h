@@ -1,5 +1,6 @@
 #pragma once
 
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -8,8 +9,7 @@ namespace quorvel {
 // The sweep of the dial: 2.44 rad symmetric about straight up, angles clockwise from +x with y
 // pointing down.
 inline constexpr double gaugeSweep = 2.44;
-inline constexpr double gaugeStartAngle =
-    3.14159265358979323846 + (3.14159265358979323846 - gaugeSweep) / 2;
+inline constexpr double gaugeStartAngle = std::numbers::pi + (std::numbers::pi - gaugeSweep) / 2;
 
 // Where `value` sits on the range, 0 … 1; 0 for an empty or inverted range.
 [[nodiscard]] double fraction(double value, double min, double max);

@@ -98,14 +98,5 @@ TEST(AppTheme, LerpMovesEveryColourAndSwitchesBrightnessHalfWay) {
                         dark.color(ColorRole::primaryContainer), 0.5));
 }
 
-TEST(AlphaBlend, PaintsTheForegroundOverAnOpaqueBackground) {
-    EXPECT_EQ(alphaBlend(0xFF102030, 0xFFFFFFFF), 0xFF102030U);
-    EXPECT_EQ(alphaBlend(0x00102030, 0xFFABCDEF), 0xFFABCDEFU);
-    // (128·0xFF + 127·0) / 255, truncated.
-    EXPECT_EQ(alphaBlend(0x80FFFFFF, 0xFF000000), 0xFF808080U);
-    EXPECT_EQ(withOpacity(orange, 0.12), 0x1FD84315U);
-    EXPECT_EQ(withOpacity(orange, 0.24), 0x3DD84315U);
-}
-
 }  // namespace
 }  // namespace quorvel

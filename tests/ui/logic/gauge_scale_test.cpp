@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "ui/logic/gauge_scale.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 TEST(GaugeScaleTest, SweepIsSymmetricAboutStraightUp) {
     EXPECT_NEAR(gaugeStartAngle, 3.49238898038469, 1e-12);
-    EXPECT_NEAR(gaugeStartAngle + gaugeSweep / 2, 1.5 * 3.14159265358979323846, 1e-12);
+    EXPECT_NEAR(gaugeStartAngle + gaugeSweep / 2, 1.5 * std::numbers::pi, 1e-12);
 }
 
 TEST(GaugeScaleTest, FractionClampsAndIgnoresEmptyOrInvertedRanges) {
