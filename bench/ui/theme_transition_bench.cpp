@@ -6,11 +6,13 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "base/subscription.h"
 #include "host/channel_messenger.h"
 #include "platform/qt_event_loop.h"
 #include "ui/core/active_theme.h"
 #include "ui/core/app_model_container.h"
 #include "ui/core/painting.h"
+#include "ui/core/qt_theme.h"
 #include "ui/core/watch.h"
 #include "ui/logic/theme_controller.h"
 
@@ -45,8 +47,9 @@ void finishTransition(const ActiveTheme& active) {
 
 // One switch from light to dark, animated, with 20 widgets on screen: ten styled buttons and ten
 // painted widgets. CPU time is the work of the whole switch; its wall time is the 200 ms the
-// animation lasts plus any stall.
-void lightToDarkWithTwentyWidgets(benchmark::State& state) {
+// animation lasts plus any stall. With `restyleEveryFrame` a listener sets the application's
+// palette and style sheet again on every frame, as the switch did before it re-styled only once.
+void lightToDarkWithTwentyWidgets(benchmark::State& state, bool restyleEveryFrame) {
     QtEventLoop loop;
     ChannelMessenger messenger(loop);
     AppModelContainer container(loop, messenger, nullptr, true);
@@ -62,9 +65,16 @@ void lightToDarkWithTwentyWidgets(benchmark::State& state) {
     container.root().resize(1280, 720);
     container.root().show();
     auto& theme = readModel<ThemeController>(container.root());
-    const auto& active = readModel<ActiveTheme>(container.root());
+    auto& active = readModel<ActiveTheme>(container.root());
     theme.setMode(ThemeMode::light);
     finishTransition(active);
+    Subscription restyling;
+    if (restyleEveryFrame) {
+        restyling = active.addListener([&active] {
+            QApplication::setPalette(qtPalette(active.theme()));
+            qApp->setStyleSheet(appStyleSheet(active.theme()));
+        });
+    }
 
     for (auto _ : state) {
         theme.setMode(ThemeMode::dark);
@@ -75,7 +85,16 @@ void lightToDarkWithTwentyWidgets(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(lightToDarkWithTwentyWidgets)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void themeSwitchRestylingOnce(benchmark::State& state) {
+    lightToDarkWithTwentyWidgets(state, false);
+}
+BENCHMARK(themeSwitchRestylingOnce)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void themeSwitchRestylingEveryFrame(benchmark::State& state) {
+    lightToDarkWithTwentyWidgets(state, true);
+}
+BENCHMARK(themeSwitchRestylingEveryFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 }  // namespace quorvel
