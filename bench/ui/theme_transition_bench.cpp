@@ -53,7 +53,7 @@ void lightToDarkWithTwentyWidgets(benchmark::State& state, bool restyleEveryFram
     QtEventLoop loop;
     ChannelMessenger messenger(loop);
     AppModelContainer container(loop, messenger, nullptr, true);
-    auto* page = new QWidget;
+    auto* page = new QWidget(&container.root());
     auto* grid = new QGridLayout(page);
     for (int i = 0; i < 10; ++i) {
         auto* button = new QPushButton(QStringLiteral("Button %1").arg(i), page);

@@ -244,6 +244,8 @@ QLabel* GuideDialog::addText(std::function<std::string(const AppLocalizations&)>
 }
 
 void GuideDialog::refresh() {
+    // First: a new style sheet re-polishes the labels below it and resets their text colours.
+    restyle();
     const AppLocalizations& l10n = activeLocalizations(*this);
     const AppPalette& palette = appPalette(*this);
     bool textChanged = false;
@@ -263,7 +265,6 @@ void GuideDialog::refresh() {
     close_->setIcon(
         QIcon(IconPainter::pixmap("close", 20, qColor(palette.textMuted), devicePixelRatioF())));
     getStarted_->setText(qs(l10n.guideGetStarted()));
-    restyle();
     if (textChanged) {
         place();
     }
