@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "data/export/fake_path_service.h"
-#include "data/export/temporary_directory.h"
 #include "data/export/utf8_path.h"
+#include "tests/support/fake_path_service.h"
+#include "tests/support/temporary_directory.h"
 
 namespace quorvel::cli {
 namespace {
