@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/published_models.h"
+#include "tests/ui/features/canvas/stand_in_card.h"
 #include "ui/features/canvas/canvas_slot.h"
 #include "ui/features/canvas/sensor_canvas.h"
-#include "ui/features/canvas/stand_in_card.h"
-#include "ui/published_models.h"
 
 namespace quorvel {
 namespace {
@@ -18,8 +18,7 @@ namespace {
 // moves to its next animated rectangle and the canvas with its cards is painted.
 void canvasAnimationFrame(benchmark::State& state) {
     PublishedModels models(true);
-    QWidget root;
-    models.models.publishTo(root);
+    QWidget& root = models.window;
     root.resize(1920, 1080);
     SensorCanvas canvas(
         [](const std::shared_ptr<SensorController>& sensor, std::function<void()> onRemove,

@@ -10,10 +10,10 @@
 
 #include "data/sensor_controller.h"
 #include "ui/core/active_theme.h"
+#include "ui/core/painting.h"
 #include "ui/core/watch.h"
 #include "ui/features/canvas/canvas_slot.h"
 #include "ui/widgets/dot_grid_painter.h"
-#include "ui/widgets/widget_style.h"
 
 namespace quorvel {
 namespace {
@@ -221,8 +221,9 @@ void SensorCanvas::paintEvent(QPaintEvent*) {
         QPainterPath outline;
         outline.addRoundedRect(toQRectF(grid->rectOf(*target)), dropOutlineRadius,
                                dropOutlineRadius);
-        painter.fillPath(outline, faded(accent, dropFillOpacity));
-        painter.strokePath(outline, QPen(faded(accent, dropOutlineOpacity), dropOutlineWidth));
+        painter.fillPath(outline, multiplyAlpha(accent, dropFillOpacity));
+        painter.strokePath(outline,
+                           QPen(multiplyAlpha(accent, dropOutlineOpacity), dropOutlineWidth));
     }
     for (const auto& [id, slot] : slots_) {
         if (slot->hasFocus() && slot->isVisible()) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/features/canvas/canvas_state.h"
+#include "ui/features/canvas/logic/canvas_state.h"
 
 namespace quorvel {
 

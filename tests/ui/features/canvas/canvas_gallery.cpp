@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <vector>
 
-#include "stand_in_card.h"
-#include "ui/core/theme_controller.h"
+#include "tests/support/published_models.h"
+#include "tests/ui/features/canvas/stand_in_card.h"
 #include "ui/features/canvas/canvas_slot.h"
-#include "ui/features/canvas/minimum_canvas_size.h"
+#include "ui/features/canvas/logic/minimum_canvas_size.h"
 #include "ui/features/canvas/resize_handle.h"
 #include "ui/features/canvas/sensor_canvas.h"
-#include "ui/published_models.h"
+#include "ui/logic/theme_controller.h"
 
 namespace quorvel {
 namespace {
@@ -22,7 +22,6 @@ class Gallery {
 public:
     Gallery(ThemeMode mode, QString folder) : folder_(std::move(folder)) {
         models_.theme->setMode(mode);
-        models_.models.publishTo(root_);
         prefix_ = mode == ThemeMode::dark ? "dark" : "light";
     }
 
@@ -53,7 +52,7 @@ public:
 
 private:
     PublishedModels models_{false};
-    QWidget root_;
+    QWidget& root_ = models_.window;
     QString folder_;
     QString prefix_;
 };

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "l10n/app_localizations.h"
-#include "stand_in_card.h"
+#include "tests/support/published_models.h"
+#include "tests/ui/features/canvas/stand_in_card.h"
 #include "ui/features/canvas/canvas_slot.h"
 #include "ui/features/canvas/resize_handle.h"
-#include "ui/published_models.h"
 
 namespace quorvel {
 namespace {
@@ -25,7 +25,6 @@ class SensorCanvasTest : public ::testing::Test {
 protected:
     // Without animation unless a test asks for it, so that cards are where the layout says.
     explicit SensorCanvasTest(bool animate = false) : models(animate) {
-        models.models.publishTo(root);
         root.setGeometry(100, 100, 1000, 700);
         canvas = new SensorCanvas(
             [](const std::shared_ptr<SensorController>& sensor, std::function<void()> onRemove,
@@ -101,7 +100,7 @@ protected:
     }
 
     PublishedModels models;
-    QWidget root;
+    QWidget& root = models.window;
     SensorCanvas* canvas = nullptr;
     std::vector<std::shared_ptr<SensorController>> sensors;
     std::vector<std::string> removed;

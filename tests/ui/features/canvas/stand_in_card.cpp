@@ -1,4 +1,4 @@
-#include "stand_in_card.h"
+#include "tests/ui/features/canvas/stand_in_card.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -6,7 +6,7 @@
 #include "data/sensor_session.h"
 #include "data/transport/sensor_link.h"
 #include "ui/core/active_theme.h"
-#include "ui/widgets/widget_style.h"
+#include "ui/core/painting.h"
 
 namespace quorvel {
 namespace {
@@ -49,7 +49,9 @@ void StandInCard::paintEvent(QPaintEvent*) {
     painter.fillPath(panel, QColor::fromRgba(palette.surface));
     painter.strokePath(panel, QPen(QColor::fromRgba(palette.border), 1));
     painter.setPen(QColor::fromRgba(palette.textPrimary));
-    painter.setFont(fontAt(font(), 18, QFont::DemiBold));
+    QFont title = withPixelSize(font(), 18);
+    title.setWeight(QFont::DemiBold);
+    painter.setFont(title);
     painter.drawText(QRectF(16, 14, width() - 32, 30), Qt::AlignLeft | Qt::AlignVCenter, name_);
 }
 
