@@ -1,25 +1,22 @@
 #include "ui/widgets/guide_dialog.h"
 
 #include <QFrame>
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <cmath>
 
 #include "domain/models/channel_kind.h"
 #include "l10n/app_localizations.h"
+#include "ui/core/active_localizations.h"
+#include "ui/core/active_theme.h"
 #include "ui/core/icon_painter.h"
 #include "ui/core/qt_theme.h"
 #include "ui/core/sensor_color.h"
+#include "ui/features/sheets/modal_layer.h"
 #include "ui/widgets/meter_glyph.h"
 #include "ui/widgets/pressable_scale.h"
 #include "ui/widgets/widget_style.h"
@@ -133,33 +130,22 @@ QFrame* tipsPanel(const AppLocalizations& l10n, const AppPalette& palette, const
     return panel;
 }
 
-bool isDark(std::uint32_t argb) {
-    return QColor::fromRgba(argb).lightnessF() < 0.6;
-}
-
 }  // namespace
 
-GuideDialog::GuideDialog(QWidget& window, const AppPalette& palette, const AppLocalizations& l10n,
-                         bool reducedMotion)
-    : QWidget(&window), palette_(palette) {
+GuideDialog::GuideDialog(QWidget* parent) : QWidget(parent) {
     setObjectName("guideDialog");
-    setFocusPolicy(Qt::StrongFocus);
+    const AppPalette& palette = appPalette(*parent);
+    const AppLocalizations& l10n = activeLocalizations(*parent);
     const QFont base = font();
 
-    panel_ = new QFrame(this);
-    panel_->setObjectName("guidePanel");
-    panel_->setAttribute(Qt::WA_NoMousePropagation);
-    panel_->setStyleSheet(
-        QStringLiteral("QFrame#guidePanel { background: %1; border-radius: 24px; }")
-            .arg(cssColor(palette.surface)));
-    auto* panelLayout = new QVBoxLayout(panel_);
+    auto* panelLayout = new QVBoxLayout(this);
     panelLayout->setContentsMargins(panelPadding, 20, panelPadding, panelPadding);
     panelLayout->setSpacing(0);
 
     auto* header = new QHBoxLayout;
     header->addWidget(
         textLabel(qs(l10n.guideTitle()), fontAt(base, 24, 700, -0.4), palette.textPrimary), 1);
-    auto* closeButton = new QToolButton(panel_);
+    auto* closeButton = new QToolButton(this);
     closeButton->setObjectName("guideClose");
     closeButton->setToolTip(qs(l10n.closeTooltip()));
     closeButton->setIcon(QIcon(IconPainter::pixmap("close", 20, QColor::fromRgba(palette.textMuted),
@@ -167,15 +153,14 @@ GuideDialog::GuideDialog(QWidget& window, const AppPalette& palette, const AppLo
     closeButton->setIconSize(QSize(20, 20));
     closeButton->setFixedSize(40, 40);
     closeButton->setAutoRaise(true);
-    closeButton->setStyleSheet(
-        QStringLiteral("QToolButton { border: none; border-radius: 12px; background: transparent; }"
-                       "QToolButton:hover { background: %1; }")
-            .arg(cssColor(palette.surfaceMuted)));
+    closeButton->setProperty("variant", "icon");
+    closeButton->setFocusPolicy(Qt::TabFocus);
+    closeButton->setAccessibleName(qs(l10n.closeTooltip()));
     connect(closeButton, &QToolButton::clicked, this, &GuideDialog::dismiss);
     header->addWidget(closeButton, 0, Qt::AlignTop);
     panelLayout->addLayout(header);
 
-    body_ = new QScrollArea(panel_);
+    body_ = new QScrollArea(this);
     body_->setObjectName("guideBody");
     body_->setFrameShape(QFrame::NoFrame);
     body_->setWidgetResizable(true);
@@ -218,106 +203,53 @@ GuideDialog::GuideDialog(QWidget& window, const AppPalette& palette, const AppLo
     panelLayout->addWidget(body_, 1);
 
     panelLayout->addSpacing(18);
-    getStarted_ = new QPushButton(qs(l10n.guideGetStarted()), panel_);
+    getStarted_ = new QPushButton(qs(l10n.guideGetStarted()), this);
     getStarted_->setObjectName("guideGetStarted");
     getStarted_->setFont(fontAt(base, 14, 600, 0.1));
     getStarted_->setMinimumHeight(48);
     getStarted_->setCursor(Qt::PointingHandCursor);
-    getStarted_->setStyleSheet(
-        QStringLiteral(
-            "QPushButton { background: %1; color: %2; border: none; border-radius: 14px; "
-            "padding: 14px 20px; }")
-            .arg(cssColor(palette.accentPrimary),
-                 isDark(palette.accentPrimary) ? "#FFFFFF"
-                                               : cssColor(palette.textPrimary & 0xFF000000U)));
-    new PressableScale(*getStarted_,
-                       {.enabled = true, .hoverOpacity = 1.0, .reducedMotion = reducedMotion});
+    // The filled look (primary and on-primary, with hover and pressed) comes from the style.
+    getStarted_->setProperty("variant", "filled");
+    getStarted_->setFocusPolicy(Qt::TabFocus);
+    new PressableScale(
+        *getStarted_,
+        {.enabled = true, .hoverOpacity = 1.0, .reducedMotion = reducedMotion(*parent)});
     connect(getStarted_, &QPushButton::clicked, this, &GuideDialog::dismiss);
     panelLayout->addWidget(getStarted_);
+}
 
-    window.installEventFilter(this);
-    place();
-
-    if (!reducedMotion) {
-        auto* fade = new QGraphicsOpacityEffect(this);
-        fade->setOpacity(0);
-        setGraphicsEffect(fade);
-        auto* animation = new QPropertyAnimation(fade, "opacity", this);
-        animation->setDuration(150);
-        animation->setEndValue(1.0);
-        animation->setEasingCurve(QEasingCurve::OutCubic);
-        connect(animation, &QPropertyAnimation::finished, this,
-                [this] { setGraphicsEffect(nullptr); });
-        animation->start(QAbstractAnimation::DeleteWhenStopped);
-    }
+GuideDialog& GuideDialog::open(QWidget& from) {
+    auto* guide = new GuideDialog(from.window());
+    ModalLayer::open(from, guide,
+                     {.kind = ModalLayer::Kind::dialog,
+                      .maxWidth = maxWidth,
+                      .inset = inset,
+                      .verticalReserve = 2 * inset,
+                      .maxHeightShare = maxHeightShare,
+                      .scrollContent = false});
+    return *guide;
 }
 
 void GuideDialog::dismiss() {
-    if (closing_) {
-        return;
+    if (ModalLayer* layer = ModalLayer::of(*this)) {
+        layer->close();
     }
-    closing_ = true;
-    Q_EMIT closed();
-    hide();
-    deleteLater();
 }
 
-bool GuideDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parent() && event->type() == QEvent::Resize) {
-        place();
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void GuideDialog::mousePressEvent(QMouseEvent* event) {
-    // Only presses on the barrier reach here: the panel keeps its own.
-    event->accept();
-    dismiss();
-}
-
-void GuideDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        dismiss();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void GuideDialog::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 0, isDark(palette_.background) ? 140 : 90));
-}
-
-void GuideDialog::place() {
-    const QWidget& window = *parentWidget();
-    setGeometry(window.rect());
-    narrowGap_->setVisible(window.width() < narrowWindow);
-    const int width = std::max(1, std::min(maxWidth, window.width() - 2 * inset));
-    const int maxHeight =
-        std::max(1, std::min(static_cast<int>(std::floor(maxHeightShare * window.height())),
-                             window.height() - 2 * inset));
-    // The natural height: the fixed parts plus the whole scrolling middle at this width.
-    const QMargins margins = panel_->layout()->contentsMargins();
+int GuideDialog::heightForWidth(int width) const {
+    const QMargins margins = layout()->contentsMargins();
     const int contentWidth = width - margins.left() - margins.right();
     QLayout& content = *bodyContent_->layout();
     const int middle = content.hasHeightForWidth() ? content.totalHeightForWidth(contentWidth)
                                                    : content.totalSizeHint().height();
-    QLayout& panelLayout = *panel_->layout();
-    const int fixedParts =
-        margins.top() + margins.bottom() + panelLayout.itemAt(0)->sizeHint().height() +
-        panelLayout.itemAt(2)->sizeHint().height() + getStarted_->sizeHint().height();
-    const int height = std::min(maxHeight, fixedParts + middle);
-    panel_->setGeometry((window.width() - width) / 2, (window.height() - height) / 2, width,
-                        height);
+    const QLayout& whole = *layout();
+    return margins.top() + margins.bottom() + whole.itemAt(0)->sizeHint().height() +
+           whole.itemAt(2)->sizeHint().height() + getStarted_->sizeHint().height() + middle;
 }
 
-GuideDialog& showGuideDialog(QWidget& window, const AppPalette& palette,
-                             const AppLocalizations& l10n, bool reducedMotion) {
-    auto* dialog = new GuideDialog(*window.window(), palette, l10n, reducedMotion);
-    dialog->show();
-    dialog->raise();
-    dialog->setFocus();
-    return *dialog;
+void GuideDialog::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    narrowGap_->setVisible(window()->width() < narrowWindow);
 }
 
 }  // namespace quorvel

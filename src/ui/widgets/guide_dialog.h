@@ -2,60 +2,42 @@
 
 #include <QWidget>
 
-#include "ui/core/app_palette.h"
-
 class QScrollArea;
-class QFrame;
 class QPushButton;
 
 namespace quorvel {
 
-class AppLocalizations;
-
-// The quick guide: three steps to a first class demo, tips and help with connecting. It covers
-// its window with a barrier; a click on the barrier, the close button or "Get started" closes it.
+// The quick guide: three steps to a first class demo, tips and help with connecting. A centred
+// dialog on a modal layer: its header and button stay, the middle scrolls when the window is
+// low. The close button, "Get started", the barrier and Esc close it.
 class GuideDialog : public QWidget {
-    Q_OBJECT
-
 public:
     static constexpr int inset = 18;
     static constexpr int maxWidth = 560;
     static constexpr double maxHeightShare = 0.86;
 
-    GuideDialog(QWidget& window, const AppPalette& palette, const AppLocalizations& l10n,
-                bool reducedMotion);
+    // Opens the guide over `from`'s window.
+    static GuideDialog& open(QWidget& from);
 
-    // The dialog's panel, placed inside the barrier.
-    [[nodiscard]] QFrame& panel() const { return *panel_; }
     [[nodiscard]] QScrollArea& body() const { return *body_; }
     [[nodiscard]] QPushButton& getStartedButton() const { return *getStarted_; }
 
-    void dismiss();
-
-signals:
-    void closed();
+    // The whole guide's height at `width`: the fixed parts and all of the middle.
+    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
+    [[nodiscard]] int heightForWidth(int width) const override;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void place();
+    explicit GuideDialog(QWidget* parent);
 
-    AppPalette palette_;
-    QFrame* panel_;
+    void dismiss();
+
     QScrollArea* body_;
     QWidget* bodyContent_;
     QWidget* narrowGap_;
     QPushButton* getStarted_;
-    bool closing_ = false;
 };
-
-// Opens the guide over `window`'s top-level widget, without animation under reduced motion.
-// The dialog deletes itself when closed and emits `closed` first.
-GuideDialog& showGuideDialog(QWidget& window, const AppPalette& palette,
-                             const AppLocalizations& l10n, bool reducedMotion);
 
 }  // namespace quorvel

@@ -9,7 +9,6 @@
 #include "ui/widgets/dot_grid_painter.h"
 #include "ui/widgets/empty_dashboard.h"
 #include "ui/widgets/gauge_painter.h"
-#include "ui/widgets/guide_dialog.h"
 #include "ui/widgets/hybrid_mode_painter.h"
 #include "ui/widgets/meter_glyph.h"
 #include "ui/widgets/rail_status_icons.h"
@@ -118,19 +117,6 @@ int main(int argc, char* argv[]) {
         galleryImage(theme, folder.filePath(QStringLiteral("gallery-%1.png").arg(theme.name)));
         for (const char* language : {"zh", "en"}) {
             const AppLocalizations& l10n = lookupAppLocalizations(language);
-            for (const QSize size : {QSize(1280, 720), QSize(360, 640)}) {
-                QWidget window;
-                window.setObjectName("gallery");
-                window.setStyleSheet(QStringLiteral("QWidget#gallery { background: %1; }")
-                                         .arg(QColor::fromRgba(theme.palette.background).name()));
-                window.resize(size);
-                window.show();
-                showGuideDialog(window, theme.palette, l10n, true);
-                QApplication::processEvents();
-                saveWindow(window, folder.filePath(QStringLiteral("guide-%1-%2-%3.png")
-                                                       .arg(theme.name, language)
-                                                       .arg(size.width())));
-            }
             QWidget window;
             window.resize(800, 500);
             window.setObjectName("gallery");

@@ -67,10 +67,10 @@ void ChoiceRow::paintEvent(QPaintEvent*) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(faded(tint, 0.14));
     painter.drawRoundedRect(tile, 14, 14);
-    IconPainter::paint(
-        painter,
-        QRectF(tile.center() - QPointF(glyphSize / 2.0, glyphSize / 2.0), QSizeF(glyphSize, glyphSize)),
-        iconName_, tint);
+    IconPainter::paint(painter,
+                       QRectF(tile.center() - QPointF(glyphSize / 2.0, glyphSize / 2.0),
+                              QSizeF(glyphSize, glyphSize)),
+                       iconName_, tint);
     painter.setPen(qColor(palette.textPrimary));
     painter.setFont(font());
     const QRectF label(tile.right() + 16, 0, width() - tile.right() - 16 - padding, height());

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "ui/core/active_theme.h"
 #include "ui/core/qt_theme.h"
@@ -29,16 +30,38 @@ QList<QPointer<ModalLayer>>& openLayers() {
 }
 
 // The surface the sheet or dialog is drawn on. Presses on it stay with it, so that only presses
-// on the barrier close the layer.
+// on the barrier close the layer. A sheet can be dragged down by its top edge to close it.
 class LayerPanel final : public QWidget {
 public:
-    LayerPanel(ModalLayer::Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
+    LayerPanel(ModalLayer& layer, ModalLayer::Kind kind)
+        : QWidget(&layer), layer_(layer), kind_(kind) {
         setObjectName("modalPanel");
         watchAppearance(*this);
     }
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mousePressEvent(QMouseEvent* event) override {
+        event->accept();
+        const int grip =
+            ModalLayer::handleTop + ModalLayer::handleSize.height() + ModalLayer::handleGap;
+        if (kind_ == ModalLayer::Kind::bottomSheet && event->button() == Qt::LeftButton &&
+            event->position().y() < grip) {
+            dragFrom_ = event->globalPosition().y();
+        }
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        event->accept();
+        if (dragFrom_) {
+            layer_.dragSheet(event->globalPosition().y() - *dragFrom_);
+        }
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        event->accept();
+        if (dragFrom_) {
+            dragFrom_.reset();
+            layer_.endSheetDrag();
+        }
+    }
 
     void paintEvent(QPaintEvent*) override {
         const AppPalette& palette = appPalette(*this);
@@ -62,7 +85,9 @@ protected:
     }
 
 private:
+    ModalLayer& layer_;
     ModalLayer::Kind kind_;
+    std::optional<double> dragFrom_;
 };
 
 }  // namespace
@@ -76,7 +101,7 @@ ModalLayer::ModalLayer(QWidget& window, QWidget* content, const Options& options
         focusBefore_ = focus;
     }
 
-    panel_ = new LayerPanel(options.kind, this);
+    panel_ = new LayerPanel(*this, options.kind);
     auto* layout = new QVBoxLayout(panel_);
     layout->setSpacing(0);
     const bool sheet = options.kind == Kind::bottomSheet;
@@ -290,6 +315,23 @@ void ModalLayer::paintEvent(QPaintEvent*) {
                      QColor(0, 0, 0, static_cast<int>(std::lround(255 * strength * shown_))));
 }
 
+void ModalLayer::dragSheet(double distance) {
+    if (closing_) {
+        return;
+    }
+    dragged_ = std::max(0.0, distance);
+    place();
+}
+
+void ModalLayer::endSheetDrag() {
+    if (dragged_ > panel_->height() / 3.0) {
+        close();
+        return;
+    }
+    dragged_ = 0;
+    place();
+}
+
 int ModalLayer::contentHeight(int width) const {
     return content_->hasHeightForWidth() ? content_->heightForWidth(width)
                                          : content_->sizeHint().height();
@@ -308,7 +350,7 @@ void ModalLayer::place() {
         const int top = handleTop + handleSize.height() + handleGap;
         const int height =
             std::max(1, std::min(top + contentHeight(width), windowHeight - sheetTopGap));
-        const int slide = static_cast<int>(std::lround((1.0 - shown_) * height));
+        const int slide = static_cast<int>(std::lround((1.0 - shown_) * height + dragged_));
         panel_->setGeometry((windowWidth - width) / 2, windowHeight - height + slide, width,
                             height);
         return;

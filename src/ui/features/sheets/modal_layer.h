@@ -64,6 +64,11 @@ public:
     // Closes the layer once; later calls do nothing. Emits closed() before it goes.
     void close();
 
+    // A sheet dragged down by its top edge follows the pointer; let go past a third of its
+    // height, it closes, else it returns.
+    void dragSheet(double distance);
+    void endSheetDrag();
+
 Q_SIGNALS:
     void closed();
 
@@ -92,6 +97,7 @@ private:
     QPointer<QWidget> focusBefore_;
     QVariantAnimation entrance_;
     double shown_ = 1.0;
+    double dragged_ = 0.0;
     bool closing_ = false;
 };
 

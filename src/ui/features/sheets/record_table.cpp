@@ -188,7 +188,8 @@ RecordTable::RecordTable(QWidget* parent)
     scroller_->setFocusPolicy(Qt::NoFocus);
     scroller_->setStyleSheet(
         QStringLiteral("QScrollArea#recordScroller, QScrollArea#recordScroller > QWidget > QWidget "
-                       "{ background: transparent; }"));
+                       "{ background: transparent; }"
+                       "QScrollArea#recordScroller::corner { background: transparent; }"));
     grid_ = new RecordGrid(shown_, scroller_);
     scroller_->setWidget(grid_);
     tableLayout->addWidget(scroller_, 1);

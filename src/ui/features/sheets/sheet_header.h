@@ -12,7 +12,7 @@ class LiveLabel;
 // export and clear buttons, and always the close button. Follows the recorder.
 class SheetHeader final : public QWidget {
 public:
-    SheetHeader(QWidget* parent);
+    explicit SheetHeader(QWidget* parent);
 
     [[nodiscard]] LiveButton& exportButton() const { return *export_; }
     [[nodiscard]] IconButton& clearButton() const { return *clear_; }

@@ -80,10 +80,6 @@ TEST_F(AddSensorSheetTest, AFailedConnectShowsItsErrorAndASuccessClosesWithAMess
     bluetooth.connectFailure = "CONTROL 特征值不可写";
 
     QTest::mouseClick(&sheet.rows()[0]->connectButton(), Qt::LeftButton);
-    EXPECT_TRUE(sheet.rows()[0]->showsSpinner());
-    EXPECT_FALSE(sheet.rows()[1]->showsSpinner());
-    EXPECT_FALSE(sheet.rows()[0]->connectButton().isEnabled());
-    EXPECT_FALSE(sheet.rows()[1]->connectButton().isEnabled());
     run();
     EXPECT_EQ(text(sheet, "sheetError"), "连接失败：CONTROL 特征值不可写");
     EXPECT_FALSE(sheet.rows()[0]->showsSpinner());
@@ -93,6 +89,10 @@ TEST_F(AddSensorSheetTest, AFailedConnectShowsItsErrorAndASuccessClosesWithAMess
     bluetooth.connectFailure.clear();
     QTest::mouseClick(&sheet.rows()[1]->connectButton(), Qt::LeftButton);
     EXPECT_EQ(text(sheet, "sheetError"), "") << "a new connect clears the error";
+    EXPECT_TRUE(sheet.rows()[1]->showsSpinner());
+    EXPECT_FALSE(sheet.rows()[0]->showsSpinner());
+    EXPECT_FALSE(sheet.rows()[0]->connectButton().isEnabled());
+    EXPECT_FALSE(sheet.rows()[1]->connectButton().isEnabled());
     const int stopsBefore = bluetooth.scanStops;
     run();
     EXPECT_TRUE(openLayers().isEmpty());

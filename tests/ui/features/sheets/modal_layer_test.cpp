@@ -58,12 +58,17 @@ TEST_F(ModalLayerTest, TheKeyboardCannotReachBehindAnOpenLayerAndFocusReturnsOnC
     press(Qt::Key_F11);
     ASSERT_EQ(shortcutFired, 1) << "the shortcut works while no layer is open";
     // One row, so that the record sheet has several controls.
-    recorder.addSnapshot({std::chrono::system_clock::now(), {SnapshotEntry{.sensorId = "m"}}});
+    SnapshotEntry reading;
+    reading.sensorId = "m";
+    recorder.addSnapshot({std::chrono::system_clock::now(), {reading}});
 
     for (const Opener& opener : openers) {
         SCOPED_TRACE(opener.name);
         opener.open(*rail);
         run();
+        // A found device gives the Bluetooth sheet a second control.
+        bluetooth.discover("AA:01", "电压表", -58);
+        QApplication::processEvents();
         ASSERT_EQ(openLayers().size(), 1);
         ModalLayer& layer = *openLayers().front();
 
@@ -125,6 +130,27 @@ TEST_F(ModalLayerTest, TheCloseButtonTheBarrierAndEscapeCloseButAClickOnThePanel
         }
         EXPECT_EQ(closed, 1) << way;
         EXPECT_TRUE(openLayers().isEmpty());
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(ModalLayerTest, ASheetDraggedDownByItsTopEdgeClosesOrReturns) {
+    for (const int distance : {40, 300}) {
+        SettingsSheet& sheet = SettingsSheet::open(*rail, [] {});
+        ModalLayer& layer = *ModalLayer::of(sheet);
+        QWidget& panel = layer.panel();
+        const int top = panel.y();
+        const QPoint grip(panel.width() / 2, 12);
+        QTest::mousePress(&panel, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(&panel, grip + QPoint(0, distance));
+        EXPECT_EQ(panel.y(), top + distance);
+        QTest::mouseRelease(&panel, Qt::LeftButton, {}, grip + QPoint(0, distance));
+        const bool closes = distance > panel.height() / 3;
+        EXPECT_EQ(openLayers().isEmpty(), closes) << distance;
+        if (!closes) {
+            EXPECT_EQ(panel.y(), top);
+            layer.close();
+        }
         QApplication::processEvents();
     }
 }

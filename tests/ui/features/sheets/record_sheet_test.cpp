@@ -132,10 +132,11 @@ TEST_F(RecordSheetTest, ExportsToTheDownloadsFolderInTheInterfaceLanguage) {
         EXPECT_EQ(file.parent_path(), folder.path());
         EXPECT_TRUE(utf8FromPath(file.filename()).starts_with(test.prefix));
         std::ifstream in(file, std::ios::binary);
-        std::stringstream content;
-        content << in.rdbuf();
-        EXPECT_TRUE(content.str().starts_with(test.header)) << content.str();
-        EXPECT_EQ(std::count(content.str().begin(), content.str().end(), '\n'), 3);
+        std::stringstream read;
+        read << in.rdbuf();
+        const std::string content = read.str();
+        EXPECT_TRUE(content.starts_with(test.header)) << content;
+        EXPECT_EQ(std::count(content.begin(), content.end(), '\n'), 3);
         ModalLayer::of(sheet)->close();
         QApplication::processEvents();
     }
@@ -161,7 +162,7 @@ TEST_F(RecordSheetTest, ClearingAsksFirstAndOnlyAYesClears) {
     for (const bool yes : {false, true}) {
         QTest::mouseClick(&sheet.header().clearButton(), Qt::LeftButton);
         ASSERT_EQ(openLayers().size(), 2);
-        auto* dialog = window.findChild<ConfirmDialog*>();
+        auto* dialog = dynamic_cast<ConfirmDialog*>(&openLayers().back()->content());
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->cancelButton().text(), "取消");
         EXPECT_EQ(dialog->confirmButton().text(), "清空");

@@ -31,6 +31,7 @@
 #include "ui/features/sheets/record_sheet.h"
 #include "ui/features/sheets/settings_sheet.h"
 #include "ui/features/sheets/virtual_sensor_sheet.h"
+#include "ui/widgets/guide_dialog.h"
 
 // Renders every sheet in both languages and brightnesses at 1280 x 720 and at the smallest
 // window to PNG files, so that they can be looked at without a display:
@@ -116,6 +117,7 @@ int main(int argc, char* argv[]) {
              QApplication::processEvents();
          }},
         {"virtual", [](Bench& b) { VirtualSensorSheet::open(b.window); }},
+        {"guide", [](Bench& b) { GuideDialog::open(b.window); }},
         {"settings", [](Bench& b) { SettingsSheet::open(b.window, [] {}); }},
         {"records", [](Bench& b) { RecordSheet::open(b.window); }},
         {"confirm",
