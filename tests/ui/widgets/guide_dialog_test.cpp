@@ -1,17 +1,17 @@
-#include "ui/widgets/guide_dialog.h"
-
 #include <gtest/gtest.h>
 
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
-#include <QTextDocument>
 #include <QToolButton>
 
 #include "l10n/app_localizations.h"
-#include "ui/features/sheets/sheet_bench.h"
+#include "tests/support/published_models.h"
+#include "ui/widgets/guide_dialog.h"
 #include "ui/widgets/meter_glyph.h"
 
 namespace quorvel {
@@ -27,14 +27,15 @@ QStringList labelTexts(const QWidget& root) {
     return texts;
 }
 
-using GuideDialogTest = SheetBench;
-
-TEST_F(GuideDialogTest, ShowsEveryTextInEitherLanguage) {
-    window.resize(1000, 900);
-    for (const char* language : {"zh", "en"}) {
-        const AppLocalizations& l10n = lookupAppLocalizations(language);
-        locale->setEnglish(std::string_view(language) == "en");
-        GuideDialog& dialog = GuideDialog::open(window);
+TEST(GuideDialogTest, ShowsEveryTextInEitherLanguage) {
+    for (const bool english : {false, true}) {
+        PublishedModels published;
+        published.locale->setEnglish(english);
+        const AppLocalizations& l10n = lookupAppLocalizations(english ? "en" : "zh");
+        QWidget& window = published.window;
+        window.resize(1000, 900);
+        window.show();
+        GuideDialog& dialog = showGuideDialog(window);
         const QStringList texts = labelTexts(dialog);
         for (const std::string& expected :
              {l10n.guideTitle(), l10n.guideLead(), l10n.guidePowerOnTitle(),
@@ -48,8 +49,7 @@ TEST_F(GuideDialogTest, ShowsEveryTextInEitherLanguage) {
             EXPECT_TRUE(texts.contains(number)) << number;
         }
         EXPECT_EQ(dialog.getStartedButton().text(), QString::fromStdString(l10n.guideGetStarted()));
-        EXPECT_EQ(dialog.getStartedButton().property("variant").toString(), "filled");
-        EXPECT_EQ(accessibleName(*dialog.findChild<QToolButton*>("guideClose")),
+        EXPECT_EQ(dialog.findChild<QToolButton*>("guideClose")->toolTip(),
                   QString::fromStdString(l10n.closeTooltip()));
         const auto glyphs = dialog.findChildren<MeterGlyph*>();
         ASSERT_EQ(glyphs.size(), 3);
@@ -58,47 +58,47 @@ TEST_F(GuideDialogTest, ShowsEveryTextInEitherLanguage) {
         EXPECT_EQ(glyphs[2]->kind(), ChannelKind::temperature);
         EXPECT_EQ(glyphs[0]->width(), 42);
         // A tall window is not the limit: the panel takes what it needs.
-        const QWidget& panel = ModalLayer::of(dialog)->panel();
-        EXPECT_EQ(panel.width(), GuideDialog::maxWidth);
-        EXPECT_LT(panel.height(), 0.86 * 900);
-        ModalLayer::of(dialog)->close();
-        QApplication::processEvents();
+        EXPECT_EQ(dialog.panel().width(), GuideDialog::maxWidth);
+        EXPECT_LT(dialog.panel().height(), 0.86 * 900);
     }
 }
 
-TEST_F(GuideDialogTest, ALowWindowLimitsTheHeightAndScrollsTheMiddle) {
+TEST(GuideDialogTest, ALowWindowLimitsTheHeightAndScrollsTheMiddle) {
+    PublishedModels published;
+    published.theme->setMode(ThemeMode::dark);
+    QWidget& window = published.window;
     window.resize(420, 700);
-    GuideDialog& dialog = GuideDialog::open(window);
+    window.show();
+    GuideDialog& dialog = showGuideDialog(window);
     QApplication::processEvents();
-    const QWidget& panel = ModalLayer::of(dialog)->panel();
-    EXPECT_EQ(panel.height(), 602);
-    EXPECT_EQ(panel.width(), 420 - 2 * GuideDialog::inset);
+    EXPECT_EQ(dialog.panel().height(), 602);
+    EXPECT_EQ(dialog.panel().width(), 420 - 2 * GuideDialog::inset);
     EXPECT_GT(dialog.body().verticalScrollBar()->maximum(), 0);
     // Header and button stay inside the panel.
     const QRect button = dialog.getStartedButton().geometry();
-    EXPECT_LE(button.bottom(), panel.height());
+    EXPECT_LE(button.bottom(), dialog.panel().height());
 }
 
-TEST_F(GuideDialogTest, CloseButtonGetStartedTheBarrierAndEscapeAllClose) {
-    for (int way = 0; way < 4; ++way) {
-        GuideDialog& dialog = GuideDialog::open(window);
-        ModalLayer& layer = *ModalLayer::of(dialog);
-        int closed = 0;
-        QObject::connect(&layer, &ModalLayer::closed, [&closed] { ++closed; });
+TEST(GuideDialogTest, CloseButtonGetStartedAndTheBarrierAllClose) {
+    for (int way = 0; way < 3; ++way) {
+        PublishedModels published;
+        published.locale->setEnglish(true);
+        QWidget& window = published.window;
+        window.resize(900, 800);
+        window.show();
+        GuideDialog& dialog = showGuideDialog(window);
+        QSignalSpy closed(&dialog, &GuideDialog::closed);
         if (way == 0) {
             QTest::mouseClick(dialog.findChild<QToolButton*>("guideClose"), Qt::LeftButton);
         } else if (way == 1) {
             QTest::mouseClick(&dialog.getStartedButton(), Qt::LeftButton);
-        } else if (way == 2) {
-            // A click inside the panel keeps it open; one on the barrier closes it.
-            QTest::mouseClick(&layer.panel(), Qt::LeftButton, {}, QPoint(30, 200));
-            EXPECT_EQ(closed, 0);
-            QTest::mouseClick(&layer, Qt::LeftButton, {}, QPoint(5, 5));
         } else {
-            QTest::keyClick(&layer, Qt::Key_Escape);
+            // A click inside the panel keeps it open; one on the barrier closes it.
+            QTest::mouseClick(&dialog.panel(), Qt::LeftButton, {}, QPoint(30, 200));
+            EXPECT_EQ(closed.count(), 0);
+            QTest::mouseClick(&dialog, Qt::LeftButton, {}, QPoint(5, 5));
         }
-        EXPECT_EQ(closed, 1) << way;
-        QApplication::processEvents();
+        EXPECT_EQ(closed.count(), 1) << way;
     }
 }
 

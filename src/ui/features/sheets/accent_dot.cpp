@@ -4,12 +4,13 @@
 #include <QPainterPath>
 #include <cmath>
 
-#include "ui/core/accent_label.h"
 #include "ui/core/active_localizations.h"
 #include "ui/core/active_theme.h"
 #include "ui/core/icon_painter.h"
+#include "ui/core/painting.h"
 #include "ui/core/qt_theme.h"
 #include "ui/core/watch.h"
+#include "ui/logic/accent_label.h"
 #include "ui/widgets/pressable_scale.h"
 
 namespace quorvel {
@@ -32,7 +33,7 @@ AccentDot::AccentDot(const AccentOption& option, QWidget* parent,
     setFixedSize(cellSize, cellSize);
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
-    new PressableScale(*this, {.enabled = true, .reducedMotion = reducedMotion(*this)});
+    new PressableScale(*this);
     fade_.setDuration(static_cast<int>(ringFade.count()));
     connect(&fade_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
         ring_ = value.toDouble();

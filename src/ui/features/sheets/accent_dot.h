@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "ui/core/accent_option.h"
+#include "ui/logic/accent_option.h"
 
 namespace quorvel {
 

@@ -8,7 +8,7 @@
 #include <exception>
 
 #include "data/sensor_repository.h"
-#include "l10n/model_labels.h"
+#include "l10n/display_texts.h"
 #include "ui/core/active_localizations.h"
 #include "ui/core/active_theme.h"
 #include "ui/core/compact_snack_bar.h"
@@ -221,7 +221,7 @@ Task<void> AddSensorSheet::connectSensor(QPointer<AddSensorSheet> sheet,
     if (controller) {
         const AppLocalizations& l10n = activeLocalizations(*sheet);
         const std::string name = sensorDisplayName(l10n, controller->info(), controller->alias());
-        showCompactSnackBar(*sheet->window(), appPalette(*sheet), qs(l10n.connectedTo(name)));
+        showCompactSnackBar(*sheet->window(), qs(l10n.connectedTo(name)));
         if (ModalLayer* layer = ModalLayer::of(*sheet)) {
             layer->close();
         }

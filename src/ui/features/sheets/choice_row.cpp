@@ -6,10 +6,10 @@
 #include "ui/core/active_theme.h"
 #include "ui/core/app_font.h"
 #include "ui/core/icon_painter.h"
+#include "ui/core/painting.h"
 #include "ui/core/qt_theme.h"
 #include "ui/core/watch.h"
 #include "ui/widgets/pressable_scale.h"
-#include "ui/widgets/widget_style.h"
 
 namespace quorvel {
 namespace {
@@ -32,7 +32,7 @@ ChoiceRow::ChoiceRow(QString iconName, LiveLabel::ColorField color, LiveLabel::T
     setAttribute(Qt::WA_Hover);
     setFont(textFont(TextStyleRole::titleMedium));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    new PressableScale(*this, {.enabled = true, .reducedMotion = reducedMotion(*this)});
+    new PressableScale(*this);
     watchAppearance(*this, [this] { refresh(); });
     refresh();
 }
@@ -65,7 +65,7 @@ void ChoiceRow::paintEvent(QPaintEvent*) {
     }
     const QRectF tile(padding, (height() - tileSize) / 2.0, tileSize, tileSize);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(faded(tint, 0.14));
+    painter.setBrush(withAlpha(tint, 0.14));
     painter.drawRoundedRect(tile, 14, 14);
     IconPainter::paint(painter,
                        QRectF(tile.center() - QPointF(glyphSize / 2.0, glyphSize / 2.0),

@@ -2,8 +2,8 @@
 
 #include <QAbstractButton>
 
-#include "ui/core/app_palette.h"
 #include "ui/features/sheets/live_label.h"
+#include "ui/logic/app_palette.h"
 
 namespace quorvel {
 

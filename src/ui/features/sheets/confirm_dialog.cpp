@@ -35,7 +35,7 @@ ConfirmDialog::ConfirmDialog(QWidget* parent, Texts texts, std::function<void()>
     actions->addWidget(cancel_);
     confirm_ = new LiveButton(LiveButton::Role::filled, std::move(texts.confirm), this);
     confirm_->setObjectName("confirmYes");
-    new PressableScale(*confirm_, {.enabled = true, .reducedMotion = reducedMotion(*this)});
+    new PressableScale(*confirm_);
     connect(confirm_, &LiveButton::clicked, this, [this] { answer(true); });
     actions->addWidget(confirm_);
     layout->addLayout(actions);

@@ -7,13 +7,13 @@
 #include "ui/core/active_localizations.h"
 #include "ui/core/active_theme.h"
 #include "ui/core/icon_painter.h"
+#include "ui/core/painting.h"
 #include "ui/core/qt_theme.h"
 #include "ui/core/watch.h"
 #include "ui/features/sheets/live_button.h"
 #include "ui/features/sheets/live_label.h"
 #include "ui/features/sheets/small_spinner.h"
 #include "ui/widgets/pressable_scale.h"
-#include "ui/widgets/widget_style.h"
 
 namespace quorvel {
 namespace {
@@ -55,7 +55,7 @@ DeviceRow::DeviceRow(QWidget* parent, std::function<void(const DiscoveredSensor&
     connect_->setObjectName("deviceConnect");
     connect_->setMinimumWidth(88);
     connect_->setStyleSheet(QStringLiteral("QPushButton { padding: 9px 16px; }"));
-    new PressableScale(*connect_, {.enabled = true, .reducedMotion = reducedMotion(*this)});
+    new PressableScale(*connect_);
     spinner_ = new SmallSpinner(18, SmallSpinner::Tone::onPrimary, connect_);
     spinner_->hide();
     auto* centre = new QHBoxLayout(connect_);
@@ -99,7 +99,7 @@ void DeviceRow::paintEvent(QPaintEvent*) {
     painter.drawRoundedRect(QRectF(rect()), 16, 16);
     const QColor tint = qColor(palette.accentPrimary);
     const QRectF tile(padding, (height() - tileSize) / 2.0, tileSize, tileSize);
-    painter.setBrush(faded(tint, 0.14));
+    painter.setBrush(withAlpha(tint, 0.14));
     painter.drawRoundedRect(tile, 12, 12);
     IconPainter::paint(painter, tile.adjusted(9, 9, -9, -9), QStringLiteral("bluetooth"), tint);
 }

@@ -5,9 +5,9 @@
 #include "ui/core/active_localizations.h"
 #include "ui/core/active_theme.h"
 #include "ui/core/icon_painter.h"
+#include "ui/core/painting.h"
 #include "ui/core/qt_theme.h"
 #include "ui/core/watch.h"
-#include "ui/widgets/widget_style.h"
 
 namespace quorvel {
 
@@ -41,7 +41,7 @@ void IconButton::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     QColor color = qColor(appPalette(*this).textMuted);
     if (!isEnabled()) {
-        color = faded(color, 0.5);
+        color = withAlpha(color, 0.5);
     }
     const QRectF area((width() - iconSize_) / 2.0, (height() - iconSize_) / 2.0, iconSize_,
                       iconSize_);

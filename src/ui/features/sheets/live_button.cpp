@@ -6,6 +6,7 @@
 #include "ui/core/active_localizations.h"
 #include "ui/core/active_theme.h"
 #include "ui/core/icon_painter.h"
+#include "ui/core/painting.h"
 #include "ui/core/qt_theme.h"
 #include "ui/core/watch.h"
 

@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "l10n/app_localizations.h"
-#include "ui/core/app_palette.h"
-#include "ui/core/app_text_style.h"
+#include "ui/logic/app_palette.h"
+#include "ui/logic/app_text_style.h"
 
 namespace quorvel {
 

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "ui/core/active_theme.h"
+#include "ui/core/painting.h"
 #include "ui/core/qt_theme.h"
 #include "ui/core/watch.h"
 

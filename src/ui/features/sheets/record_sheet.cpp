@@ -5,11 +5,10 @@
 
 #include "data/data_recorder.h"
 #include "data/export/utf8_path.h"
-#include "l10n/model_labels.h"
+#include "l10n/display_texts.h"
 #include "ui/core/active_localizations.h"
 #include "ui/core/active_theme.h"
 #include "ui/core/compact_snack_bar.h"
-#include "ui/core/locale_controller.h"
 #include "ui/core/watch.h"
 #include "ui/features/sheets/confirm_dialog.h"
 #include "ui/features/sheets/icon_button.h"
@@ -17,6 +16,7 @@
 #include "ui/features/sheets/modal_layer.h"
 #include "ui/features/sheets/record_table.h"
 #include "ui/features/sheets/sheet_header.h"
+#include "ui/logic/locale_controller.h"
 
 namespace quorvel {
 namespace {
@@ -85,7 +85,7 @@ Task<void> RecordSheet::exportCsv(QPointer<RecordSheet> sheet, DataRecorder& rec
     } else {
         message = l10n.noRecordsToExport();
     }
-    showCompactSnackBar(*sheet->window(), appPalette(*sheet), qs(message), messageDuration);
+    showCompactSnackBar(*sheet->window(), qs(message), messageDuration);
 }
 
 void RecordSheet::confirmClear() {

@@ -8,6 +8,7 @@
 #include "ui/core/active_localizations.h"
 #include "ui/core/active_theme.h"
 #include "ui/core/app_font.h"
+#include "ui/core/painting.h"
 #include "ui/core/qt_theme.h"
 #include "ui/core/watch.h"
 
@@ -113,9 +114,9 @@ void SegmentedControl::paintEvent(QPaintEvent*) {
             painter.fillRect(area, qColor(fill));
         }
         if (segment.isDown()) {
-            painter.fillRect(area, qColor(withOpacity(palette.textPrimary, 0.10)));
+            painter.fillRect(area, withAlpha(qColor(palette.textPrimary), 0.10));
         } else if (segment.underMouse()) {
-            painter.fillRect(area, qColor(withOpacity(palette.textPrimary, 0.06)));
+            painter.fillRect(area, withAlpha(qColor(palette.textPrimary), 0.06));
         }
         painter.setFont(segment.font());
         painter.setPen(qColor(i == selected_ ? theme.color(color::ColorRole::onSecondaryContainer)

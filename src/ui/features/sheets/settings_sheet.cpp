@@ -5,8 +5,6 @@
 #include <algorithm>
 
 #include "ui/core/active_theme.h"
-#include "ui/core/locale_controller.h"
-#include "ui/core/theme_controller.h"
 #include "ui/core/watch.h"
 #include "ui/features/sheets/accent_dot.h"
 #include "ui/features/sheets/live_button.h"
@@ -14,6 +12,8 @@
 #include "ui/features/sheets/modal_layer.h"
 #include "ui/features/sheets/segmented_control.h"
 #include "ui/features/sheets/sheet_title_bar.h"
+#include "ui/logic/locale_controller.h"
+#include "ui/logic/theme_controller.h"
 #include "ui/widgets/pressable_scale.h"
 
 namespace quorvel {
@@ -126,7 +126,7 @@ SettingsSheet::SettingsSheet(QWidget* parent, std::function<void()> onResetLayou
         [](const AppLocalizations& l10n) { return qs(l10n.resetLayout()); }, this,
         QStringLiteral("restart_alt"));
     reset_->setObjectName("resetLayout");
-    new PressableScale(*reset_, {.enabled = true, .reducedMotion = reducedMotion(*this)});
+    new PressableScale(*reset_);
     connect(reset_, &LiveButton::clicked, this, [this] { resetLayout(); });
     layoutRow->addWidget(reset_, 0, Qt::AlignVCenter);
     layout->addLayout(layoutRow);

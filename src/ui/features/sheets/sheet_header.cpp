@@ -48,7 +48,7 @@ SheetHeader::SheetHeader(QWidget* parent) : QWidget(parent) {
         [](const AppLocalizations& l10n) { return qs(l10n.exportCsv()); }, this,
         QStringLiteral("download"));
     export_->setObjectName("exportCsv");
-    new PressableScale(*export_, {.enabled = true, .reducedMotion = reducedMotion(*this)});
+    new PressableScale(*export_);
     layout->addWidget(export_, 0, Qt::AlignVCenter);
     clear_ = new IconButton(
         QStringLiteral("delete_outline"),

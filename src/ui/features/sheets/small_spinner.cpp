@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "ui/core/active_theme.h"
+#include "ui/core/painting.h"
 #include "ui/core/qt_theme.h"
 #include "ui/core/watch.h"
 

@@ -8,10 +8,11 @@
 #include "ui/core/active_localizations.h"
 #include "ui/core/active_theme.h"
 #include "ui/core/icon_painter.h"
+#include "ui/core/painting.h"
 #include "ui/core/qt_theme.h"
-#include "ui/core/sensor_color.h"
 #include "ui/core/watch.h"
 #include "ui/features/sheets/small_spinner.h"
+#include "ui/logic/sensor_color.h"
 #include "ui/widgets/meter_glyph.h"
 #include "ui/widgets/pressable_scale.h"
 
@@ -86,7 +87,7 @@ VirtualTypeRow::VirtualTypeRow(ChannelKind kind, LiveLabel::Text title, LiveLabe
     auto* add = new AddSquare(buttonColor, this);
     add_ = add;
     add_->setObjectName("virtualAdd");
-    new PressableScale(*add_, {.enabled = true, .reducedMotion = reducedMotion(*this)});
+    new PressableScale(*add_);
     spinner_ = new SmallSpinner(20, SmallSpinner::Tone::onPrimary, add_);
     spinner_->move((buttonSize - 20) / 2, (buttonSize - 20) / 2);
     spinner_->hide();

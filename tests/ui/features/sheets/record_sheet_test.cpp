@@ -6,10 +6,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "data/export/scoped_time_zone.h"
-#include "data/export/temporary_directory.h"
 #include "data/export/utf8_path.h"
 #include "sheet_bench.h"
+#include "tests/support/scoped_time_zone.h"
+#include "tests/support/temporary_directory.h"
 #include "ui/features/sheets/confirm_dialog.h"
 #include "ui/features/sheets/icon_button.h"
 #include "ui/features/sheets/live_button.h"

@@ -10,18 +10,15 @@
 
 #include "base/manual_event_loop.h"
 #include "data/data_recorder.h"
-#include "data/export/fake_path_service.h"
 #include "data/sensor_repository.h"
 #include "data/transport/demo_transport.h"
-#include "data/transport/fake_bluetooth_transport.h"
-#include "platform/channel_messenger.h"
-#include "platform/fullscreen_service.h"
-#include "platform/window_size_service.h"
+#include "host/channel_messenger.h"
+#include "host/fullscreen_service.h"
+#include "host/window_size_service.h"
+#include "tests/support/fake_bluetooth_transport.h"
+#include "tests/support/fake_path_service.h"
 #include "ui/core/active_theme.h"
 #include "ui/core/app_models.h"
-#include "ui/core/fullscreen_controller.h"
-#include "ui/core/locale_controller.h"
-#include "ui/core/theme_controller.h"
 #include "ui/features/sheets/add_sensor_menu.h"
 #include "ui/features/sheets/add_sensor_sheet.h"
 #include "ui/features/sheets/confirm_dialog.h"
@@ -31,7 +28,9 @@
 #include "ui/features/sheets/record_sheet.h"
 #include "ui/features/sheets/settings_sheet.h"
 #include "ui/features/sheets/virtual_sensor_sheet.h"
-#include "ui/widgets/guide_dialog.h"
+#include "ui/logic/fullscreen_controller.h"
+#include "ui/logic/locale_controller.h"
+#include "ui/logic/theme_controller.h"
 
 // Renders every sheet in both languages and brightnesses at 1280 x 720 and at the smallest
 // window to PNG files, so that they can be looked at without a display:
@@ -117,7 +116,6 @@ int main(int argc, char* argv[]) {
              QApplication::processEvents();
          }},
         {"virtual", [](Bench& b) { VirtualSensorSheet::open(b.window); }},
-        {"guide", [](Bench& b) { GuideDialog::open(b.window); }},
         {"settings", [](Bench& b) { SettingsSheet::open(b.window, [] {}); }},
         {"records", [](Bench& b) { RecordSheet::open(b.window); }},
         {"confirm",
