@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "base/manual_event_loop.h"
-#include "data/transport/demo_link.h"
 #include "data/transport/sensor_transport_exception.h"
+#include "tests/support/fake_bluetooth_transport.h"
 #include "tests/support/fake_path_service.h"
 #include "tests/support/task_failure.h"
 
@@ -18,45 +18,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::failureOf;
-
-// Stands in for the Bluetooth transport: the test reports discoveries, and connecting gives a
-// simulated voltmeter whose device name is also 电压表, unless the test makes it fail.
-class FakeBluetoothTransport final : public SensorTransport {
-public:
-    explicit FakeBluetoothTransport(EventLoop& loop) : loop_(loop) {}
-
-    Task<std::shared_ptr<SensorLink>> connect(DiscoveredSensor) override {
-        if (!connectFailure.empty()) {
-            throw SensorTransportException(connectFailure);
-        }
-        co_return std::make_shared<DemoLink>(loop_, DemoTransport::specFor("demo-voltage-9"));
-    }
-    Broadcast<DiscoveredSensor>& discoveries() override { return discoveries_; }
-    Task<void> startScan() override {
-        ++scanStarts;
-        if (!scanFailure.empty()) {
-            throw SensorTransportException(scanFailure);
-        }
-        co_return;
-    }
-    Task<void> stopScan() override {
-        ++scanStops;
-        co_return;
-    }
-
-    void discover(const std::string& id, const std::string& name, int rssi) {
-        discoveries_.emit(DiscoveredSensor{id, name, rssi});
-    }
-
-    std::string connectFailure;
-    std::string scanFailure;
-    int scanStarts = 0;
-    int scanStops = 0;
-
-private:
-    EventLoop& loop_;
-    Broadcast<DiscoveredSensor> discoveries_;
-};
 
 class SensorRepositoryTest : public ::testing::Test {
 protected:
