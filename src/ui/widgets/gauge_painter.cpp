@@ -95,8 +95,10 @@ void GaugePainter::paintStatic(QPainter& painter, QSizeF size) const {
 
     strokeArc(painter, g, g.radius, gaugeStartAngle, gaugeSweep,
               QPen(faded(inputs_.textPrimary, 0.55), 1.4));
-    strokeArc(painter, g, g.radius - 20, gaugeStartAngle, gaugeSweep,
-              QPen(faded(inputs_.textMuted, 0.22), 0.9));
+    if (g.hasInnerArc()) {
+        strokeArc(painter, g, g.innerArcRadius(), gaugeStartAngle, gaugeSweep,
+                  QPen(faded(inputs_.textMuted, 0.22), 0.9));
+    }
 
     const QPen majorPen = roundPen(faded(inputs_.textPrimary, 0.78), 1.5);
     const QPen minorPen = roundPen(faded(inputs_.textPrimary, 0.42), 0.9);

@@ -31,7 +31,7 @@ void RailStatusIcons::setPalette(const AppPalette& palette) {
 
 QColor RailStatusIcons::batteryColor(std::optional<int> level, const AppPalette& palette) {
     if (!level) {
-        return faded(QColor::fromRgba(palette.textMuted), 0.6);
+        return withOpacity(QColor::fromRgba(palette.textMuted), 0.6);
     }
     if (*level <= 15) {
         return QColor::fromRgba(palette.danger);
@@ -60,7 +60,7 @@ int RailStatusIcons::signalBars(std::optional<int> rssi) {
 
 QColor RailStatusIcons::signalColor(int bars, const AppPalette& palette) {
     return bars > 1 ? QColor::fromRgba(palette.textMuted)
-                    : faded(QColor::fromRgba(palette.warning), 0.9);
+                    : withOpacity(QColor::fromRgba(palette.warning), 0.9);
 }
 
 QSize RailStatusIcons::sizeHint() const {

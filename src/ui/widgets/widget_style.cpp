@@ -9,6 +9,11 @@ QColor faded(QColor color, double opacity) {
     return color;
 }
 
+QColor withOpacity(QColor color, double opacity) {
+    color.setAlphaF(static_cast<float>(opacity));
+    return color;
+}
+
 QFont fontAt(const QFont& base, double pixels, int weight, double letterSpacing) {
     QFont font = base;
     font.setPixelSize(static_cast<int>(std::lround(pixels)));

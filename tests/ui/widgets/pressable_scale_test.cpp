@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QGraphicsDropShadowEffect>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -101,6 +102,39 @@ TEST_F(PressableScaleTest, TouchPressesButNeverHovers) {
     EXPECT_FALSE(feedback.shownHovered());
     QTest::touchEvent(&button, touchscreen).release(0, QPoint(10, 10));
     EXPECT_FALSE(feedback.pressed());
+}
+
+TEST_F(PressableScaleTest, KeepsTheShadowAndCursorTheWidgetAlreadyHas) {
+    QWidget host;
+    host.setGeometry(400, 400, 200, 200);
+    host.setAutoFillBackground(true);
+    host.setPalette(QPalette(Qt::white));
+    auto* card = new QWidget(&host);
+    card->setGeometry(40, 40, 60, 40);
+    card->setAutoFillBackground(true);
+    card->setPalette(QPalette(Qt::blue));
+    auto* shadow = new QGraphicsDropShadowEffect;
+    shadow->setColor(Qt::black);
+    shadow->setOffset(0, 12);
+    shadow->setBlurRadius(0);
+    card->setGraphicsEffect(shadow);
+    card->setCursor(Qt::CrossCursor);
+    PressableScale feedback(*card, {.enabled = true, .hoverOpacity = 1.0, .reducedMotion = true});
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+
+    const QImage shot = host.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(70, 60), QColor(Qt::blue));
+    EXPECT_EQ(shot.pixelColor(70, 86), QColor(Qt::black)) << "the shadow below the widget";
+    EXPECT_EQ(shot.pixelColor(70, 30), QColor(Qt::white));
+
+    PressableScale hovering(button, {.enabled = true, .hoverOpacity = 1.0, .reducedMotion = false});
+    button.setCursor(Qt::CrossCursor);
+    enter();
+    EXPECT_EQ(button.cursor().shape(), Qt::PointingHandCursor);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&button, &leave);
+    EXPECT_EQ(button.cursor().shape(), Qt::CrossCursor);
 }
 
 }  // namespace
