@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "ui/features/card/card_test_bench.h"
+#include "tests/ui/features/card/card_test_bench.h"
 #include "ui/features/card/sensor_card.h"
 
 namespace quorvel {

@@ -14,6 +14,8 @@
 
 #include "ui/widgets/soft_shadow.h"
 
+#include "ui/core/active_theme.h"
+
 namespace quorvel {
 
 // Draws the widget scaled about its centre and faded, over an optional soft shadow; at rest and
@@ -237,6 +239,10 @@ void PressableScale::showLook() {
     }
 }
 
+bool PressableScale::interactive() const {
+    return options_.enabled && child_ != nullptr && !reducedMotion(*child_);
+}
+
 void PressableScale::animate(QVariantAnimation& animation, double target,
                              std::chrono::milliseconds duration) {
     if (animation.endValue().toDouble() == target) {
@@ -246,7 +252,7 @@ void PressableScale::animate(QVariantAnimation& animation, double target,
     animation.stop();
     animation.setStartValue(from);
     animation.setEndValue(target);
-    if (options_.reducedMotion) {
+    if (child_ == nullptr || reducedMotion(*child_)) {
         animation.setDuration(0);
         (&animation == scaleAnimation_ ? scale_ : opacity_) = target;
         showLook();

@@ -8,8 +8,6 @@
 #include <chrono>
 #include <optional>
 
-#include "platform/reduced_motion.h"
-
 class QVariantAnimation;
 class QWidget;
 
@@ -18,7 +16,8 @@ namespace quorvel {
 class PressableEffect;
 
 // Press and hover feedback for a button: it shrinks slightly while pressed and may fade while a
-// mouse hovers it, with the click cursor. The widget keeps its own click handling; the feedback
+// mouse hovers it, with the click cursor. Under reduced motion (asked of the child's window tree)
+// it shows none. The widget keeps its own click handling; the feedback
 // only watches its events and changes how it is drawn.
 //
 // A widget has room for one graphics effect, so a drop shadow the widget already has is taken
@@ -38,7 +37,6 @@ public:
     struct Options {
         bool enabled = true;
         double hoverOpacity = 1.0;
-        bool reducedMotion = systemPrefersReducedMotion();
     };
 
     // Attaches to `child` and lives as long as it does.
@@ -51,7 +49,7 @@ public:
     // removes it.
     void setShadow(const QColor& color, QPointF offset, double blurRadius);
 
-    [[nodiscard]] bool interactive() const { return options_.enabled && !options_.reducedMotion; }
+    [[nodiscard]] bool interactive() const;
     [[nodiscard]] bool pressed() const { return pressed_; }
     [[nodiscard]] bool hovered() const { return hovered_; }
     [[nodiscard]] bool shownPressed() const { return interactive() && pressed_; }

@@ -14,8 +14,8 @@
 #include "data/transport/ble_central_exception.h"
 #include "data/transport/ble_sensor_link.h"
 #include "data/transport/demo_transport.h"
-#include "data/transport/fake_ble_central.h"
 #include "data/transport/sensor_transport_exception.h"
+#include "tests/support/fake_ble_central.h"
 
 namespace quorvel {
 namespace {

@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "ui/core/active_theme.h"
-#include "ui/core/qt_theme.h"
+#include "ui/core/painting.h"
 
 namespace quorvel {
 

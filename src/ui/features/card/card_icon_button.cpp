@@ -3,9 +3,9 @@
 #include <QPainter>
 
 #include "ui/core/active_theme.h"
-#include "ui/core/qt_theme.h"
+#include "ui/core/painting.h"
 #include "ui/widgets/pressable_scale.h"
-#include "ui/widgets/widget_style.h"
+#include "ui/core/painting.h"
 
 namespace quorvel {
 
@@ -14,7 +14,7 @@ CardIconButton::CardIconButton(double glyphSize, PaintGlyph paintGlyph, QWidget&
     setFixedSize(targetSize, targetSize);
     setFocusPolicy(Qt::TabFocus);
     new PressableScale(
-        *this, {.enabled = true, .hoverOpacity = 1.0, .reducedMotion = reducedMotion(parent)});
+        *this, {.enabled = true, .hoverOpacity = 1.0});
 }
 
 void CardIconButton::setGlyphSize(double glyphSize) {
@@ -36,7 +36,7 @@ void CardIconButton::paintEvent(QPaintEvent*) {
     const QRectF area = QRectF(rect()).adjusted(1, 1, -1, -1);
     if (isDown() || underMouse()) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(withOpacity(qColor(palette.textPrimary), isDown() ? 0.10 : 0.05));
+        painter.setBrush(withAlpha(qColor(palette.textPrimary), isDown() ? 0.10 : 0.05));
         painter.drawRoundedRect(area, 8, 8);
     }
     if (hasFocus()) {

@@ -9,13 +9,19 @@
 
 #include "ui/core/active_theme.h"
 #include "ui/core/app_font.h"
-#include "ui/core/qt_theme.h"
+#include "ui/core/painting.h"
 #include "ui/features/card/digital_readout_size.h"
 #include "ui/widgets/tabular_text.h"
-#include "ui/widgets/widget_style.h"
+#include "ui/core/painting.h"
 
 namespace quorvel {
 namespace {
+
+QFont sizedFont(const QFont& base, double pixels, int weight, double letterSpacing = 0) {
+    QFont font = withPixelSize(base, pixels);
+    font.setWeight(static_cast<QFont::Weight>(weight));
+    return letterSpacing != 0 ? withLetterSpacing(font, letterSpacing) : font;
+}
 
 constexpr double unitGap = 6;
 constexpr double dotSize = 6;
@@ -30,8 +36,8 @@ struct Fonts {
 
 Fonts fontsFor(const DigitalReadoutSize& size, bool abnormal) {
     const QFont base(appFontFamily());
-    return {fontAt(base, size.value, 700, size.letterSpacing), fontAt(base, size.unit, 600),
-            fontAt(base, size.statusTextSize, abnormal ? 600 : 400)};
+    return {sizedFont(base, size.value, 700, size.letterSpacing), sizedFont(base, size.unit, 600),
+            sizedFont(base, size.statusTextSize, abnormal ? 600 : 400)};
 }
 
 // Where the baseline of a line `lineHeight` high sits for a font, keeping its ascent to descent

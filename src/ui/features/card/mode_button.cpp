@@ -4,10 +4,10 @@
 #include <QPainterPath>
 
 #include "ui/core/active_theme.h"
-#include "ui/core/qt_theme.h"
+#include "ui/core/painting.h"
 #include "ui/features/card/display_mode_glyph.h"
 #include "ui/widgets/pressable_scale.h"
-#include "ui/widgets/widget_style.h"
+#include "ui/core/painting.h"
 
 namespace quorvel {
 
@@ -15,7 +15,7 @@ ModeButton::ModeButton(DisplayMode mode, QWidget& parent)
     : QAbstractButton(&parent),
       mode_(mode),
       feedback_(new PressableScale(
-          *this, {.enabled = true, .hoverOpacity = 1.0, .reducedMotion = reducedMotion(parent)})) {
+          *this, {.enabled = true, .hoverOpacity = 1.0})) {
     setFixedSize(targetSize, targetSize);
     setFocusPolicy(Qt::TabFocus);
     animation_.setDuration(static_cast<int>(selectDuration.count()));
@@ -59,14 +59,14 @@ void ModeButton::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     if (isDown() || underMouse()) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(withOpacity(qColor(palette.textPrimary), isDown() ? 0.10 : 0.05));
+        painter.setBrush(withAlpha(qColor(palette.textPrimary), isDown() ? 0.10 : 0.05));
         painter.drawRoundedRect(QRectF(rect()), 8, 8);
     }
     const QRectF square((width() - squareSize) / 2.0, (height() - squareSize) / 2.0, squareSize,
                         squareSize);
     if (selection_ > 0) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(faded(qColor(palette.surface), selection_));
+        painter.setBrush(multiplyAlpha(qColor(palette.surface), selection_));
         painter.drawRoundedRect(square, 8, 8);
     }
     if (hasFocus()) {

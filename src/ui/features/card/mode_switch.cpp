@@ -5,7 +5,7 @@
 
 #include "ui/core/active_localizations.h"
 #include "ui/core/active_theme.h"
-#include "ui/core/qt_theme.h"
+#include "ui/core/painting.h"
 #include "ui/features/card/card_icon_button.h"
 #include "ui/features/card/display_mode_glyph.h"
 #include "ui/features/card/mode_button.h"

@@ -6,15 +6,15 @@
 #include <algorithm>
 
 #include "data/sensor_controller.h"
-#include "l10n/model_labels.h"
+#include "l10n/display_texts.h"
 #include "ui/core/active_localizations.h"
 #include "ui/core/active_theme.h"
 #include "ui/core/app_font.h"
 #include "ui/core/compact_snack_bar.h"
 #include "ui/core/icon_painter.h"
-#include "ui/core/qt_theme.h"
-#include "ui/core/sensor_color.h"
-#include "ui/core/sensor_status_visual.h"
+#include "ui/core/painting.h"
+#include "ui/logic/sensor_color.h"
+#include "ui/logic/sensor_status_visual.h"
 #include "ui/core/watch.h"
 #include "ui/features/card/analog_body.h"
 #include "ui/features/card/card_icon_button.h"
@@ -24,10 +24,16 @@
 #include "ui/features/card/hybrid_body.h"
 #include "ui/features/card/mode_switch.h"
 #include "ui/widgets/meter_glyph.h"
-#include "ui/widgets/widget_style.h"
+#include "ui/core/painting.h"
 
 namespace quorvel {
 namespace {
+
+QFont sizedFont(const QFont& base, double pixels, int weight, double letterSpacing = 0) {
+    QFont font = withPixelSize(base, pixels);
+    font.setWeight(static_cast<QFont::Weight>(weight));
+    return letterSpacing != 0 ? withLetterSpacing(font, letterSpacing) : font;
+}
 
 QString text(const std::string& value) {
     return QString::fromStdString(value);
@@ -42,7 +48,7 @@ constexpr double headerDotSize = 6;
 constexpr double headerDotGap = 6;
 
 QFont nameFont(bool compact) {
-    return compact ? fontAt(textFont(TextStyleRole::titleSmall), 12.5, 600)
+    return compact ? sizedFont(textFont(TextStyleRole::titleSmall), 12.5, 600)
                    : textFont(TextStyleRole::titleMedium);
 }
 
@@ -51,7 +57,7 @@ QFont modelFont() {
 }
 
 QFont rangeFont(bool compact) {
-    return compact ? fontAt(textFont(TextStyleRole::labelSmall), 10, 600)
+    return compact ? sizedFont(textFont(TextStyleRole::labelSmall), 10, 600)
                    : textFont(TextStyleRole::bodySmall);
 }
 
@@ -432,7 +438,7 @@ Task<void> SensorCard::run(Action action, SuccessText successText) {
 }
 
 void SensorCard::toast(const QString& message) {
-    showCompactSnackBar(*this, appPalette(*this), message);
+    showCompactSnackBar(*this, message);
 }
 
 }  // namespace quorvel

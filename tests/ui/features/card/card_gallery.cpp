@@ -5,7 +5,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "ui/features/card/card_test_bench.h"
+#include "tests/ui/features/card/card_test_bench.h"
 #include "ui/features/card/sensor_card.h"
 
 namespace quorvel {

@@ -5,37 +5,26 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "base/manual_event_loop.h"
-#include "data/data_recorder.h"
 #include "data/sensor_controller.h"
-#include "data/sensor_repository.h"
 #include "data/sensor_session.h"
 #include "data/transport/demo_link.h"
 #include "data/transport/demo_transport.h"
-#include "data/transport/scripted_link.h"
 #include "domain/protocol/info_message.h"
 #include "domain/protocol/measurement_codec.h"
 #include "domain/protocol/message_type.h"
-#include "platform/channel_messenger.h"
-#include "platform/fullscreen_service.h"
-#include "platform/qt_path_service.h"
-#include "platform/window_size_service.h"
-#include "ui/core/active_theme.h"
-#include "ui/core/app_models.h"
-#include "ui/core/fullscreen_controller.h"
-#include "ui/core/locale_controller.h"
-#include "ui/core/theme_controller.h"
+#include "tests/support/published_models.h"
+#include "tests/support/scripted_link.h"
 
 namespace quorvel::testing {
 
 // The application's models published on a root widget, with sensors on a virtual clock: what a
 // sensor card needs around it. Animations take no time.
-class CardTestBench {
+class CardTestBench : public PublishedModels {
 public:
     CardTestBench() {
         theme->setMode(ThemeMode::light);
-        models.publishTo(root);
         root.resize(1000, 700);
     }
     CardTestBench(const CardTestBench&) = delete;
@@ -113,22 +102,7 @@ public:
         settle();
     }
 
-    ManualEventLoop loop;
-    ChannelMessenger messenger{loop};
-    std::unique_ptr<ThemeController> theme = ThemeController::load(nullptr);
-    std::unique_ptr<LocaleController> locale = LocaleController::load(nullptr);
-    FullscreenService fullscreenService{messenger};
-    FullscreenController fullscreen{fullscreenService};
-    WindowSizeService windowSize{messenger};
-    QtPathService paths;
-    DataRecorder recorder{loop, paths};
-    DemoTransport demo{loop};
-    DemoTransport bluetooth{loop};
-    std::shared_ptr<SensorRepository> repository =
-        std::make_shared<SensorRepository>(loop, demo, recorder, bluetooth);
-    ActiveTheme activeTheme{*theme, false};
-    AppModels models{*theme, *locale, fullscreen, recorder, *repository, windowSize, activeTheme};
-    QWidget root;
+    QWidget& root = window;
     std::vector<std::shared_ptr<SensorController>> sensors;
 };
 
