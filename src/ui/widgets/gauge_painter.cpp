@@ -96,8 +96,10 @@ void GaugePainter::paintStatic(QPainter& painter, QSizeF size) const {
 
     strokeArc(painter, g, g.radius, gaugeStartAngle, gaugeSweep,
               QPen(multiplyAlpha(inputs_.textPrimary, 0.55), 1.4));
-    strokeArc(painter, g, g.radius - 20, gaugeStartAngle, gaugeSweep,
-              QPen(multiplyAlpha(inputs_.textMuted, 0.22), 0.9));
+    if (g.hasInnerArc()) {
+        strokeArc(painter, g, g.innerArcRadius(), gaugeStartAngle, gaugeSweep,
+                  QPen(multiplyAlpha(inputs_.textMuted, 0.22), 0.9));
+    }
 
     const QPen majorPen = roundPen(multiplyAlpha(inputs_.textPrimary, 0.78), 1.5);
     const QPen minorPen = roundPen(multiplyAlpha(inputs_.textPrimary, 0.42), 0.9);

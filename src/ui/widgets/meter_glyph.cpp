@@ -1,6 +1,7 @@
 #include "ui/widgets/meter_glyph.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "ui/core/icon_painter.h"
@@ -40,6 +41,11 @@ void MeterGlyph::paintEvent(QPaintEvent*) {
     paint(painter, QRectF(0, 0, size_, size_), kind_, color_);
 }
 
+QRectF MeterGlyph::letterArea(const QRectF& rect) {
+    const double size = std::min(rect.width(), rect.height());
+    return {rect.left() + 1, rect.top() + 1, std::max(0.0, size - 2), std::max(0.0, size - 2)};
+}
+
 void MeterGlyph::paint(QPainter& painter, const QRectF& rect, ChannelKind kind, QColor color) {
     const double size = std::min(rect.width(), rect.height());
     painter.save();
@@ -52,9 +58,11 @@ void MeterGlyph::paint(QPainter& painter, const QRectF& rect, ChannelKind kind, 
     painter.restore();
 
     if (kind == ChannelKind::voltage || kind == ChannelKind::current) {
+        // The letter is laid out inside the 1-pixel outline.
+        const QRectF inside = letterArea(rect);
         painter.save();
-        painter.translate(box.topLeft());
-        MeterGlyphPainter(kind == ChannelKind::voltage, color).paint(painter, box.size());
+        painter.translate(inside.topLeft());
+        MeterGlyphPainter(kind == ChannelKind::voltage, color).paint(painter, inside.size());
         painter.restore();
         return;
     }

@@ -26,7 +26,7 @@ void RailStatusIcons::setStatus(std::optional<int> batteryPercent, std::optional
 
 QColor RailStatusIcons::batteryColor(std::optional<int> level, const AppPalette& palette) {
     if (!level) {
-        return multiplyAlpha(qColor(palette.textMuted), 0.6);
+        return withAlpha(qColor(palette.textMuted), 0.6);
     }
     if (*level <= 15) {
         return qColor(palette.danger);
@@ -54,7 +54,7 @@ int RailStatusIcons::signalBars(std::optional<int> rssi) {
 }
 
 QColor RailStatusIcons::signalColor(int bars, const AppPalette& palette) {
-    return bars > 1 ? qColor(palette.textMuted) : multiplyAlpha(qColor(palette.warning), 0.9);
+    return bars > 1 ? qColor(palette.textMuted) : withAlpha(qColor(palette.warning), 0.9);
 }
 
 QSize RailStatusIcons::sizeHint() const {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QGraphicsDropShadowEffect>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -103,6 +104,33 @@ TEST_F(PressableScaleTest, TouchPressesButNeverHovers) {
     EXPECT_FALSE(feedback.shownHovered());
     QTest::touchEvent(&button, touchscreen).release(0, QPoint(10, 10));
     EXPECT_FALSE(feedback.pressed());
+}
+
+TEST_F(PressableScaleTest, KeepsTheShadowAndCursorTheWidgetAlreadyHas) {
+    auto* card = new QWidget(&window);
+    card->setGeometry(150, 10, 40, 30);
+    card->setAutoFillBackground(true);
+    card->setPalette(QPalette(Qt::blue));
+    auto* shadow = new QGraphicsDropShadowEffect;
+    shadow->setColor(Qt::black);
+    shadow->setOffset(0, 12);
+    shadow->setBlurRadius(0);
+    card->setGraphicsEffect(shadow);
+    PressableScale feedback(*card, {.enabled = true, .hoverOpacity = 1.0});
+    card->show();
+
+    const QImage shot = window.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(170, 20), QColor(Qt::blue));
+    EXPECT_EQ(shot.pixelColor(170, 46), QColor(Qt::black)) << "the shadow below the widget";
+    EXPECT_NE(shot.pixelColor(170, 5), QColor(Qt::black));
+
+    PressableScale hovering(button, {.enabled = true, .hoverOpacity = 1.0});
+    button.setCursor(Qt::CrossCursor);
+    enter();
+    EXPECT_EQ(button.cursor().shape(), Qt::PointingHandCursor);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&button, &leave);
+    EXPECT_EQ(button.cursor().shape(), Qt::CrossCursor);
 }
 
 }  // namespace
