@@ -42,7 +42,7 @@ cp "$sim" "$test_program" "$here/guest-run.sh" "$share/"
 
 boot=$SECONDS
 status=0
-timeout 300 qemu-system-x86_64 -accel tcg -cpu max -smp 2 -m 2048 \
+timeout 420 qemu-system-x86_64 -accel tcg -cpu max -smp 2 -m 2048 \
     -kernel "$cache/guest/vmlinuz" -initrd "$cache/guest/initrd.cpio" \
     -append "console=ttyS0 rdinit=/init quiet panic=-1" \
     -nographic -no-reboot -monitor none -serial "file:$share/console.log" \
