@@ -5,6 +5,8 @@
 //
 // Usage: ble_real_stack_test <quorvel-sensor-sim> <sensor adapter hciN> <central address>
 
+#include <execinfo.h>
+#include <unistd.h>
 #include <QBluetoothAddress>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -12,7 +14,10 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTimer>
+
 #include <algorithm>
+#include <array>
+#include <csignal>
 #include <cstddef>
 #include <cstdio>
 #include <exception>
@@ -200,6 +205,15 @@ private:
 
 std::string errorOf(const SensorController& controller) {
     return controller.lastError().value_or("");
+}
+
+// A crash in the guest leaves no core to look at: the stack goes to stderr instead.
+void printStackAndDie(int signal) {
+    std::array<void*, 64> frames{};
+    const int count = backtrace(frames.data(), static_cast<int>(frames.size()));
+    backtrace_symbols_fd(frames.data(), count, STDERR_FILENO);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
 }
 
 int run(const QString& simulator, const QString& sensorAdapter, const QBluetoothAddress& central) {
@@ -428,6 +442,8 @@ int run(const QString& simulator, const QString& sensorAdapter, const QBluetooth
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    std::signal(SIGSEGV, printStackAndDie);
+    std::signal(SIGABRT, printStackAndDie);
     QCoreApplication app(argc, argv);
     if (argc != 4) {
         std::fprintf(stderr, "usage: %s <quorvel-sensor-sim> <sensor adapter> <central address>\n",

@@ -67,7 +67,7 @@ failed=$(grep -c '^FAIL ' "$share/results.txt" || true)
 if ! grep -q '^[0-9]* passed, [0-9]* failed$' "$share/results.txt"; then
     echo "  FAIL the test program ran to its end"
     failed=$((failed + 1))
-    tail -n 20 "$share/test-stderr.log" 2>/dev/null | sed 's/^/  /'
+    tail -n 60 "$share/test-stderr.log" 2>/dev/null | sed 's/^/  /'
 fi
 echo "$passed passed, $failed failed"
 ((failed == 0 && passed > 0))
