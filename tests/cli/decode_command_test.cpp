@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_run.h"
+#include "tests/support/cli_run.h"
 
 namespace quorvel::cli {
 namespace {

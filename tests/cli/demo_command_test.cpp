@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/export/fake_path_service.h"
-#include "data/export/temporary_directory.h"
+#include "tests/support/fake_path_service.h"
+#include "tests/support/temporary_directory.h"
 
 namespace quorvel::cli {
 namespace {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "base/manual_event_loop.h"
-#include "data/export/fake_path_service.h"
 #include "data/transport/demo_link.h"
 #include "data/transport/sensor_transport_exception.h"
-#include "support/task_failure.h"
+#include "tests/support/fake_path_service.h"
+#include "tests/support/task_failure.h"
 
 namespace quorvel {
 namespace {

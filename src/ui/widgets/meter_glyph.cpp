@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "ui/core/icon_painter.h"
-#include "ui/core/sensor_icon.h"
+#include "ui/core/painting.h"
+#include "ui/logic/sensor_icon.h"
 #include "ui/widgets/meter_glyph_painter.h"
-#include "ui/widgets/widget_style.h"
 
 namespace quorvel {
 
@@ -46,8 +46,8 @@ void MeterGlyph::paint(QPainter& painter, const QRectF& rect, ChannelKind kind, 
     painter.setRenderHint(QPainter::Antialiasing);
     // The outline is stroked half a pixel inside so that it is not clipped at the edges.
     const QRectF box = QRectF(rect.topLeft(), QSizeF(size, size)).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.setPen(QPen(faded(color, 0.14), 1));
-    painter.setBrush(faded(color, 0.11));
+    painter.setPen(QPen(multiplyAlpha(color, 0.14), 1));
+    painter.setBrush(multiplyAlpha(color, 0.11));
     painter.drawRoundedRect(box, 0.3 * size, 0.3 * size);
     painter.restore();
 

@@ -9,6 +9,8 @@
 #include <QVariantAnimation>
 #include <QWidget>
 
+#include "ui/core/active_theme.h"
+
 namespace quorvel {
 
 // Draws the widget scaled about its centre and faded; at rest it draws it untouched.
@@ -174,6 +176,10 @@ void PressableScale::refresh() {
     }
 }
 
+bool PressableScale::interactive() const {
+    return options_.enabled && child_ != nullptr && !reducedMotion(*child_);
+}
+
 void PressableScale::animate(QVariantAnimation& animation, double target,
                              std::chrono::milliseconds duration) {
     if (animation.endValue().toDouble() == target) {
@@ -183,7 +189,7 @@ void PressableScale::animate(QVariantAnimation& animation, double target,
     animation.stop();
     animation.setStartValue(from);
     animation.setEndValue(target);
-    if (options_.reducedMotion) {
+    if (child_ == nullptr || reducedMotion(*child_)) {
         animation.setDuration(0);
         effect_->setLook(&animation == scaleAnimation_ ? target : currentScale(),
                          &animation == opacityAnimation_ ? target : currentOpacity());

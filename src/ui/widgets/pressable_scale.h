@@ -4,8 +4,6 @@
 #include <QPointer>
 #include <chrono>
 
-#include "platform/reduced_motion.h"
-
 class QVariantAnimation;
 class QWidget;
 
@@ -14,7 +12,8 @@ namespace quorvel {
 class PressableEffect;
 
 // Press and hover feedback for a button: it shrinks slightly while pressed and may fade while a
-// mouse hovers it, with the click cursor. The widget keeps its own click handling; the feedback
+// mouse hovers it, with the click cursor. Under reduced motion (asked of the child's window tree)
+// it shows none. The widget keeps its own click handling; the feedback
 // only watches its events and changes how it is drawn.
 class PressableScale : public QObject {
     Q_OBJECT
@@ -29,7 +28,6 @@ public:
     struct Options {
         bool enabled = true;
         double hoverOpacity = 1.0;
-        bool reducedMotion = systemPrefersReducedMotion();
     };
 
     // Attaches to `child` and lives as long as it does.
@@ -38,7 +36,7 @@ public:
 
     void setEnabled(bool enabled);
 
-    [[nodiscard]] bool interactive() const { return options_.enabled && !options_.reducedMotion; }
+    [[nodiscard]] bool interactive() const;
     [[nodiscard]] bool pressed() const { return pressed_; }
     [[nodiscard]] bool hovered() const { return hovered_; }
     [[nodiscard]] bool shownPressed() const { return interactive() && pressed_; }

@@ -11,7 +11,6 @@
 
 #include "base/manual_event_loop.h"
 #include "data/data_recorder.h"
-#include "data/export/fake_path_service.h"
 #include "data/failure_text.h"
 #include "data/sensor_controller.h"
 #include "data/sensor_repository.h"
@@ -19,8 +18,9 @@
 #include "data/transport/ble_central_exception.h"
 #include "data/transport/ble_sensor_link.h"
 #include "data/transport/demo_transport.h"
-#include "data/transport/fake_ble_central.h"
 #include "data/transport/sensor_transport_exception.h"
+#include "tests/support/fake_ble_central.h"
+#include "tests/support/fake_path_service.h"
 
 namespace quorvel {
 namespace {

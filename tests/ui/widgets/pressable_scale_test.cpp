@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "tests/support/published_models.h"
 #include "ui/widgets/pressable_scale.h"
 
 namespace quorvel {
@@ -24,13 +25,13 @@ protected:
         QApplication::sendEvent(&button, &event);
     }
 
-    QWidget window;
+    PublishedModels published{true};
+    QWidget& window = published.window;
     QPushButton button{"Go", &window};
 };
 
 TEST_F(PressableScaleTest, PressShrinksAndReleaseRestoresWithTheClickStillDelivered) {
-    PressableScale feedback(button,
-                            {.enabled = true, .hoverOpacity = 0.96, .reducedMotion = false});
+    PressableScale feedback(button, {.enabled = true, .hoverOpacity = 0.96});
     QSignalSpy clicks(&button, &QPushButton::clicked);
     QTest::mousePress(&button, Qt::LeftButton);
     EXPECT_TRUE(feedback.shownPressed());
@@ -46,8 +47,7 @@ TEST_F(PressableScaleTest, PressShrinksAndReleaseRestoresWithTheClickStillDelive
 }
 
 TEST_F(PressableScaleTest, MouseHoverFadesAndShowsTheClickCursor) {
-    PressableScale feedback(button,
-                            {.enabled = true, .hoverOpacity = 0.96, .reducedMotion = false});
+    PressableScale feedback(button, {.enabled = true, .hoverOpacity = 0.96});
     enter();
     EXPECT_TRUE(feedback.shownHovered());
     EXPECT_DOUBLE_EQ(feedback.targetOpacity(), 0.96);
@@ -60,16 +60,19 @@ TEST_F(PressableScaleTest, MouseHoverFadesAndShowsTheClickCursor) {
 }
 
 TEST_F(PressableScaleTest, ReducedMotionOrDisabledShowsNoFeedback) {
-    for (const PressableScale::Options options :
-         {PressableScale::Options{.enabled = true, .hoverOpacity = 0.96, .reducedMotion = true},
-          PressableScale::Options{
-              .enabled = false, .hoverOpacity = 0.96, .reducedMotion = false}}) {
-        QWidget holder;
+    struct Case {
+        bool animate;
+        bool enabled;
+    };
+    for (const Case c :
+         {Case{.animate = false, .enabled = true}, Case{.animate = true, .enabled = false}}) {
+        PublishedModels models(c.animate);
+        QWidget& holder = models.window;
         holder.setGeometry(400, 400, 200, 100);
         QPushButton other("Other", &holder);
         other.setGeometry(20, 20, 120, 40);
         holder.show();
-        PressableScale feedback(other, options);
+        PressableScale feedback(other, {.enabled = c.enabled, .hoverOpacity = 0.96});
         QEnterEvent event(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
         QApplication::sendEvent(&other, &event);
         QTest::mousePress(&other, Qt::LeftButton);
@@ -83,7 +86,7 @@ TEST_F(PressableScaleTest, ReducedMotionOrDisabledShowsNoFeedback) {
 }
 
 TEST_F(PressableScaleTest, DisablingWhilePressedClearsThePress) {
-    PressableScale feedback(button, {.enabled = true, .hoverOpacity = 1.0, .reducedMotion = false});
+    PressableScale feedback(button, {.enabled = true, .hoverOpacity = 1.0});
     QTest::mousePress(&button, Qt::LeftButton);
     ASSERT_TRUE(feedback.pressed());
     feedback.setEnabled(false);
@@ -93,8 +96,7 @@ TEST_F(PressableScaleTest, DisablingWhilePressedClearsThePress) {
 }
 
 TEST_F(PressableScaleTest, TouchPressesButNeverHovers) {
-    PressableScale feedback(button,
-                            {.enabled = true, .hoverOpacity = 0.96, .reducedMotion = false});
+    PressableScale feedback(button, {.enabled = true, .hoverOpacity = 0.96});
     QPointingDevice* touchscreen = QTest::createTouchDevice();
     QTest::touchEvent(&button, touchscreen).press(0, QPoint(10, 10));
     EXPECT_TRUE(feedback.shownPressed());
