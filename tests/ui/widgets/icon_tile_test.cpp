@@ -7,7 +7,7 @@
 #include <QPointingDevice>
 #include <QTest>
 
-#include "ui/published_models.h"
+#include "ui/app_models_fixture.h"
 #include "ui/widgets/scripted_sensor.h"
 #include "ui/widgets/sensor_detail_panel.h"
 
@@ -48,7 +48,7 @@ protected:
         return clock.elapsed();
     }
 
-    PublishedModels models;
+    AppModelsFixture models;
     ScriptedSensor sensor{models.loop, DiscoveredSensor{"AA:01", "PZ-V", -61}};
     IconTile* tile;
 };

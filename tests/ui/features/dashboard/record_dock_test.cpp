@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "ui/published_models.h"
+#include "ui/app_models_fixture.h"
 #include "ui/shown_snack_bar.h"
 
 namespace quorvel {
@@ -30,7 +30,7 @@ protected:
         }
     }
 
-    PublishedModels models;
+    AppModelsFixture models;
     RecordDock* dock;
 };
 

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "ui/features/dashboard/rail_button.h"
-#include "ui/published_models.h"
+#include "ui/app_models_fixture.h"
 #include "ui/widgets/icon_tile.h"
 
 namespace quorvel {
@@ -26,7 +26,7 @@ protected:
 
     void showRepository() { rail->setSensors(models.repository->sensors()); }
 
-    PublishedModels models;
+    AppModelsFixture models;
     SensorRail* rail;
     int adds = 0;
     int resets = 0;

@@ -28,8 +28,8 @@ namespace quorvel {
 // The application's models on a virtual clock, published on `root`, with a window channel host
 // that logs the minimum sizes it is given and switches fullscreen on request. Reduced motion:
 // widgets show their end state at once unless a test turns motion on.
-struct PublishedModels {
-    explicit PublishedModels(bool animate = false) : activeTheme(*theme, animate) {
+struct AppModelsFixture {
+    explicit AppModelsFixture(bool animate = false) : activeTheme(*theme, animate) {
         host.setMethodCallHandler([this](const std::string& method, const ChannelValue& argument) {
             if (method == toggleFullscreenMethod) {
                 fullscreenOnHost = !fullscreenOnHost;
