@@ -4,8 +4,8 @@
 
 #include <QTest>
 
-#include "ui/features/dashboard/rail_button.h"
 #include "ui/app_models_fixture.h"
+#include "ui/features/dashboard/rail_button.h"
 #include "ui/widgets/icon_tile.h"
 
 namespace quorvel {
