@@ -10,9 +10,9 @@
 
 #include "base/manual_event_loop.h"
 #include "data/sensor_repository.h"
-#include "data/transport/simulated_sensor.h"
-#include "platform/channel_messenger.h"
-#include "ui/core/application.h"
+#include "data/transport/demo_sensor.h"
+#include "host/channel_messenger.h"
+#include "ui/core/app_model_container.h"
 
 namespace quorvel {
 namespace {
@@ -38,11 +38,11 @@ public:
     QWidget& window() { return application.root(); }
 
     // Lets every sensor send its next reading.
-    void nextReadings() { loop.advance(SimulatedSensor::measurementPeriod); }
+    void nextReadings() { loop.advance(DemoSensor::measurementPeriod); }
 
     ManualEventLoop loop;
     ChannelMessenger messenger{loop};
-    Application application{loop, messenger, nullptr, false};
+    AppModelContainer application{loop, messenger, nullptr, false};
 };
 
 // Counts the paint events of each widget class while installed on the application.

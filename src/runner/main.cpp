@@ -1,11 +1,11 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "platform/channel_messenger.h"
+#include "host/channel_messenger.h"
 #include "platform/qsettings_preferences_store.h"
 #include "platform/qt_event_loop.h"
 #include "platform/reduced_motion.h"
-#include "ui/core/application.h"
+#include "ui/core/app_model_container.h"
 
 int main(int argc, char* argv[]) {
     QApplication qtApplication(argc, argv);
@@ -21,9 +21,9 @@ int main(int argc, char* argv[]) {
                    stderr);
     }
 
-    quorvel::Application application(loop, messenger, std::move(preferences),
-                                     !quorvel::systemPrefersReducedMotion());
-    application.root().resize(1280, 720);
-    application.root().show();
+    quorvel::AppModelContainer container(loop, messenger, std::move(preferences),
+                                         !quorvel::systemPrefersReducedMotion());
+    container.root().resize(1280, 720);
+    container.root().show();
     return QApplication::exec();
 }

@@ -9,19 +9,19 @@
 
 #include "base/manual_event_loop.h"
 #include "data/data_recorder.h"
-#include "data/export/fake_path_service.h"
 #include "data/sensor_repository.h"
 #include "data/transport/demo_transport.h"
-#include "platform/channel_messenger.h"
-#include "platform/fullscreen_service.h"
-#include "platform/method_channel.h"
-#include "platform/window_channel.h"
-#include "platform/window_size_service.h"
+#include "host/channel_messenger.h"
+#include "host/fullscreen_service.h"
+#include "host/method_channel.h"
+#include "host/window_channel.h"
+#include "host/window_size_service.h"
+#include "tests/support/fake_path_service.h"
 #include "ui/core/active_theme.h"
 #include "ui/core/app_models.h"
-#include "ui/core/fullscreen_controller.h"
-#include "ui/core/locale_controller.h"
-#include "ui/core/theme_controller.h"
+#include "ui/logic/fullscreen_controller.h"
+#include "ui/logic/locale_controller.h"
+#include "ui/logic/theme_controller.h"
 
 namespace quorvel {
 

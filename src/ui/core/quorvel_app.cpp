@@ -2,9 +2,9 @@
 
 #include "ui/core/active_localizations.h"
 #include "ui/core/app_locale.h"
-#include "ui/core/locale_controller.h"
 #include "ui/core/watch.h"
 #include "ui/features/dashboard/dashboard_page.h"
+#include "ui/logic/locale_controller.h"
 
 namespace quorvel {
 

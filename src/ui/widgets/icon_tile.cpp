@@ -6,8 +6,8 @@
 
 #include "ui/core/active_localizations.h"
 #include "ui/core/active_theme.h"
-#include "ui/core/sensor_color.h"
 #include "ui/core/watch.h"
+#include "ui/logic/sensor_color.h"
 #include "ui/widgets/battery_painter.h"
 #include "ui/widgets/meter_glyph.h"
 #include "ui/widgets/rail_status_icons.h"

@@ -9,11 +9,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "l10n/model_labels.h"
+#include "l10n/display_texts.h"
 #include "ui/core/active_localizations.h"
 #include "ui/core/active_theme.h"
+#include "ui/core/painting.h"
 #include "ui/widgets/sensor_details.h"
-#include "ui/widgets/widget_style.h"
 
 namespace quorvel {
 namespace {
@@ -145,7 +145,8 @@ void SensorDetailPanel::paintEvent(QPaintEvent*) {
 
     // A soft shadow: stacked outlines whose alpha adds up towards the card's edge.
     constexpr int steps = 12;
-    const QColor shadow = faded(QColor::fromRgba(palette.textPrimary), shadowOpacity / steps * 2);
+    const QColor shadow =
+        multiplyAlpha(QColor::fromRgba(palette.textPrimary), shadowOpacity / steps * 2);
     painter.setPen(Qt::NoPen);
     painter.setBrush(shadow);
     for (int step = steps; step > 0; --step) {

@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "data/export/local_time.h"
+#include "l10n/display_texts.h"
 #include "l10n/join_text.h"
-#include "l10n/model_labels.h"
 
 namespace quorvel {
 namespace {

@@ -9,8 +9,8 @@
 #include "domain/models/channel_descriptor.h"
 #include "domain/models/channel_kind.h"
 #include "l10n/app_localizations.h"
-#include "ui/core/app_palette.h"
-#include "ui/core/sensor_status_visual.h"
+#include "ui/logic/app_palette.h"
+#include "ui/logic/sensor_status_visual.h"
 
 namespace quorvel {
 

@@ -7,8 +7,8 @@
 #include <QPointingDevice>
 #include <QTest>
 
-#include "ui/app_models_fixture.h"
-#include "ui/widgets/scripted_sensor.h"
+#include "tests/ui/app_models_fixture.h"
+#include "tests/ui/widgets/scripted_sensor.h"
 #include "ui/widgets/sensor_detail_panel.h"
 
 namespace quorvel {

@@ -4,9 +4,9 @@
 
 #include <chrono>
 
-#include "data/export/scoped_time_zone.h"
-#include "l10n/model_labels.h"
-#include "ui/widgets/scripted_sensor.h"
+#include "l10n/display_texts.h"
+#include "tests/support/scoped_time_zone.h"
+#include "tests/ui/widgets/scripted_sensor.h"
 
 namespace quorvel {
 namespace {

@@ -1,7 +1,6 @@
 #include "ui/features/dashboard/dashboard_page.h"
 
 #include <QHBoxLayout>
-#include <QMenu>
 #include <QPainter>
 #include <QPointer>
 #include <QShortcut>
@@ -12,12 +11,18 @@
 #include "ui/core/active_localizations.h"
 #include "ui/core/active_theme.h"
 #include "ui/core/compact_snack_bar.h"
-#include "ui/core/fullscreen_controller.h"
-#include "ui/core/locale_controller.h"
 #include "ui/core/watch.h"
-#include "ui/features/canvas/minimum_canvas_size.h"
+#include "ui/features/canvas/logic/minimum_canvas_size.h"
+#include "ui/features/canvas/sensor_canvas.h"
+#include "ui/features/card/sensor_card.h"
+#include "ui/features/dashboard/rail_button.h"
 #include "ui/features/dashboard/record_dock.h"
 #include "ui/features/dashboard/sensor_rail.h"
+#include "ui/features/sheets/add_sensor_menu.h"
+#include "ui/features/sheets/add_sensor_sheet.h"
+#include "ui/features/sheets/virtual_sensor_sheet.h"
+#include "ui/logic/fullscreen_controller.h"
+#include "ui/logic/locale_controller.h"
 #include "ui/widgets/empty_dashboard.h"
 
 namespace quorvel {
@@ -48,9 +53,13 @@ DashboardPage::DashboardPage(QWidget* parent) : QWidget(parent) {
     auto* column = new QVBoxLayout(board_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    cards_ = new QWidget(board_);
-    cards_->setObjectName("dashboardCards");
-    column->addWidget(cards_, 1);
+    canvas_ = new SensorCanvas(
+        [](const std::shared_ptr<SensorController>& sensor, std::function<void()> onRemove,
+           QWidget* cardParent) -> QWidget* {
+            return new SensorCard(sensor, std::move(onRemove), cardParent);
+        },
+        [this](const std::string& sensorId) { remove(sensorId); }, board_);
+    column->addWidget(canvas_, 1);
     dock_ = new RecordDock(board_);
     auto* dockRow = new QHBoxLayout;
     dockRow->setContentsMargins(14, 0, 14, 12);
@@ -61,6 +70,7 @@ DashboardPage::DashboardPage(QWidget* parent) : QWidget(parent) {
     empty_ = new QWidget(this);
     auto* emptyLayout = new QVBoxLayout(empty_);
     emptyLayout->setContentsMargins(0, 0, 0, 0);
+    emptyLayout->addWidget(new EmptyDashboard(*empty_));
     layout->addWidget(empty_, 1);
 
     // F11 and Esc as desktop users expect; only while the keyboard is on the page, so that a
@@ -79,8 +89,7 @@ DashboardPage::DashboardPage(QWidget* parent) : QWidget(parent) {
 
     watchModel<SensorRepository>(*this, [this] { rebuild(); });
     watchModel<FullscreenController>(*this, [this] { rebuild(); });
-    watchAppearance(*this, [this] { rebuildEmptyState(); });
-    rebuildEmptyState();
+    watchAppearance(*this);
     rebuild();
 }
 
@@ -110,24 +119,26 @@ void DashboardPage::toggleFullscreen() {
 }
 
 void DashboardPage::openAddMenu() {
-    const AppLocalizations& l10n = activeLocalizations(*this);
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(QString::fromStdString(l10n.addChoiceBluetooth()));
-    QAction* wired = menu->addAction(QString::fromStdString(l10n.addChoiceWired()));
-    menu->addAction(QString::fromStdString(l10n.addChoiceVirtual()));
     QPointer<DashboardPage> page(this);
-    connect(menu, &QMenu::triggered, this, [page, wired](QAction* chosen) {
+    AddSensorMenu::open(rail_->addButton(), [page](AddSensorChoice choice) {
+        // The menu may outlive the page.
         if (!page) {
             return;
         }
-        if (chosen == wired) {
-            showCompactSnackBar(
-                *page, appPalette(*page),
-                QString::fromStdString(activeLocalizations(*page).wiredSensorsUnavailable()));
+        switch (choice) {
+            case AddSensorChoice::bluetooth:
+                AddSensorSheet::open(*page);
+                break;
+            case AddSensorChoice::wired:
+                showCompactSnackBar(*page, [](const AppLocalizations& l10n) {
+                    return QString::fromStdString(l10n.wiredSensorsUnavailable());
+                });
+                break;
+            case AddSensorChoice::virtualSensor:
+                VirtualSensorSheet::open(*page);
+                break;
         }
     });
-    menu->popup(rail_->mapToGlobal(QPoint(rail_->width(), rail_->height() - 60)));
 }
 
 void DashboardPage::reportMinimum(LogicalSize size) {
@@ -143,6 +154,8 @@ void DashboardPage::rebuild() {
     const FullscreenController& fullscreen = readModel<FullscreenController>(*this);
     rail_->setSensors(sensors);
     rail_->setFullscreen(fullscreen.isFullscreen());
+    canvas_->setSensors(sensors);
+    canvas_->setResetEpoch(resetEpoch());
     const bool empty = sensors.empty();
     board_->setHidden(empty);
     empty_->setHidden(!empty);
@@ -153,15 +166,6 @@ void DashboardPage::relayout() {
     compact_ = width() < compactBelow;
     rail_->setCompact(compact_);
     reportMinimum(minimumFor(readModel<SensorRepository>(*this).sensors().size(), compact_));
-}
-
-void DashboardPage::rebuildEmptyState() {
-    QLayout* layout = empty_->layout();
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    layout->addWidget(new EmptyDashboard(appPalette(*this), activeLocalizations(*this), empty_));
 }
 
 void DashboardPage::resizeEvent(QResizeEvent* event) {

@@ -5,11 +5,12 @@
 #include <optional>
 #include <string>
 
-#include "platform/window_size_service.h"
+#include "host/window_size_service.h"
 
 namespace quorvel {
 
 class RecordDock;
+class SensorCanvas;
 class SensorRail;
 
 // The application's only page: the rail on the left and, on the right, the sensors' cards with
@@ -47,8 +48,8 @@ public:
     [[nodiscard]] const std::optional<LogicalSize>& lastMinimum() const { return lastMinimum_; }
 
     [[nodiscard]] SensorRail& rail() const { return *rail_; }
-    // The area the sensors' cards fill.
-    [[nodiscard]] QWidget& cards() const { return *cards_; }
+    // The canvas that places the sensors' cards.
+    [[nodiscard]] SensorCanvas& canvas() const { return *canvas_; }
     [[nodiscard]] RecordDock& dock() const { return *dock_; }
     // True while the empty state stands in for the cards and the dock.
     [[nodiscard]] bool showsEmptyState() const;
@@ -60,14 +61,13 @@ protected:
 private:
     void rebuild();
     void relayout();
-    void rebuildEmptyState();
 
     int resetCount_ = 0;
     bool compact_ = false;
     std::optional<LogicalSize> lastMinimum_;
     SensorRail* rail_;
     QWidget* board_;
-    QWidget* cards_;
+    SensorCanvas* canvas_;
     RecordDock* dock_;
     QWidget* empty_;
 };

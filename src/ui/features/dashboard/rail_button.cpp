@@ -15,7 +15,7 @@ RailButton::RailButton(Look look, QWidget* parent) : QAbstractButton(parent), lo
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::TabFocus);
-    new PressableScale(*this, {.reducedMotion = reducedMotion(*this)});
+    new PressableScale(*this);
     watchAppearance(*this);
 }
 

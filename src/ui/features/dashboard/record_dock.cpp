@@ -11,9 +11,10 @@
 #include "ui/core/active_theme.h"
 #include "ui/core/compact_snack_bar.h"
 #include "ui/core/icon_painter.h"
+#include "ui/core/painting.h"
 #include "ui/core/watch.h"
+#include "ui/features/sheets/record_sheet.h"
 #include "ui/widgets/pressable_scale.h"
-#include "ui/widgets/widget_style.h"
 
 namespace quorvel {
 
@@ -43,7 +44,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(faded(accent, 0.12));
+        painter.setBrush(multiplyAlpha(accent, 0.12));
         painter.drawRoundedRect(rect(), 12, 12);
         IconPainter::paint(painter, QRectF(rect()).adjusted(10, 10, -10, -10), "table_chart",
                            accent);
@@ -116,7 +117,7 @@ RecordDock::RecordDock(QWidget* parent) : QWidget(parent) {
         button->setCursor(Qt::PointingHandCursor);
         button->setStyleSheet(
             QStringLiteral("QPushButton { padding: 8px 14px; border-radius: 12px; }"));
-        new PressableScale(*button, {.reducedMotion = reducedMotion(*this)});
+        new PressableScale(*button);
         layout->addWidget(button);
     }
     connect(records_, &QPushButton::clicked, this, &RecordDock::openRecords);
@@ -167,10 +168,12 @@ void RecordDock::record() {
     } else {
         message = l10n.noReadingsToRecord();
     }
-    showCompactSnackBar(*this, appPalette(*this), qs(message));
+    showCompactSnackBar(*this, qs(message));
 }
 
-void RecordDock::openRecords() {}
+void RecordDock::openRecords() {
+    RecordSheet::open(*this);
+}
 
 void RecordDock::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "ui/core/active_theme.h"
+#include "ui/core/painting.h"
 #include "ui/core/watch.h"
 #include "ui/widgets/tabular_text.h"
-#include "ui/widgets/widget_style.h"
 
 namespace quorvel {
 

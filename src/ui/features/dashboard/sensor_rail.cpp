@@ -12,6 +12,7 @@
 #include "ui/features/dashboard/brand_mark.h"
 #include "ui/features/dashboard/rail_button.h"
 #include "ui/features/dashboard/sensor_count_label.h"
+#include "ui/features/sheets/settings_sheet.h"
 #include "ui/widgets/guide_dialog.h"
 #include "ui/widgets/icon_tile.h"
 
@@ -168,10 +169,12 @@ void SensorRail::retranslate() {
 }
 
 void SensorRail::openGuide() {
-    showGuideDialog(*this, appPalette(*this), activeLocalizations(*this), reducedMotion(*this));
+    showGuideDialog(*window());
 }
 
-void SensorRail::openAppearance() {}
+void SensorRail::openAppearance() {
+    SettingsSheet::open(*this, actions_.resetLayout);
+}
 
 void SensorRail::paintEvent(QPaintEvent*) {
     const AppPalette& palette = appPalette(*this);

@@ -5,16 +5,16 @@
 #include <QTest>
 
 #include "base/manual_event_loop.h"
-#include "platform/channel_messenger.h"
-#include "platform/method_channel.h"
+#include "host/channel_messenger.h"
+#include "host/method_channel.h"
+#include "host/window_channel.h"
 #include "platform/qsettings_preferences_store.h"
-#include "platform/window_channel.h"
-#include "ui/core/application.h"
+#include "tests/ui/shown_snack_bar.h"
+#include "ui/core/app_model_container.h"
 #include "ui/features/dashboard/dashboard_page.h"
 #include "ui/features/dashboard/rail_button.h"
 #include "ui/features/dashboard/record_dock.h"
 #include "ui/features/dashboard/sensor_rail.h"
-#include "ui/shown_snack_bar.h"
 #include "ui/widgets/icon_tile.h"
 #include "ui/widgets/sensor_details.h"
 
@@ -51,7 +51,7 @@ protected:
     ChannelMessenger messenger{loop};
     // Plays the desktop program's side of the window channel.
     MethodChannel host{messenger, std::string(windowChannelName)};
-    std::unique_ptr<Application> application = [this] {
+    std::unique_ptr<AppModelContainer> application = [this] {
         host.setMethodCallHandler([this](const std::string& method, const ChannelValue& argument) {
             QWidget& shown = application->root();
             if (method == toggleFullscreenMethod) {
@@ -63,7 +63,7 @@ protected:
                                  *size.at("height").getIf<std::int32_t>());
             return ChannelReply::success();
         });
-        return std::make_unique<Application>(
+        return std::make_unique<AppModelContainer>(
             loop, messenger, QSettingsPreferencesStore::openFile(folder.filePath("Quorvel.ini")),
             false);
     }();

@@ -4,11 +4,11 @@
 
 #include "base/manual_event_loop.h"
 #include "data/sensor_repository.h"
-#include "platform/channel_messenger.h"
-#include "ui/core/accent_option.h"
-#include "ui/core/application.h"
+#include "host/channel_messenger.h"
+#include "ui/core/app_model_container.h"
 #include "ui/features/dashboard/dashboard_page.h"
 #include "ui/features/dashboard/sensor_rail.h"
+#include "ui/logic/accent_option.h"
 #include "ui/widgets/icon_tile.h"
 
 namespace quorvel {
@@ -32,7 +32,7 @@ struct Scene {
 void render(const Scene& scene, const QDir& folder) {
     ManualEventLoop loop;
     ChannelMessenger messenger(loop);
-    Application application(loop, messenger, nullptr, false);
+    AppModelContainer application(loop, messenger, nullptr, false);
     QuorvelApp& window = application.root();
     readModel<LocaleController>(window).setEnglish(scene.english);
     readModel<ThemeController>(window).setMode(scene.mode);

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include <QPushButton>
-#include "ui/app_models_fixture.h"
+#include "tests/ui/app_models_fixture.h"
 
 #include "ui/features/dashboard/rail_button.h"
 #include "ui/features/dashboard/record_dock.h"

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "ui/app_models_fixture.h"
-#include "ui/shown_snack_bar.h"
+#include "tests/ui/app_models_fixture.h"
+#include "tests/ui/shown_snack_bar.h"
 
 namespace quorvel {
 namespace {

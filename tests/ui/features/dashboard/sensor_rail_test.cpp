@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-#include "ui/app_models_fixture.h"
+#include "tests/ui/app_models_fixture.h"
 #include "ui/features/dashboard/rail_button.h"
 #include "ui/widgets/icon_tile.h"
 
