@@ -222,6 +222,8 @@ public:
     // Confirms a recorded row; count is the number of rows now held.
     [[nodiscard]] virtual std::string recordedReadings(std::size_t count) const = 0;
     [[nodiscard]] virtual std::string noReadingsToRecord() const = 0;
+    // Nothing was recorded because the recorder holds its maximum of `limit` rows.
+    [[nodiscard]] virtual std::string recorderFull(std::size_t limit) const = 0;
 
     // Record sheet, its confirmation dialog and table.
     [[nodiscard]] virtual std::string records() const = 0;

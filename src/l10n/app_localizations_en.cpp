@@ -652,6 +652,11 @@ std::string AppLocalizationsEn::noReadingsToRecord() const {
     return "No readings to record yet";
 }
 
+std::string AppLocalizationsEn::recorderFull(std::size_t limit) const {
+    return joinText({"Not recorded: the records are full (", std::to_string(limit),
+                     " snapshots). Export a CSV, then clear the records."});
+}
+
 // Record sheet, its confirmation dialog and table.
 
 std::string AppLocalizationsEn::records() const {

@@ -198,6 +198,7 @@ public:
     std::string recordOnce() const override;
     std::string recordedReadings(std::size_t count) const override;
     std::string noReadingsToRecord() const override;
+    std::string recorderFull(std::size_t limit) const override;
 
     // Record sheet, its confirmation dialog and table.
     std::string records() const override;

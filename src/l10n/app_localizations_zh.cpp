@@ -650,6 +650,11 @@ std::string AppLocalizationsZh::noReadingsToRecord() const {
     return "还没有可记录的读数";
 }
 
+std::string AppLocalizationsZh::recorderFull(std::size_t limit) const {
+    return joinText(
+        {"记录表已满（", std::to_string(limit), " 组），本次未记录。请先导出 CSV 并清空记录。"});
+}
+
 // Record sheet, its confirmation dialog and table.
 
 std::string AppLocalizationsZh::records() const {

@@ -106,6 +106,10 @@ TEST(AppLocalizations, AssemblesTextsAroundTheirValues) {
         // The English snackbar text has no singular form.
         {"recordedReadings", [](const auto& l10n) { return l10n.recordedReadings(1); },
          "已记录 1 组读数", "Recorded 1 readings"},
+        {"recorderFull", [](const auto& l10n) { return l10n.recorderFull(5000); },
+         "记录表已满（5000 组），本次未记录。请先导出 CSV 并清空记录。",
+         "Not recorded: the records are full (5000 snapshots). Export a CSV, then clear the "
+         "records."},
         {"recordsWithCount", [](const auto& l10n) { return l10n.recordsWithCount(5000); },
          "记录表 5000", "Records 5000"},
         {"recordsSummary", [](const auto& l10n) { return l10n.recordsSummary(11); },

@@ -44,6 +44,11 @@ QFont withPixelSize(QFont font, double pixels) {
     return font;
 }
 
+QFont fontAt(QFont base, double pixels, int weight, double letterSpacing) {
+    base.setWeight(static_cast<QFont::Weight>(weight));
+    return withLetterSpacing(withPixelSize(std::move(base), pixels), letterSpacing);
+}
+
 QString paragraph(const QString& text, double lineHeight) {
     return QStringLiteral("<p style=\"margin:0; line-height:%1%;\">%2</p>")
         .arg(static_cast<int>(std::lround(lineHeight * 100)))

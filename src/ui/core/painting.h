@@ -49,6 +49,10 @@ namespace quorvel {
 // `font` at another size, in logical pixels, for the rare text between two styles of the scale.
 [[nodiscard]] QFont withPixelSize(QFont font, double pixels);
 
+// `base` at a size, weight and letter spacing between the styles of the scale, where a screen
+// names its own (the rail's 9.5 px count, the dock's titles).
+[[nodiscard]] QFont fontAt(QFont base, double pixels, int weight, double letterSpacing = 0);
+
 // Escaped text as one rich-text paragraph with the given line height (1.45 = 145 %).
 [[nodiscard]] QString paragraph(const QString& text, double lineHeight);
 

@@ -54,7 +54,7 @@ TEST_F(AppModelContainerTest, AFirstStartShowsChineseSystemAppearanceAndTheOrang
     EXPECT_FALSE(readModel<FullscreenController>(root).isFullscreen());
     EXPECT_EQ(root.windowTitle(), QStringLiteral("Quorvel"));
     EXPECT_EQ(root.locale().name(), QStringLiteral("zh_CN"));
-    EXPECT_TRUE(homeShows(root, QStringLiteral("三步开始课堂演示")));
+    EXPECT_TRUE(homeShows(root, QStringLiteral("还没有传感器")));
     EXPECT_FALSE(readModel<SensorRepository>(root).isScanning());
     EXPECT_TRUE(readModel<DataRecorder>(root).isEmpty());
 }
@@ -72,7 +72,7 @@ TEST_F(AppModelContainerTest, EnglishAndDarkSurviveARestart) {
     EXPECT_EQ(readModel<ThemeController>(root).mode(), ThemeMode::dark);
     EXPECT_EQ(root.locale().language(), QLocale::English);
     EXPECT_EQ(root.windowTitle(), QStringLiteral("Quorvel"));
-    EXPECT_TRUE(homeShows(root, QStringLiteral("Three steps to start a class demo")));
+    EXPECT_TRUE(homeShows(root, QStringLiteral("No sensors yet")));
 
     const std::uint32_t primary = color::schemeFidelity(color::Hct::fromArgb(0xFFD84315), true)
                                       .argb(color::ColorRole::primary);
@@ -85,10 +85,10 @@ TEST_F(AppModelContainerTest, SwitchingTheLanguageRebuildsTheTexts) {
     QuorvelApp& root = container->root();
 
     readModel<LocaleController>(root).setEnglish(true);
-    EXPECT_TRUE(homeShows(root, QStringLiteral("Three steps to start a class demo")));
+    EXPECT_TRUE(homeShows(root, QStringLiteral("No sensors yet")));
 
     readModel<LocaleController>(root).setEnglish(false);
-    EXPECT_TRUE(homeShows(root, QStringLiteral("三步开始课堂演示")));
+    EXPECT_TRUE(homeShows(root, QStringLiteral("还没有传感器")));
 }
 
 TEST_F(AppModelContainerTest, StartsWithoutAStoreAndKeepsChangesForTheRun) {

@@ -5,7 +5,6 @@
 #include "ui/core/active_theme.h"
 #include "ui/core/painting.h"
 #include "ui/widgets/pressable_scale.h"
-#include "ui/core/painting.h"
 
 namespace quorvel {
 
@@ -13,8 +12,7 @@ CardIconButton::CardIconButton(double glyphSize, PaintGlyph paintGlyph, QWidget&
     : QAbstractButton(&parent), glyphSize_(glyphSize), paintGlyph_(std::move(paintGlyph)) {
     setFixedSize(targetSize, targetSize);
     setFocusPolicy(Qt::TabFocus);
-    new PressableScale(
-        *this, {.enabled = true, .hoverOpacity = 1.0});
+    new PressableScale(*this, {.enabled = true, .hoverOpacity = 1.0});
 }
 
 void CardIconButton::setGlyphSize(double glyphSize) {

@@ -12,7 +12,6 @@
 #include "ui/core/painting.h"
 #include "ui/features/card/digital_readout_size.h"
 #include "ui/widgets/tabular_text.h"
-#include "ui/core/painting.h"
 
 namespace quorvel {
 namespace {

@@ -7,15 +7,13 @@
 #include "ui/core/painting.h"
 #include "ui/features/card/display_mode_glyph.h"
 #include "ui/widgets/pressable_scale.h"
-#include "ui/core/painting.h"
 
 namespace quorvel {
 
 ModeButton::ModeButton(DisplayMode mode, QWidget& parent)
     : QAbstractButton(&parent),
       mode_(mode),
-      feedback_(new PressableScale(
-          *this, {.enabled = true, .hoverOpacity = 1.0})) {
+      feedback_(new PressableScale(*this, {.enabled = true, .hoverOpacity = 1.0})) {
     setFixedSize(targetSize, targetSize);
     setFocusPolicy(Qt::TabFocus);
     animation_.setDuration(static_cast<int>(selectDuration.count()));

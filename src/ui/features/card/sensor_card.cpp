@@ -13,8 +13,6 @@
 #include "ui/core/compact_snack_bar.h"
 #include "ui/core/icon_painter.h"
 #include "ui/core/painting.h"
-#include "ui/logic/sensor_color.h"
-#include "ui/logic/sensor_status_visual.h"
 #include "ui/core/watch.h"
 #include "ui/features/card/analog_body.h"
 #include "ui/features/card/card_icon_button.h"
@@ -23,8 +21,9 @@
 #include "ui/features/card/digital_body.h"
 #include "ui/features/card/hybrid_body.h"
 #include "ui/features/card/mode_switch.h"
+#include "ui/logic/sensor_color.h"
+#include "ui/logic/sensor_status_visual.h"
 #include "ui/widgets/meter_glyph.h"
-#include "ui/core/painting.h"
 
 namespace quorvel {
 namespace {

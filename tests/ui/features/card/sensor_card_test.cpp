@@ -11,9 +11,9 @@
 #include <map>
 #include <memory>
 
+#include "tests/ui/features/card/card_test_bench.h"
 #include "ui/core/painting.h"
 #include "ui/features/card/analog_body.h"
-#include "tests/ui/features/card/card_test_bench.h"
 #include "ui/features/card/digital_body.h"
 #include "ui/features/card/hybrid_body.h"
 #include "ui/features/card/mode_button.h"

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+
+namespace quorvel {
+
+class DockCaption;
+class DockBadge;
+
+// The strip below the cards: how many snapshots are recorded, the button that opens the record
+// table and "Record once", which stores one row of every ready sensor's current reading.
+class RecordDock : public QWidget {
+    Q_OBJECT
+
+public:
+    // Below this window width the badge goes and the records button drops its count.
+    static constexpr int narrowBelow = 720;
+
+    // `parent` belongs to the application's window tree.
+    explicit RecordDock(QWidget* parent);
+
+    void record();
+    void openRecords();
+
+    [[nodiscard]] bool isNarrow() const { return narrow_; }
+    [[nodiscard]] QString title() const;
+    [[nodiscard]] QString subtitle() const;
+    [[nodiscard]] QPushButton& recordsButton() const { return *records_; }
+    [[nodiscard]] QPushButton& recordButton() const { return *record_; }
+    [[nodiscard]] bool showsBadge() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void rebuild();
+
+    bool narrow_ = false;
+    DockBadge* badge_;
+    DockCaption* caption_;
+    QPushButton* records_;
+    QPushButton* record_;
+};
+
+}  // namespace quorvel

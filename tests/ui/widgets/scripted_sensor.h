@@ -1,0 +1,70 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "base/manual_event_loop.h"
+#include "data/sensor_controller.h"
+#include "data/sensor_session.h"
+#include "domain/protocol/info_message.h"
+#include "domain/protocol/message_type.h"
+#include "tests/support/scripted_link.h"
+
+namespace quorvel {
+
+// One sensor controller whose device is played by the test: it answers the start-up with the
+// description and stream state it is given, or not at all.
+class ScriptedSensor {
+public:
+    ScriptedSensor(ManualEventLoop& loop, DiscoveredSensor sensor)
+        : loop_(loop),
+          session_(std::make_shared<SensorSession>(loop, link_)),
+          controller_(std::make_shared<SensorController>(std::move(sensor), session_)) {}
+    ScriptedSensor(const ScriptedSensor&) = delete;
+    ScriptedSensor& operator=(const ScriptedSensor&) = delete;
+    ~ScriptedSensor() {
+        controller_->dispose();
+        loop_.runUntilIdle();
+    }
+
+    [[nodiscard]] const std::shared_ptr<SensorController>& controller() const {
+        return controller_;
+    }
+
+    // Answers the description request, then the stream request with `streaming` at `rateHz`.
+    void start(const DeviceInfo& info, bool streaming = true, std::uint16_t rateHz = 10) {
+        startWithoutWaiting(controller_->initialize());
+        reply(MessageType::info, InfoMessage::encode(info));
+        reply(MessageType::setStream,
+              {0xFF, 0xFF, static_cast<std::uint8_t>(streaming ? 1 : 0),
+               static_cast<std::uint8_t>(rateHz), static_cast<std::uint8_t>(rateHz >> 8), 0xA0,
+               0x86, 0x01, 0x00});
+    }
+
+    // Leaves the description request unanswered until it times out.
+    void failStartUp() {
+        startWithoutWaiting(controller_->initialize());
+        loop_.advance(std::chrono::seconds(3));
+    }
+
+    void disconnect() {
+        link_->reportConnection(false);
+        loop_.runUntilIdle();
+    }
+
+private:
+    void reply(std::uint8_t type, std::vector<std::uint8_t> payload) {
+        const std::uint8_t seq = link_->writes().back().at(4);
+        link_->receiveControl(testing::frameBytes(type, 0x0D, seq, std::move(payload)));
+        loop_.runUntilIdle();
+    }
+
+    ManualEventLoop& loop_;
+    std::shared_ptr<testing::ScriptedLink> link_ = std::make_shared<testing::ScriptedLink>();
+    std::shared_ptr<SensorSession> session_;
+    std::shared_ptr<SensorController> controller_;
+};
+
+}  // namespace quorvel
