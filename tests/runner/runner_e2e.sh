@@ -171,8 +171,10 @@ balloon_visible() {
 }
 balloon_gone() { ! balloon_visible "$1"; }
 
+tray_icon_present() { tray_icon "$1" >/dev/null; }
 click_tray() { xdotool mousemove --window "$(tray_icon "$1")" 8 8 click "${2:-1}"; }
-double_click_tray() { xdotool mousemove --window "$(tray_icon "$1")" 8 8 click --repeat 2 --delay 80 1; }
+double_tray_icon_present() { tray_icon "$1" >/dev/null; }
+click_tray() { xdotool mousemove --window "$(tray_icon "$1")" 8 8 click --repeat 2 --delay 80 1; }
 # "退出" is the menu's last item: Up from no selection reaches it.
 choose_exit() {
     click_tray "$1" 3
@@ -193,11 +195,16 @@ check "the first copy opens its window" within 20 main_visible a
 window=$(main_window_of a)
 check "the window is 1280 x 720" \
     bash -c "xwininfo -id $window | grep -q 'Width: 1280' && xwininfo -id $window | grep -q 'Height: 720'"
+# 1600 x 900 without task bar: the frame's top-left corner at (160, 90), the client a frame
+# border and a title bar further.
+read -r client_x client_y < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {print x, $4}')
+echo "#      its client area is at ($client_x, $client_y)"
+check "centred on the screen" test "$client_x" -ge 160 -a "$client_x" -le 164 -a "$client_y" -ge 90 -a "$client_y" -le 120
 check "it became opaque after its first frame" within 5 grep -q "shown after its first frame" "$work/a.log"
 
 close_window "$window"
 check "the first close hides the window" within 5 state_is "$window" hidden
-check "and adds the tray icon" within 5 tray_icon a
+check "and adds the tray icon" within 5 tray_icon_present a
 check "and shows the balloon" within 5 balloon_visible a
 check "the balloon is asked for 6000 ms" grep -q "balloon shown for 6000 ms" "$work/a.log"
 check "the balloon goes by itself" within 15 balloon_gone a

@@ -81,10 +81,12 @@ TEST_F(SingleInstanceTest, ALockAndSocketLeftByACrashedCopyDoNotBlock) {
     // The lock of a process that has ended, and a socket file nobody listens on.
     QProcess gone;
     gone.start(QStringLiteral("true"));
+    ASSERT_TRUE(gone.waitForStarted());
+    const qint64 pid = gone.processId();
     ASSERT_TRUE(gone.waitForFinished());
     QFile lock(directory.filePath(QStringLiteral("quorvel.lock")));
     ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-    lock.write(QByteArray::number(gone.processId()) + "\nquorvel\n\n");
+    lock.write(QByteArray::number(pid) + "\nquorvel\n\n");
     lock.close();
     QFile socket(directory.filePath(QStringLiteral("quorvel.socket")));
     ASSERT_TRUE(socket.open(QIODevice::WriteOnly));

@@ -172,7 +172,7 @@ TEST_F(WindowChannelHandlerTest, ASmallerWindowGrowsToTheMinimumKeepingItsPositi
 
     EXPECT_EQ(window->minimumSize(), QSize(1200, 900));
     EXPECT_EQ(window->size(), QSize(1280, 900));
-    EXPECT_EQ(window->pos(), QPoint(100, 50));
+    EXPECT_EQ(window->geometry().topLeft(), QPoint(100, 50));
 
     // A minimum below the window's size leaves the window as it is.
     setMinimum(800, 600);
