@@ -8,6 +8,7 @@
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QWindow>
+#include <chrono>
 #include <memory>
 
 #include "base/manual_event_loop.h"
@@ -15,7 +16,6 @@
 #include "data/sensor_repository.h"
 #include "platform/channel_exception.h"
 #include "platform/method_channel.h"
-#include "platform/qt_event_loop.h"
 #include "platform/window_channel.h"
 #include "runner/window_placement.h"
 #include "ui/core/application.h"
@@ -136,10 +136,11 @@ TEST_F(HostWindowTest, TheChannelGoesWithTheWindow) {
     EXPECT_EQ(callFails("toggleFullscreen"), ChannelException::Kind::noHandler);
 }
 
-// The whole application behind the window, on the real clock: a simulated sensor keeps
-// streaming and snapshots keep being recorded while the window is closed.
+// The whole application behind the window: a simulated sensor keeps streaming and snapshots keep
+// being recorded while the window is closed. The sensors run on a virtual clock, so that a loaded
+// machine cannot make them time out.
 TEST(HostWindowBackgroundTest, SensorsAndTheRecorderKeepRunningWhileTheWindowIsClosed) {
-    QtEventLoop loop;
+    ManualEventLoop loop;
     ChannelMessenger messenger(loop);
     Application application(loop, messenger, nullptr, false);
     HostWindow host(application.root(), messenger);
@@ -149,17 +150,18 @@ TEST(HostWindowBackgroundTest, SensorsAndTheRecorderKeepRunningWhileTheWindowIsC
     auto& recorder = readModel<DataRecorder>(application.root());
 
     Task<std::shared_ptr<SensorController>> added = repository.addDemoSensor(ChannelKind::voltage);
-    ASSERT_TRUE(QTest::qWaitFor([&added] { return added.isDone(); }, 10000));
+    loop.advance(std::chrono::seconds(1));
+    ASSERT_TRUE(added.isDone());
     const std::shared_ptr<SensorController> sensor = added.result();
-    ASSERT_TRUE(QTest::qWaitFor([&sensor] { return sensor->lastUpdated().has_value(); }, 10000));
+    ASSERT_TRUE(sensor->lastUpdated().has_value())
+        << "no first reading; error " << sensor->lastError().value_or("none");
 
     application.root().close();
     expectInBackground(application.root(), host.tray());
 
     const auto before = *sensor->lastUpdated();
-    EXPECT_TRUE(
-        QTest::qWaitFor([&sensor, before] { return *sensor->lastUpdated() > before; }, 5000))
-        << "no reading arrived while the window was closed";
+    loop.advance(std::chrono::seconds(1));
+    EXPECT_GT(*sensor->lastUpdated(), before) << "no reading arrived while the window was closed";
     EXPECT_TRUE(repository.recordSnapshot());
     EXPECT_EQ(recorder.records().size(), 1U);
 }
