@@ -178,7 +178,9 @@ click_tray() { xdotool mousemove --window "$(tray_icon "$1")" 8 8 click --repeat
 # "退出" is the menu's last item: Up from no selection reaches it.
 choose_exit() {
     click_tray "$1" 3
-    sleep 0.5
+    # The menu is a window like the balloon; wait for it before choosing.
+    within 10 balloon_visible "$1"
+    sleep 0.3
     xdotool key Up Return
 }
 close_window() { wmctrl -i -c "$1"; }
