@@ -6,15 +6,28 @@
 
 #include "data/export/utf8_path.h"
 
+#ifdef _WIN32
+#include "cli/win32/wide_text.h"
+#endif
+
 namespace quorvel::cli {
 namespace {
 
 std::optional<std::string> processEnvironment(const char* name) {
+#ifdef _WIN32
+    // The narrow environment is in the ANSI code page, which cannot hold every user's folder name.
+    const wchar_t* value = _wgetenv(win32::wideFromUtf8(name).c_str());
+    if (value == nullptr || *value == L'\0') {
+        return std::nullopt;
+    }
+    return win32::utf8FromWide(value);
+#else
     const char* value = std::getenv(name);
     if (value == nullptr || *value == '\0') {
         return std::nullopt;
     }
     return std::string(value);
+#endif
 }
 
 bool isDirectory(const std::filesystem::path& path) {

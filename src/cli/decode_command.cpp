@@ -17,16 +17,14 @@ int run(std::span<const std::string> arguments, CliOutput output) {
         output.err << "Usage: quorvel-cli " << usage << "\n";
         return 1;
     }
+    const auto frames = parseHexArguments("decode", arguments, output.err);
+    if (!frames) {
+        return 1;
+    }
     bool failed = false;
-    for (const auto& argument : arguments) {
-        const auto bytes = parseHex(argument);
-        if (!bytes) {
-            output.out << "not hex: " << argument << "\n";
-            failed = true;
-            continue;
-        }
+    for (const auto& bytes : *frames) {
         try {
-            const auto frame = SensorFrame::decode(*bytes);
+            const auto frame = SensorFrame::decode(bytes);
             output.out << frame.toString() << "\n";
             // A fragment carries only part of a message, which cannot be described on its own.
             if (frame.isSingle()) {
@@ -49,7 +47,9 @@ CliCommand decodeCommand() {
             "Decode each argument as one whole frame in hex (spaces allowed inside quotes).\n"
             "      Prints one line per frame, its text form or why it is not a valid frame,\n"
             "      then indented lines describing its message. Exit status 1 if any argument\n"
-            "      is not a valid frame. Example: decode 'A5 01 02 0C 00 00 54 23'",
+            "      is not a valid frame. An argument that is not hex is reported on stderr\n"
+            "      and nothing is decoded (exit status 1).\n"
+            "      Example: decode 'A5 01 02 0C 00 00 54 23'",
             run};
 }
 

@@ -28,7 +28,7 @@
 #include "data/transport/demo_transport.h"
 #include "data/transport/sensor_transport_exception.h"
 #include "l10n/app_localizations.h"
-#include "l10n/model_labels.h"
+#include "l10n/display_texts.h"
 
 namespace quorvel::cli {
 namespace {

@@ -48,6 +48,25 @@ std::optional<std::vector<std::uint8_t>> parseHex(std::string_view text) {
     return bytes;
 }
 
+std::optional<std::vector<std::vector<std::uint8_t>>> parseHexArguments(
+    std::string_view command, std::span<const std::string> arguments, std::ostream& err) {
+    std::vector<std::vector<std::uint8_t>> chunks;
+    bool allHex = true;
+    for (const auto& argument : arguments) {
+        auto bytes = parseHex(argument);
+        if (!bytes) {
+            err << "quorvel-cli " << command << ": not hex: " << argument << "\n";
+            allHex = false;
+            continue;
+        }
+        chunks.push_back(std::move(*bytes));
+    }
+    if (!allHex) {
+        return std::nullopt;
+    }
+    return chunks;
+}
+
 std::string formatHex(std::span<const std::uint8_t> bytes) {
     std::string text;
     for (const std::uint8_t byte : bytes) {

@@ -179,7 +179,9 @@ Lines describePing(Payload payload, bool response) {
 
 Lines describeTimeSync(Payload payload, bool response) {
     ByteReader reader(payload);
-    std::string line = "  value " + std::to_string(reader.readU64());
+    // The reader yields the echo as a signed number; the wire field is unsigned.
+    const auto value = static_cast<std::uint64_t>(reader.readU64());
+    std::string line = "  value " + std::to_string(value);
     if (response) {
         line += ", device clock " + std::to_string(reader.readU32()) + " ms";
     }

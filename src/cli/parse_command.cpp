@@ -1,7 +1,6 @@
 #include "cli/parse_command.h"
 
 #include <ostream>
-#include <vector>
 
 #include "base/manual_event_loop.h"
 #include "cli/hex_text.h"
@@ -19,20 +18,15 @@ int run(std::span<const std::string> arguments, CliOutput output) {
         output.err << "Usage: quorvel-cli " << usage << "\n";
         return 1;
     }
-    std::vector<std::vector<std::uint8_t>> chunks;
-    for (const auto& argument : arguments) {
-        auto bytes = parseHex(argument);
-        if (!bytes) {
-            output.err << "quorvel-cli parse: not hex: " << argument << "\n";
-            return 1;
-        }
-        chunks.push_back(std::move(*bytes));
+    const auto chunks = parseHexArguments("parse", arguments, output.err);
+    if (!chunks) {
+        return 1;
     }
     // Every chunk arrives at the same instant, so no message expires while being reassembled.
     const ManualEventLoop loop;
     FrameStreamParser parser;
     FrameReassembler reassembler(loop);
-    for (const auto& chunk : chunks) {
+    for (const auto& chunk : *chunks) {
         for (auto& frame : parser.add(chunk)) {
             const auto message = reassembler.add(std::move(frame));
             if (!message) {
@@ -55,7 +49,8 @@ CliCommand parseCommand() {
             "Feed each argument, a chunk of received bytes in hex, in order to one stream\n"
             "      parser and reassembler. Prints each whole message that comes out (its text\n"
             "      form, then indented lines describing it), and finally the number of bytes\n"
-            "      the parser discarded.",
+            "      the parser discarded. An argument that is not hex is reported on stderr\n"
+            "      and nothing is parsed (exit status 1).",
             run};
 }
 

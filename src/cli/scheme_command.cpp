@@ -9,9 +9,9 @@
 #include <sstream>
 #include <string_view>
 
-#include "ui/core/color/color_role.h"
-#include "ui/core/color/material_dynamic_colors.h"
-#include "ui/core/color/scheme_fidelity.h"
+#include "ui/logic/color/color_role.h"
+#include "ui/logic/color/material_dynamic_colors.h"
+#include "ui/logic/color/scheme_fidelity.h"
 
 namespace quorvel::cli {
 namespace {

@@ -240,6 +240,11 @@ public:
     [[nodiscard]] virtual std::string timeHeader() const = 0;
     // Start of the exported file's name.
     [[nodiscard]] virtual std::string csvFilePrefix() const = 0;
+    // The table's pages: which rows are shown (first and last counted from 1) of how many.
+    [[nodiscard]] virtual std::string pageRows(std::size_t first, std::size_t last,
+                                               std::size_t count) const = 0;
+    [[nodiscard]] virtual std::string previousPage() const = 0;
+    [[nodiscard]] virtual std::string nextPage() const = 0;
 };
 
 // True for the language codes that have a catalogue: "en" and "zh".

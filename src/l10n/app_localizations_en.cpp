@@ -714,4 +714,18 @@ std::string AppLocalizationsEn::csvFilePrefix() const {
     return "teaching-records";
 }
 
+std::string AppLocalizationsEn::pageRows(std::size_t first, std::size_t last,
+                                         std::size_t count) const {
+    return joinText(
+        {std::to_string(first), "–", std::to_string(last), " of ", std::to_string(count)});
+}
+
+std::string AppLocalizationsEn::previousPage() const {
+    return "Previous page";
+}
+
+std::string AppLocalizationsEn::nextPage() const {
+    return "Next page";
+}
+
 }  // namespace quorvel

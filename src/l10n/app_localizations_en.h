@@ -215,6 +215,9 @@ public:
     std::string noRecordsHint() const override;
     std::string timeHeader() const override;
     std::string csvFilePrefix() const override;
+    std::string pageRows(std::size_t first, std::size_t last, std::size_t count) const override;
+    std::string previousPage() const override;
+    std::string nextPage() const override;
 };
 
 }  // namespace quorvel

@@ -712,4 +712,18 @@ std::string AppLocalizationsZh::csvFilePrefix() const {
     return "教学记录";
 }
 
+std::string AppLocalizationsZh::pageRows(std::size_t first, std::size_t last,
+                                         std::size_t count) const {
+    return joinText({"第 ", std::to_string(first), "–", std::to_string(last), " 行，共 ",
+                     std::to_string(count), " 行"});
+}
+
+std::string AppLocalizationsZh::previousPage() const {
+    return "上一页";
+}
+
+std::string AppLocalizationsZh::nextPage() const {
+    return "下一页";
+}
+
 }  // namespace quorvel

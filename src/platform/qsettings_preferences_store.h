@@ -4,7 +4,7 @@
 #include <QString>
 #include <memory>
 
-#include "platform/preferences_store.h"
+#include "host/preferences_store.h"
 
 namespace quorvel {
 

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "platform/channel_messenger.h"
+#include "host/channel_messenger.h"
 #include "runner/tray_icon.h"
 #include "runner/window_channel_handler.h"
 

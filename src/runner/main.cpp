@@ -3,14 +3,14 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/channel_messenger.h"
+#include "host/channel_messenger.h"
 #include "platform/qsettings_preferences_store.h"
 #include "platform/qt_event_loop.h"
 #include "runner/app_icon.h"
 #include "runner/command_line.h"
 #include "runner/host_window.h"
 #include "runner/single_instance.h"
-#include "ui/core/application.h"
+#include "ui/core/app_model_container.h"
 
 #ifdef Q_OS_WIN
 #include "runner/win32/named_mutex.h"
@@ -98,8 +98,8 @@ int main(int argc, char* argv[]) {
                    stderr);
     }
 
-    quorvel::Application application(loop, messenger, std::move(preferences),
-                                     systemAllowsAnimation());
+    quorvel::AppModelContainer application(loop, messenger, std::move(preferences),
+                                          systemAllowsAnimation());
     quorvel::HostWindow host(application.root(), messenger);
     if (!host.create()) {
         std::fputs("quorvel: the window cannot be created\n", stderr);

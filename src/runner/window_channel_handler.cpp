@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/window_channel.h"
+#include "host/window_channel.h"
 #include "runner/runner_log.h"
 
 namespace quorvel {

@@ -5,10 +5,10 @@
 #include <QWidget>
 #include <string>
 
-#include "platform/channel_messenger.h"
-#include "platform/channel_reply.h"
-#include "platform/channel_value.h"
-#include "platform/method_channel.h"
+#include "host/channel_messenger.h"
+#include "host/channel_reply.h"
+#include "host/channel_value.h"
+#include "host/method_channel.h"
 
 namespace quorvel {
 

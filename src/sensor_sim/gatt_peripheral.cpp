@@ -322,14 +322,14 @@ void GattPeripheral::startNotifying(bool isMeasurement) {
     if (device_) {
         return;
     }
-    device_ = std::make_shared<SimulatedSensor>(
+    device_ = std::make_shared<DemoSensor>(
         loop_, spec_, maxFramePayload_,
-        [this](SimulatedSensor::Bytes frame) {
+        [this](DemoSensor::Bytes frame) {
             if (controlNotifying_) {
                 notify(controlPath, frame);
             }
         },
-        [this](SimulatedSensor::Bytes frame) {
+        [this](DemoSensor::Bytes frame) {
             if (measurementNotifying_) {
                 notify(measurementPath, frame);
             }
@@ -352,7 +352,7 @@ void GattPeripheral::stopNotifying(bool isMeasurement) {
     std::fflush(stdout);
 }
 
-void GattPeripheral::notify(const QString& path, const SimulatedSensor::Bytes& bytes) {
+void GattPeripheral::notify(const QString& path, const DemoSensor::Bytes& bytes) {
     auto changed =
         QDBusMessage::createSignal(path, propertiesInterface, QStringLiteral("PropertiesChanged"));
     const QByteArray value(reinterpret_cast<const char*>(bytes.data()),

@@ -7,15 +7,15 @@
 #include <memory>
 
 #include "base/event_loop.h"
+#include "data/transport/demo_sensor.h"
 #include "data/transport/demo_spec.h"
-#include "data/transport/simulated_sensor.h"
 
 namespace quorvel {
 
 // One simulated sensor served as a Bluetooth LE peripheral through BlueZ's D-Bus API: a GATT
 // application with the sensor service (MEASUREMENT notifies, CONTROL is written and notifies) and
 // an advertisement with the device's name and the service UUID. Each central that enables the
-// notifications gets a fresh SimulatedSensor, whose frames are cut to the link's MTU.
+// notifications gets a fresh DemoSensor, whose frames are cut to the link's MTU.
 class GattPeripheral final : public QDBusVirtualObject {
 public:
     GattPeripheral(EventLoop& loop, DemoSpec spec, QString adapterPath);
@@ -40,14 +40,14 @@ private:
     void registerAdvertisement();
     void startNotifying(bool isMeasurement);
     void stopNotifying(bool isMeasurement);
-    void notify(const QString& path, const SimulatedSensor::Bytes& bytes);
+    void notify(const QString& path, const DemoSensor::Bytes& bytes);
     void disconnectCentrals();
 
     EventLoop& loop_;
     DemoSpec spec_;
     QString adapterPath_;
     QDBusConnection bus_;
-    std::shared_ptr<SimulatedSensor> device_;
+    std::shared_ptr<DemoSensor> device_;
     int maxFramePayload_;
     bool measurementNotifying_ = false;
     bool controlNotifying_ = false;

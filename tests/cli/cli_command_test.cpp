@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "cli/cli_run.h"
+#include "tests/support/cli_run.h"
 
 namespace quorvel::cli {
 namespace {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "data/export/temporary_directory.h"
+#include "tests/support/temporary_directory.h"
 
 namespace quorvel::cli {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_run.h"
+#include "tests/support/cli_run.h"
 
 namespace quorvel::cli {
 namespace {
@@ -54,6 +54,9 @@ TEST(DecodeCommand, PrintsTheTextFormAndDescribesEachKindOfMessage) {
         {"short zero answer", "A5 01 50 0D 02 05 00 03 00 00 00 01 6C",
          "SensorFrame(type: 0x50, flags: 0x0d, seq: 2, len: 5)\n"
          "  cannot decode ZERO: 长度错误：需要 4 字节，仅剩 3 字节\n"},
+        {"time sync echo of all ones", "a501600d000cffffffffffffffff01000000942d",
+         "SensorFrame(type: 0x60, flags: 0x0d, seq: 0, len: 12)\n"
+         "  value 18446744073709551615, device clock 1 ms\n"},
         {"fragment", "A5 01 02 05 04 0C 01 02 01 00 03 02 56 31 08 02 01 00 36 B6",
          "SensorFrame(type: 0x02, flags: 0x05, seq: 4, len: 12)\n"},
     };
@@ -65,16 +68,25 @@ TEST(DecodeCommand, PrintsTheTextFormAndDescribesEachKindOfMessage) {
 TEST(DecodeCommand, PrintsTheFailureOfEachBadFrameAndExitsOne) {
     const auto result =
         runCapturing({"decode", "A5 01 02 0C 00 00 54 24", "A5 01 02 0C 00 00 54",
-                      "A5 02 02 0C 00 00 54 23", "A5010A0C", "zz", "A5 01 02 0C 00 00 54 23"});
+                      "A5 02 02 0C 00 00 54 23", "A5010A0C", "A5 01 02 0C 00 00 54 23"});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out,
               "CRC 校验失败\n"
               "帧长度不足 8 字节\n"
               "不支持的协议版本 0x2\n"
               "帧长度不足 8 字节\n"
-              "not hex: zz\n"
               "SensorFrame(type: 0x02, flags: 0x0c, seq: 0, len: 0)\n"
               "  device information request\n");
+}
+
+TEST(DecodeCommand, RefusesArgumentsThatAreNotHexBeforeDecodingAny) {
+    const auto result = runCapturing(
+        {"decode", "A5 01 02 0C 00 00 54 23", "zz", "A5 0", "A5 01 02 0C 00 00 54 24"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_TRUE(result.out.empty());
+    EXPECT_EQ(result.err,
+              "quorvel-cli decode: not hex: zz\n"
+              "quorvel-cli decode: not hex: A5 0\n");
 }
 
 TEST(DecodeCommand, WithoutArgumentsShowsItsUsage) {

@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "data/export/fake_path_service.h"
-#include "data/export/temporary_directory.h"
+#include "data/export/utf8_path.h"
+#include "tests/support/fake_path_service.h"
+#include "tests/support/temporary_directory.h"
 
 namespace quorvel::cli {
 namespace {
@@ -126,6 +127,21 @@ TEST_F(DemoCommandTest, WritesToTheGivenPathAtFractionalIntervals) {
     ASSERT_EQ(csvLines.size(), 9U);
     EXPECT_EQ(csvLines[0], "Time,\"Voltmeter · Voltage (V)\"");
     EXPECT_EQ(lines(result.out).back(), "Saved to " + target.string());
+}
+
+TEST_F(DemoCommandTest, SavesIntoAndReportsAFolderWithAChineseName) {
+    const auto classFolder = folder.path() / pathFromUtf8("教学");
+    std::filesystem::create_directory(classFolder);
+    const std::string target = utf8FromPath(classFolder / pathFromUtf8("电压记录.csv"));
+
+    const auto result = run({"--voltmeters", "1", "--ammeters", "0", "--seconds", "1", "--csv",
+                             target, "--lang", "en"});
+
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(lines(result.out).back(), "Saved to " + target);
+    const auto csvLines = lines(readFile(pathFromUtf8(target)).substr(3));
+    ASSERT_EQ(csvLines.size(), 2U);
+    EXPECT_EQ(csvLines[0], "Time,\"Voltmeter · Voltage (V)\"");
 }
 
 TEST_F(DemoCommandTest, ARefusedSensorIsReportedAndTheDemoGoesOn) {

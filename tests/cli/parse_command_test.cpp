@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_run.h"
+#include "tests/support/cli_run.h"
 
 namespace quorvel::cli {
 namespace {
@@ -57,10 +57,12 @@ TEST(ParseCommand, PrintsOnlyTheCountWhenNothingComesOut) {
 }
 
 TEST(ParseCommand, RefusesArgumentsThatAreNotHex) {
-    const auto notHex = runCapturing({"parse", "A5 01", "A5 0"});
+    const auto notHex = runCapturing({"parse", "A5 01", "A5 0", "0x12"});
     EXPECT_EQ(notHex.status, 1);
     EXPECT_TRUE(notHex.out.empty());
-    EXPECT_EQ(notHex.err, "quorvel-cli parse: not hex: A5 0\n");
+    EXPECT_EQ(notHex.err,
+              "quorvel-cli parse: not hex: A5 0\n"
+              "quorvel-cli parse: not hex: 0x12\n");
 
     const auto none = runCapturing({"parse"});
     EXPECT_EQ(none.status, 1);

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "support/json_value.h"
-#include "ui/core/color/color_role.h"
-#include "ui/core/color/material_dynamic_colors.h"
+#include "tests/support/json_value.h"
+#include "ui/logic/color/color_role.h"
+#include "ui/logic/color/material_dynamic_colors.h"
 
 namespace quorvel::cli {
 namespace {

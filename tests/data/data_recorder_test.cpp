@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "base/manual_event_loop.h"
-#include "data/export/fake_path_service.h"
 #include "data/export/file_save_exception.h"
-#include "data/export/scoped_time_zone.h"
-#include "data/export/temporary_directory.h"
 #include "data/export/utf8_path.h"
+#include "tests/support/fake_path_service.h"
+#include "tests/support/scoped_time_zone.h"
+#include "tests/support/temporary_directory.h"
 
 namespace quorvel {
 namespace {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "base/manual_event_loop.h"
-#include "data/transport/scripted_link.h"
 #include "domain/protocol/info_message.h"
 #include "domain/protocol/message_type.h"
+#include "tests/support/scripted_link.h"
 
 namespace quorvel {
 namespace {

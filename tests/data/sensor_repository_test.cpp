@@ -8,55 +8,16 @@
 #include <vector>
 
 #include "base/manual_event_loop.h"
-#include "data/export/fake_path_service.h"
-#include "data/transport/demo_link.h"
 #include "data/transport/sensor_transport_exception.h"
-#include "support/task_failure.h"
+#include "tests/support/fake_bluetooth_transport.h"
+#include "tests/support/fake_path_service.h"
+#include "tests/support/task_failure.h"
 
 namespace quorvel {
 namespace {
 
 using namespace std::chrono_literals;
 using testing::failureOf;
-
-// Stands in for the Bluetooth transport: the test reports discoveries, and connecting gives a
-// simulated voltmeter whose device name is also 电压表, unless the test makes it fail.
-class FakeBluetoothTransport final : public SensorTransport {
-public:
-    explicit FakeBluetoothTransport(EventLoop& loop) : loop_(loop) {}
-
-    Task<std::shared_ptr<SensorLink>> connect(DiscoveredSensor) override {
-        if (!connectFailure.empty()) {
-            throw SensorTransportException(connectFailure);
-        }
-        co_return std::make_shared<DemoLink>(loop_, DemoTransport::specFor("demo-voltage-9"));
-    }
-    Broadcast<DiscoveredSensor>& discoveries() override { return discoveries_; }
-    Task<void> startScan() override {
-        ++scanStarts;
-        if (!scanFailure.empty()) {
-            throw SensorTransportException(scanFailure);
-        }
-        co_return;
-    }
-    Task<void> stopScan() override {
-        ++scanStops;
-        co_return;
-    }
-
-    void discover(const std::string& id, const std::string& name, int rssi) {
-        discoveries_.emit(DiscoveredSensor{id, name, rssi});
-    }
-
-    std::string connectFailure;
-    std::string scanFailure;
-    int scanStarts = 0;
-    int scanStops = 0;
-
-private:
-    EventLoop& loop_;
-    Broadcast<DiscoveredSensor> discoveries_;
-};
 
 class SensorRepositoryTest : public ::testing::Test {
 protected:
@@ -186,6 +147,32 @@ TEST_F(SensorRepositoryTest, AScanThatCannotStartResetsAndReportsTheFailure) {
     ASSERT_TRUE(scanning.isDone());
     EXPECT_THROW(scanning.result(), SensorTransportException);
     EXPECT_FALSE(repository->isScanning());
+}
+
+TEST_F(SensorRepositoryTest, AScanThatFailsLaterEndsAndReportsTheFailure) {
+    std::vector<std::string> failures;
+    auto tap = repository->scanFailures().listen(
+        [&](const std::string& message) { failures.push_back(message); });
+    bluetooth.failScan("ignored: no scan runs");
+    startWithoutWaiting(repository->startScan());
+    loop.runUntilIdle();
+    bluetooth.discover("AA", "Meter A", -50);
+    notifications = 0;
+
+    bluetooth.failScan("蓝牙未开启或不可用，请检查系统蓝牙设置");
+    EXPECT_FALSE(repository->isScanning());
+    EXPECT_GT(notifications, 0);
+    EXPECT_EQ(failures, std::vector<std::string>{"蓝牙未开启或不可用，请检查系统蓝牙设置"});
+    EXPECT_EQ(repository->discovered().size(), 1U) << "what was found stays listed";
+    loop.runUntilIdle();
+    EXPECT_EQ(bluetooth.scanStops, 1);
+
+    loop.advance(12s);
+    EXPECT_EQ(bluetooth.scanStops, 1) << "the ended scan's timer is gone";
+    startWithoutWaiting(repository->startScan());
+    loop.runUntilIdle();
+    EXPECT_TRUE(repository->isScanning()) << "a new scan can start";
+    startWithoutWaiting(repository->stopScan());
 }
 
 TEST_F(SensorRepositoryTest, SnapshotsTakeOnlySensorsWithAReading) {

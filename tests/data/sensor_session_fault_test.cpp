@@ -10,7 +10,7 @@
 #include "data/sensor_session.h"
 #include "data/transport/demo_link.h"
 #include "data/transport/demo_transport.h"
-#include "data/transport/fault_injecting_link.h"
+#include "tests/support/fault_injecting_link.h"
 
 namespace quorvel {
 namespace {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "base/manual_event_loop.h"
-#include "data/transport/scripted_link.h"
 #include "domain/protocol/info_message.h"
 #include "domain/protocol/message_type.h"
-#include "support/task_failure.h"
+#include "tests/support/scripted_link.h"
+#include "tests/support/task_failure.h"
 
 namespace quorvel {
 namespace {

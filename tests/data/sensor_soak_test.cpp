@@ -9,9 +9,9 @@
 
 #include "base/manual_event_loop.h"
 #include "data/data_recorder.h"
-#include "data/export/fake_path_service.h"
 #include "data/sensor_repository.h"
 #include "data/transport/demo_transport.h"
+#include "tests/support/fake_path_service.h"
 
 namespace quorvel {
 namespace {

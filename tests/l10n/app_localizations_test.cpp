@@ -72,6 +72,8 @@ const FixedText kFixedTexts[] = {
      "Return to the dashboard and tap Record once."},
     {"csvFilePrefix", &AppLocalizations::csvFilePrefix, "教学记录", "teaching-records"},
     {"timeHeader", &AppLocalizations::timeHeader, "时间", "Time"},
+    {"previousPage", &AppLocalizations::previousPage, "上一页", "Previous page"},
+    {"nextPage", &AppLocalizations::nextPage, "下一页", "Next page"},
 };
 
 TEST(AppLocalizations, FixedTextsAreExactInBothLanguages) {
@@ -115,6 +117,8 @@ TEST(AppLocalizations, AssemblesTextsAroundTheirValues) {
         {"addVirtualSensorTooltip",
          [](const auto& l10n) { return l10n.addVirtualSensorTooltip(l10n.virtualAmmeterTitle()); },
          "添加电流表", "Add Ammeter"},
+        {"pageRows", [](const auto& l10n) { return l10n.pageRows(11, 11, 11); },
+         "第 11–11 行，共 11 行", "11–11 of 11"},
     };
     for (const AssembledText& entry : cases) {
         SCOPED_TRACE(entry.name);

@@ -14,11 +14,11 @@
 #include "base/manual_event_loop.h"
 #include "data/sensor_controller.h"
 #include "data/sensor_repository.h"
-#include "platform/channel_exception.h"
-#include "platform/method_channel.h"
-#include "platform/window_channel.h"
+#include "host/channel_exception.h"
+#include "host/method_channel.h"
+#include "host/window_channel.h"
 #include "runner/window_placement.h"
-#include "ui/core/application.h"
+#include "ui/core/app_model_container.h"
 
 namespace quorvel {
 namespace {
@@ -142,7 +142,7 @@ TEST_F(HostWindowTest, TheChannelGoesWithTheWindow) {
 TEST(HostWindowBackgroundTest, SensorsAndTheRecorderKeepRunningWhileTheWindowIsClosed) {
     ManualEventLoop loop;
     ChannelMessenger messenger(loop);
-    Application application(loop, messenger, nullptr, false);
+    AppModelContainer application(loop, messenger, nullptr, false);
     HostWindow host(application.root(), messenger);
     ASSERT_TRUE(host.create());
     host.show();

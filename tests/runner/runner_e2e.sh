@@ -3,7 +3,7 @@
 # with a tray host and once without: closing to the tray or the task bar, the balloon, restoring
 # from the tray, single instance, a crashed copy's leftovers, and "退出".
 #
-#   runner_e2e.sh <quorvel> <quorvel_app_tests>
+#   runner_e2e.sh <quorvel> <quorvel_qt_tests>
 #
 # Exits 77 (skipped) when Xvfb is missing.
 set -uo pipefail

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "base/manual_event_loop.h"
-#include "platform/channel_exception.h"
-#include "platform/fullscreen_service.h"
-#include "platform/window_channel.h"
+#include "host/channel_exception.h"
+#include "host/fullscreen_service.h"
+#include "host/window_channel.h"
 
 namespace quorvel {
 namespace {

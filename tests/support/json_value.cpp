@@ -1,4 +1,4 @@
-#include "support/json_value.h"
+#include "tests/support/json_value.h"
 
 #include <charconv>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-// Writes tests/ui/core/color/scheme_fixture.json: every Material dynamic colour role of the
+// Writes tests/ui/logic/color/scheme_fixture.json: every Material dynamic colour role of the
 // fidelity scheme, light and dark at standard contrast, for a fixed list of seed colours. The
 // reference library's version is pinned in package.json, so the output only changes when this
 // script does.
@@ -14,7 +14,7 @@ import {
 } from '@material/material-color-utilities';
 
 const here = dirname(fileURLToPath(import.meta.url));
-const output = resolve(here, '../../tests/ui/core/color/scheme_fixture.json');
+const output = resolve(here, '../../tests/ui/logic/color/scheme_fixture.json');
 
 const accents = [
   0xffd84315, 0xff3b82f6, 0xff0ea5e9, 0xff0d9488, 0xff16a34a, 0xffeab308,

@@ -30,7 +30,15 @@ LocalDateTime toLocalDateTime(std::chrono::system_clock::time_point time) {
 
     std::tm fields{};
 #ifdef _WIN32
-    const bool converted = localtime_s(&fields, &since1970) == 0;
+    // The Windows C runtime refuses times before 1970. Its zone rules, like the Gregorian calendar
+    // down to the weekday, repeat every 400 years, so such a time is converted 400 years later.
+    constexpr std::time_t gregorianCycle = std::time_t{146097} * 86400;
+    const bool beforeEpoch = since1970 < 0;
+    const std::time_t shifted = beforeEpoch ? since1970 + gregorianCycle : since1970;
+    const bool converted = localtime_s(&fields, &shifted) == 0;
+    if (beforeEpoch) {
+        fields.tm_year -= 400;
+    }
 #else
     const bool converted = localtime_r(&since1970, &fields) != nullptr;
 #endif

@@ -3,7 +3,7 @@
 namespace quorvel {
 
 DemoLink::DemoLink(EventLoop& loop, DemoSpec spec)
-    : device_(std::make_shared<SimulatedSensor>(
+    : device_(std::make_shared<DemoSensor>(
           loop, std::move(spec), framePayloadLimit,
           [this](Bytes frame) { control_.emit(std::move(frame)); },
           [this](Bytes frame) { measurement_.emit(std::move(frame)); })) {}

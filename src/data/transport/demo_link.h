@@ -4,9 +4,9 @@
 
 #include "base/broadcast.h"
 #include "base/event_loop.h"
+#include "data/transport/demo_sensor.h"
 #include "data/transport/demo_spec.h"
 #include "data/transport/sensor_link.h"
-#include "data/transport/simulated_sensor.h"
 
 namespace quorvel {
 
@@ -33,13 +33,13 @@ public:
     Task<void> writeControl(Bytes frame) override;
     Task<void> dispose() override;
 
-    [[nodiscard]] const SimulatedSensor& device() const noexcept { return *device_; }
+    [[nodiscard]] const DemoSensor& device() const noexcept { return *device_; }
 
 private:
     Broadcast<Bytes> measurement_;
     Broadcast<Bytes> control_;
     Broadcast<bool> connection_;
-    std::shared_ptr<SimulatedSensor> device_;
+    std::shared_ptr<DemoSensor> device_;
     bool disposed_ = false;
 };
 

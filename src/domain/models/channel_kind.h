@@ -40,7 +40,9 @@ inline constexpr std::array allChannelKinds{
     return static_cast<std::uint8_t>(kind);
 }
 
-// The Chinese default name of a channel of this kind.
+// The Chinese default name a channel of this kind carries when the device gives none. It is
+// the same in both interface languages, so screens never show it as is: they show
+// channelKindName() (l10n/display_texts.h).
 [[nodiscard]] std::string_view label(ChannelKind kind);
 
 // The member with this identifier; `custom` for identifiers that have none.

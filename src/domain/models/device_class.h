@@ -44,7 +44,9 @@ inline constexpr std::array allDeviceClasses{
     return static_cast<std::uint16_t>(deviceClass);
 }
 
-// The Chinese default name of a device of this class.
+// The Chinese default name a device of this class carries when it gives none. It is the same
+// in both interface languages, so screens never show it as is: they show deviceClassName() or
+// sensorDisplayName() (l10n/display_texts.h).
 [[nodiscard]] std::string_view label(DeviceClass deviceClass);
 
 // The member with this identifier; `unknown` for identifiers that have none.

@@ -48,7 +48,7 @@ inline constexpr std::array allMeasurementUnits{
 // What is shown after a value ("V", "°C"); empty for `none`.
 [[nodiscard]] std::string_view symbol(MeasurementUnit unit);
 
-// The Chinese name of the unit.
+// The Chinese name of the unit, the same in both interface languages: screens show symbol().
 [[nodiscard]] std::string_view label(MeasurementUnit unit);
 
 // The member with this identifier; `none` for identifiers that have none.

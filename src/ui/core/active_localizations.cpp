@@ -1,7 +1,7 @@
 #include "ui/core/active_localizations.h"
 
 #include "ui/core/app_models.h"
-#include "ui/core/locale_controller.h"
+#include "ui/logic/locale_controller.h"
 
 namespace quorvel {
 

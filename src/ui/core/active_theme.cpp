@@ -21,6 +21,7 @@ ActiveTheme::ActiveTheme(ThemeController& controller, bool animate)
       shown_(target_) {
     QApplication::setStyle(new AppStyle);
     QApplication::setFont(textFont(TextStyleRole::bodyMedium));
+    styleApplication(target_);
     show(target_);
 
     animation_.setDuration(static_cast<int>(transitionDuration.count()));
@@ -66,6 +67,7 @@ void ActiveTheme::follow() {
     animation_.stop();
     from_ = shown_;
     target_ = std::move(next);
+    styleApplication(target_);
     if (animate_) {
         animation_.start();
     } else {
@@ -73,10 +75,14 @@ void ActiveTheme::follow() {
     }
 }
 
+void ActiveTheme::styleApplication(const AppTheme& theme) {
+    // Re-styling polishes every widget again: once per switch, never per frame.
+    QApplication::setPalette(qtPalette(theme));
+    qApp->setStyleSheet(appStyleSheet(theme));
+}
+
 void ActiveTheme::show(const AppTheme& theme) {
     shown_ = theme;
-    QApplication::setPalette(qtPalette(shown_));
-    qApp->setStyleSheet(appStyleSheet(shown_));
     notifyListeners();
 }
 

@@ -5,9 +5,9 @@
 
 #include "base/observable.h"
 #include "base/subscription.h"
-#include "ui/core/app_palette.h"
-#include "ui/core/app_theme.h"
-#include "ui/core/theme_controller.h"
+#include "ui/logic/app_palette.h"
+#include "ui/logic/app_theme.h"
+#include "ui/logic/theme_controller.h"
 
 namespace quorvel {
 
@@ -15,7 +15,9 @@ namespace quorvel {
 // system's choice deciding in `system` mode. It is applied to the whole QApplication (palette,
 // style sheet, style and font) and notifies after every change, so custom-painted widgets
 // repaint. A change of theme is shown as a 200 ms interpolation between the two, unless the
-// user asked the system for less motion.
+// user asked the system for less motion: the application's palette and style sheet take the
+// new theme at once (re-styling every widget is too slow for each frame), while painted widgets
+// follow the interpolated palette() frame by frame.
 class ActiveTheme final : public Observable {
 public:
     static constexpr std::chrono::milliseconds transitionDuration{200};
@@ -37,6 +39,7 @@ public:
 private:
     [[nodiscard]] AppTheme wanted() const;
     void follow();
+    static void styleApplication(const AppTheme& theme);
     void show(const AppTheme& theme);
 
     ThemeController& controller_;
@@ -48,10 +51,12 @@ private:
     Subscription subscription_;
 };
 
-// The palette on screen, for any object in the application's window tree.
+// The palette on screen, for any object in the application's window tree: read it when painting.
+// During a theme transition it is part way between the two themes.
 [[nodiscard]] const AppPalette& appPalette(const QObject& object);
 
-// True when animations of widgets in the application's window tree must take no time.
+// True when animations of widgets in the application's window tree must take no time: the one way
+// widgets learn that the user asked for less motion.
 [[nodiscard]] bool reducedMotion(const QObject& object);
 
 }  // namespace quorvel

@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QString>
 
-#include "ui/core/app_text_style.h"
+#include "ui/logic/app_text_style.h"
 
 namespace quorvel {
 

@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <optional>
 
-#include "ui/core/app_language.h"
+#include "ui/logic/app_language.h"
 
 namespace quorvel {
 

@@ -4,11 +4,15 @@
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
-#include "ui/core/qt_theme.h"
+#include "ui/core/active_localizations.h"
+#include "ui/core/painting.h"
+#include "ui/core/watch.h"
 
 namespace quorvel {
 namespace {
@@ -16,34 +20,31 @@ namespace {
 constexpr int snackBarWidth = 380;
 constexpr int insetHorizontal = 16;
 constexpr int insetVertical = 12;
+constexpr double cornerRadius = 12;
 const char* const snackBarName = "compactSnackBar";
 
 // Keeps the snack bar at the bottom centre of its window while the window is resized.
 class SnackBar : public QWidget {
 public:
-    SnackBar(QWidget& window, const AppPalette& palette, const QString& message)
-        : QWidget(&window) {
+    SnackBar(QWidget& window, LocalizedText message)
+        : QWidget(&window), message_(std::move(message)) {
         setObjectName(snackBarName);
-        setAttribute(Qt::WA_StyledBackground);
-        setStyleSheet(QStringLiteral("QWidget#%1 { background: %2; border-radius: 12px; }")
-                          .arg(snackBarName, cssColor(palette.textPrimary)));
         auto* layout = new QHBoxLayout(this);
         layout->setContentsMargins(14, 9, 14, 9);
-        auto* label = new QLabel(message, this);
-        label->setObjectName("compactSnackBarText");
-        label->setWordWrap(true);
-        QFont font = label->font();
-        font.setPixelSize(12);
+        label_ = new QLabel(this);
+        label_->setObjectName("compactSnackBarText");
+        label_->setWordWrap(true);
+        QFont font = textFont(TextStyleRole::labelMedium);
         font.setWeight(QFont::Medium);
-        label->setFont(font);
-        label->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
-                                 .arg(cssColor(palette.background)));
-        layout->addWidget(label);
+        label_->setFont(font);
+        layout->addWidget(label_);
         auto* shadow = new QGraphicsDropShadowEffect(this);
         shadow->setBlurRadius(12);
         shadow->setOffset(0, 3);
         shadow->setColor(QColor(0, 0, 0, 60));
         setGraphicsEffect(shadow);
+        watchAppearance(*this, [this] { refresh(); });
+        refresh();
         window.installEventFilter(this);
         place();
     }
@@ -56,7 +57,24 @@ protected:
         return QWidget::eventFilter(watched, event);
     }
 
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(qColor(appPalette(*this).textPrimary));
+        painter.drawRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
+    }
+
 private:
+    void refresh() {
+        const QString text = message_(activeLocalizations(*this));
+        if (text != label_->text()) {
+            label_->setText(text);
+            place();
+        }
+        setTextColor(*label_, appPalette(*this).background);
+    }
+
     void place() {
         const QWidget& window = *parentWidget();
         const int width =
@@ -65,11 +83,14 @@ private:
         setGeometry((window.width() - width) / 2, window.height() - insetVertical - height, width,
                     height);
     }
+
+    LocalizedText message_;
+    QLabel* label_;
 };
 
 }  // namespace
 
-void showCompactSnackBar(QWidget& window, const AppPalette& palette, const QString& message,
+void showCompactSnackBar(QWidget& window, LocalizedText message,
                          std::chrono::milliseconds duration) {
     QWidget& host = *window.window();
     for (QWidget* shown : host.findChildren<QWidget*>(snackBarName, Qt::FindDirectChildrenOnly)) {
@@ -78,13 +99,19 @@ void showCompactSnackBar(QWidget& window, const AppPalette& palette, const QStri
         shown->setObjectName(QString());
         shown->deleteLater();
     }
-    auto* snackBar = new SnackBar(host, palette, message);
+    auto* snackBar = new SnackBar(host, std::move(message));
     snackBar->show();
     snackBar->raise();
     QTimer::singleShot(duration, snackBar, [snackBar] {
         snackBar->hide();
         snackBar->deleteLater();
     });
+}
+
+void showCompactSnackBar(QWidget& window, const QString& message,
+                         std::chrono::milliseconds duration) {
+    showCompactSnackBar(
+        window, [message](const AppLocalizations&) { return message; }, duration);
 }
 
 }  // namespace quorvel

@@ -2,16 +2,25 @@
 
 #include <QString>
 #include <chrono>
-
-#include "ui/core/app_palette.h"
+#include <functional>
 
 class QWidget;
 
 namespace quorvel {
 
+class AppLocalizations;
+
+// A text in the interface language, asked for again when the language changes.
+using LocalizedText = std::function<QString(const AppLocalizations&)>;
+
 // Shows a short message floating at the bottom of `window`'s top-level widget for `duration`,
-// first removing the one shown, so that quick messages never pile up.
-void showCompactSnackBar(QWidget& window, const AppPalette& palette, const QString& message,
+// first removing the one shown, so that quick messages never pile up. It follows the theme and
+// the language while it shows. `window` must be in the application's window tree.
+void showCompactSnackBar(QWidget& window, LocalizedText message,
+                         std::chrono::milliseconds duration = std::chrono::seconds(2));
+
+// The same for a text that is the same in every language.
+void showCompactSnackBar(QWidget& window, const QString& message,
                          std::chrono::milliseconds duration = std::chrono::seconds(2));
 
 }  // namespace quorvel

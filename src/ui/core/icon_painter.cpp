@@ -1,7 +1,7 @@
 #include "ui/core/icon_painter.h"
 
+#include <QCache>
 #include <QFile>
-#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -15,8 +15,8 @@ QString resourcePath(const QString& name) {
     return QStringLiteral(":/icons/%1.svg").arg(name);
 }
 
-QHash<QString, QPixmap>& cache() {
-    static QHash<QString, QPixmap> pixmaps;
+QCache<QString, QPixmap>& cache() {
+    static QCache<QString, QPixmap> pixmaps(IconPainter::cacheCapacity);
     return pixmaps;
 }
 
@@ -34,8 +34,8 @@ QPixmap IconPainter::pixmap(const QString& name, double size, const QColor& colo
     }
     const QString key = QStringLiteral("%1|%2|%3").arg(name).arg(pixels).arg(color.rgba());
     auto& pixmaps = cache();
-    if (const auto found = pixmaps.constFind(key); found != pixmaps.constEnd()) {
-        return found.value();
+    if (const QPixmap* found = pixmaps.object(key); found != nullptr) {
+        return *found;
     }
     QSvgRenderer renderer(resourcePath(name));
     if (!renderer.isValid()) {
@@ -53,8 +53,12 @@ QPixmap IconPainter::pixmap(const QString& name, double size, const QColor& colo
     }
     QPixmap result = QPixmap::fromImage(std::move(image));
     result.setDevicePixelRatio(std::max(devicePixelRatio, 0.1));
-    pixmaps.insert(key, result);
+    pixmaps.insert(key, new QPixmap(result));
     return result;
+}
+
+qsizetype IconPainter::cachedCount() {
+    return cache().count();
 }
 
 void IconPainter::paint(QPainter& painter, const QRectF& rect, const QString& name,

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "base/subscription.h"
-#include "ui/core/app_language.h"
-#include "ui/core/locale_controller.h"
+#include "ui/logic/app_language.h"
+#include "ui/logic/locale_controller.h"
 
 namespace quorvel {
 

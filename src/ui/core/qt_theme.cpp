@@ -1,5 +1,7 @@
 #include "ui/core/qt_theme.h"
 
+#include "ui/core/painting.h"
+
 #include <initializer_list>
 #include <utility>
 
@@ -10,22 +12,13 @@ using color::ColorRole;
 
 // The state layer of a hovered or pressed control: its content colour, faint, over its fill.
 std::uint32_t stateLayer(std::uint32_t content, double opacity, std::uint32_t fill) {
-    return alphaBlend(withOpacity(content, opacity), fill);
+    return alphaBlend(withAlpha(content, opacity), fill);
 }
 
 constexpr double hoverOpacity = 0.08;
 constexpr double pressedOpacity = 0.10;
 
 }  // namespace
-
-QString cssColor(std::uint32_t argb) {
-    const QColor color = qColor(argb);
-    return QStringLiteral("rgba(%1, %2, %3, %4)")
-        .arg(color.red())
-        .arg(color.green())
-        .arg(color.blue())
-        .arg(color.alpha());
-}
 
 QPalette qtPalette(const AppTheme& theme) {
     const AppPalette& p = theme.palette();
@@ -48,8 +41,8 @@ QPalette qtPalette(const AppTheme& theme) {
              {QPalette::Midlight, p.surfaceMuted},
              {QPalette::Mid, p.border},
              {QPalette::Dark, p.textMuted},
-             {QPalette::Shadow, withOpacity(0xFF000000U, 0.2)},
-             {QPalette::Highlight, withOpacity(primary, 0.2)},
+             {QPalette::Shadow, withAlpha(0xFF000000U, 0.2)},
+             {QPalette::Highlight, withAlpha(primary, 0.2)},
              {QPalette::HighlightedText, p.textPrimary},
              {QPalette::Link, primary},
              {QPalette::LinkVisited, primary},
@@ -153,10 +146,10 @@ QScrollBar::add-page, QScrollBar::sub-page { background: none; }
               stateLayer(p.textPrimary, hoverOpacity, p.surface)},
              {QLatin1StringView("%filledPressed"), stateLayer(onPrimary, pressedOpacity, primary)},
              {QLatin1StringView("%filledHover"), stateLayer(onPrimary, hoverOpacity, primary)},
-             {QLatin1StringView("%textPressed"), withOpacity(primary, pressedOpacity)},
-             {QLatin1StringView("%textHover"), withOpacity(primary, hoverOpacity)},
-             {QLatin1StringView("%scrollThumb"), withOpacity(p.textMuted, 0.35)},
-             {QLatin1StringView("%selection"), withOpacity(primary, 0.2)},
+             {QLatin1StringView("%textPressed"), withAlpha(primary, pressedOpacity)},
+             {QLatin1StringView("%textHover"), withAlpha(primary, hoverOpacity)},
+             {QLatin1StringView("%scrollThumb"), withAlpha(p.textMuted, 0.35)},
+             {QLatin1StringView("%selection"), withAlpha(primary, 0.2)},
              {QLatin1StringView("%surfaceMuted"), p.surfaceMuted},
              {QLatin1StringView("%textPrimary"), p.textPrimary},
              {QLatin1StringView("%textMuted"), p.textMuted},

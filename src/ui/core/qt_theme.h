@@ -1,21 +1,11 @@
 #pragma once
 
-#include <QColor>
 #include <QPalette>
 #include <QString>
-#include <cstdint>
 
-#include "ui/core/app_theme.h"
+#include "ui/logic/app_theme.h"
 
 namespace quorvel {
-
-// 0xAARRGGBB as a QColor.
-[[nodiscard]] inline QColor qColor(std::uint32_t argb) {
-    return QColor::fromRgba(argb);
-}
-
-// 0xAARRGGBB as a style sheet colour, "rgba(r, g, b, a)".
-[[nodiscard]] QString cssColor(std::uint32_t argb);
 
 // The theme as the application palette of Qt's standard widgets.
 [[nodiscard]] QPalette qtPalette(const AppTheme& theme);

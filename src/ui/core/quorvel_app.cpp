@@ -6,8 +6,8 @@
 #include "ui/core/active_localizations.h"
 #include "ui/core/app_font.h"
 #include "ui/core/app_locale.h"
-#include "ui/core/locale_controller.h"
 #include "ui/core/watch.h"
+#include "ui/logic/locale_controller.h"
 
 namespace quorvel {
 

@@ -2,7 +2,7 @@
 
 #include "base/subscription.h"
 #include "ui/core/active_theme.h"
-#include "ui/core/locale_controller.h"
+#include "ui/logic/locale_controller.h"
 
 namespace quorvel {
 

@@ -8,6 +8,13 @@ AnalogGauge::AnalogGauge(QWidget* parent) : QWidget(parent), painter_(font()) {
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
+void AnalogGauge::setFillsSurface(bool fills) {
+    fillsSurface_ = fills;
+    setAttribute(Qt::WA_TranslucentBackground, !fills);
+    setAttribute(Qt::WA_OpaquePaintEvent, fills);
+    update();
+}
+
 bool AnalogGauge::setInputs(const GaugeInputs& inputs) {
     const bool repaint = GaugePainter::shouldRepaint(painter_.inputs(), inputs);
     painter_.setInputs(inputs);
@@ -19,6 +26,9 @@ bool AnalogGauge::setInputs(const GaugeInputs& inputs) {
 
 void AnalogGauge::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    if (fillsSurface_) {
+        painter.fillRect(rect(), painter_.inputs().surface);
+    }
     painter_.paint(painter, QSizeF(size()));
 }
 

@@ -14,6 +14,10 @@ class AnalogGauge : public QWidget {
 public:
     explicit AnalogGauge(QWidget* parent = nullptr);
 
+    // A gauge on the plain surface colour of its inputs can fill it and be opaque, so that a new
+    // value repaints the gauge alone rather than what lies behind it too.
+    void setFillsSurface(bool fills);
+
     // Returns whether a repaint was scheduled.
     bool setInputs(const GaugeInputs& inputs);
     [[nodiscard]] const GaugeInputs& inputs() const { return painter_.inputs(); }
@@ -23,6 +27,7 @@ protected:
 
 private:
     GaugePainter painter_;
+    bool fillsSurface_ = false;
 };
 
 }  // namespace quorvel

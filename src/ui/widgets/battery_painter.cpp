@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "ui/widgets/widget_style.h"
+#include "ui/core/painting.h"
 
 namespace quorvel {
 
@@ -24,7 +24,7 @@ BatteryShape BatteryShape::forLevel(std::optional<int> level, QSizeF size) {
 
 void BatteryPainter::paint(QPainter& painter, QSizeF area) const {
     const BatteryShape shape = BatteryShape::forLevel(level_, area);
-    const QColor outline = faded(color_, level_ ? 0.85 : 0.5);
+    const QColor outline = withAlpha(color_, level_ ? 0.85 : 0.5);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(outline, 1.0));
@@ -35,7 +35,7 @@ void BatteryPainter::paint(QPainter& painter, QSizeF area) const {
     painter.setBrush(outline);
     painter.drawRoundedRect(shape.terminal, 0.6, 0.6);
     if (shape.charge) {
-        painter.setBrush(faded(color_, 0.78));
+        painter.setBrush(withAlpha(color_, 0.78));
         painter.drawRoundedRect(*shape.charge, 0.8, 0.8);
     }
     painter.restore();

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "ui/widgets/widget_style.h"
+#include "ui/core/painting.h"
 
 namespace quorvel {
 namespace {
@@ -27,7 +27,7 @@ void DotGridPainter::paint(QPainter& painter, QSizeF size) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(faded(color_, 0.75));
+    painter.setBrush(multiplyAlpha(color_, 0.75));
     for (const QPointF& centre : dotCentres(size)) {
         painter.drawEllipse(centre, dotRadius, dotRadius);
     }

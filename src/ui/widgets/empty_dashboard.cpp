@@ -5,44 +5,37 @@
 #include <QVBoxLayout>
 
 #include "l10n/app_localizations.h"
-#include "ui/core/qt_theme.h"
+#include "ui/core/active_localizations.h"
+#include "ui/core/painting.h"
+#include "ui/core/watch.h"
 #include "ui/widgets/meter_glyph.h"
-#include "ui/widgets/widget_style.h"
 
 namespace quorvel {
 namespace {
 
-// Two overlapping meter badges: a voltmeter and, in front of it, an ammeter.
+// Two overlapping meter badges in the accent colours: a voltmeter and, in front of it, an ammeter.
 class EmptyPicture : public QWidget {
 public:
-    EmptyPicture(const AppPalette& palette, QWidget* parent)
-        : QWidget(parent),
-          voltage_(QColor::fromRgba(palette.accentPrimary)),
-          current_(QColor::fromRgba(palette.accentSecondary)) {
-        setFixedSize(120, 84);
-    }
+    explicit EmptyPicture(QWidget* parent) : QWidget(parent) { setFixedSize(120, 84); }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
+        const AppPalette& palette = appPalette(*this);
         const QPointF centre = QRectF(rect()).center();
         const auto square = [&](QPointF shift, double size) {
             return QRectF(centre + shift - QPointF(size / 2, size / 2), QSizeF(size, size));
         };
-        MeterGlyph::paint(painter, square({-28, -6}, 54), ChannelKind::voltage, voltage_);
-        MeterGlyph::paint(painter, square({32, 12}, 44), ChannelKind::current, current_);
+        MeterGlyph::paint(painter, square({-28, -6}, 54), ChannelKind::voltage,
+                          qColor(palette.accentPrimary));
+        MeterGlyph::paint(painter, square({32, 12}, 44), ChannelKind::current,
+                          qColor(palette.accentSecondary));
     }
-
-private:
-    QColor voltage_;
-    QColor current_;
 };
 
 }  // namespace
 
-EmptyDashboard::EmptyDashboard(const AppPalette& palette, const AppLocalizations& l10n,
-                               QWidget* parent)
-    : QScrollArea(parent) {
+EmptyDashboard::EmptyDashboard(QWidget& parent) : QScrollArea(&parent) {
     setObjectName("emptyDashboard");
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
@@ -54,25 +47,37 @@ EmptyDashboard::EmptyDashboard(const AppPalette& palette, const AppLocalizations
     layout->setContentsMargins(24, 32, 24, 32);
     layout->setSpacing(0);
     layout->addStretch();
-    layout->addWidget(new EmptyPicture(palette, content), 0, Qt::AlignHCenter);
+    layout->addWidget(new EmptyPicture(content), 0, Qt::AlignHCenter);
     layout->addSpacing(20);
-    auto* title = new QLabel(QString::fromStdString(l10n.emptyDashboardTitle()), content);
-    title->setObjectName("emptyDashboardTitle");
-    title->setFont(fontAt(font(), 24, 700, -0.4));
-    title->setAlignment(Qt::AlignHCenter);
-    title->setWordWrap(true);
-    title->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(palette.textPrimary)));
-    layout->addWidget(title);
+    title_ = new QLabel(content);
+    title_->setObjectName("emptyDashboardTitle");
+    title_->setFont(textFont(TextStyleRole::headlineSmall));
+    title_->setAlignment(Qt::AlignHCenter);
+    title_->setWordWrap(true);
+    layout->addWidget(title_);
     layout->addSpacing(18);
-    auto* hint = new QLabel(QString::fromStdString(l10n.emptyDashboardHint()), content);
-    hint->setObjectName("emptyDashboardHint");
-    hint->setFont(fontAt(font(), 12, 400));
-    hint->setAlignment(Qt::AlignHCenter);
-    hint->setWordWrap(true);
-    hint->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(palette.textMuted)));
-    layout->addWidget(hint);
+    hint_ = new QLabel(content);
+    hint_->setObjectName("emptyDashboardHint");
+    hint_->setFont(textFont(TextStyleRole::bodySmall));
+    hint_->setAlignment(Qt::AlignHCenter);
+    hint_->setWordWrap(true);
+    layout->addWidget(hint_);
     layout->addStretch();
     setWidget(content);
+
+    watchAppearance(*this, [this] { refresh(); });
+    refresh();
+}
+
+void EmptyDashboard::refresh() {
+    const AppLocalizations& l10n = activeLocalizations(*this);
+    const AppPalette& palette = appPalette(*this);
+    title_->setText(QString::fromStdString(l10n.emptyDashboardTitle()));
+    setTextColor(*title_, palette.textPrimary);
+    hint_->setText(QString::fromStdString(l10n.emptyDashboardHint()));
+    setTextColor(*hint_, palette.textMuted);
+    // The picture is inside the scroll area's viewport: update() of the area alone misses it.
+    widget()->update();
 }
 
 }  // namespace quorvel

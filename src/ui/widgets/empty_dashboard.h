@@ -2,19 +2,23 @@
 
 #include <QScrollArea>
 
-#include "ui/core/app_palette.h"
+class QLabel;
 
 namespace quorvel {
 
-class AppLocalizations;
-
-// What the dashboard shows instead of the canvas while no sensor is connected.
+// What the dashboard shows instead of the canvas while no sensor is connected. It follows the
+// theme and the language; `parent` must be in the application's window tree.
 class EmptyDashboard : public QScrollArea {
     Q_OBJECT
 
 public:
-    EmptyDashboard(const AppPalette& palette, const AppLocalizations& l10n,
-                   QWidget* parent = nullptr);
+    explicit EmptyDashboard(QWidget& parent);
+
+private:
+    void refresh();
+
+    QLabel* title_;
+    QLabel* hint_;
 };
 
 }  // namespace quorvel

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/widgets/gauge_scale.h"
+#include "ui/logic/gauge_scale.h"
 
 namespace quorvel {
 

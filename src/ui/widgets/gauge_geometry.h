@@ -25,6 +25,11 @@ struct GaugeGeometry {
     // Below 20 in either direction nothing is drawn.
     [[nodiscard]] bool drawable() const { return width >= 20 && height >= 20; }
 
+    // The faint arc inside the scale; a dial too small for it has none rather than one drawn
+    // through the centre.
+    [[nodiscard]] double innerArcRadius() const { return radius - 20; }
+    [[nodiscard]] bool hasInnerArc() const { return innerArcRadius() > 0; }
+
     // The point at `distance` from the centre along `angle` (clockwise from +x).
     [[nodiscard]] QPointF polar(double angle, double distance) const;
 

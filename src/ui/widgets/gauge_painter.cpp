@@ -3,16 +3,17 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
+#include <numbers>
 
+#include "ui/core/painting.h"
+#include "ui/logic/gauge_scale.h"
 #include "ui/widgets/gauge_geometry.h"
-#include "ui/widgets/gauge_scale.h"
 #include "ui/widgets/tabular_text.h"
-#include "ui/widgets/widget_style.h"
 
 namespace quorvel {
 namespace {
 
-constexpr double radiansToDegrees = 180.0 / 3.14159265358979323846;
+constexpr double radiansToDegrees = 180.0 / std::numbers::pi;
 
 // An arc of `radius` around the centre from `start` over `sweep` radians, clockwise on screen.
 void strokeArc(QPainter& painter, const GaugeGeometry& g, double radius, double start, double sweep,
@@ -76,7 +77,7 @@ void GaugePainter::paint(QPainter& painter, QSizeF size) {
     const double f = fraction(inputs_.value, inputs_.min, inputs_.max);
     if (f > 0) {
         strokeArc(painter, g, g.radius + 4.5, gaugeStartAngle, f * gaugeSweep,
-                  roundPen(faded(inputs_.color, 0.85), 2.6));
+                  roundPen(multiplyAlpha(inputs_.color, 0.85), 2.6));
     }
     painter.setPen(roundPen(inputs_.textPrimary, g.needleWidth));
     painter.drawLine(g.needle(f));
@@ -94,18 +95,20 @@ void GaugePainter::paintStatic(QPainter& painter, QSizeF size) const {
     const double dpi = painter.device() != nullptr ? painter.device()->logicalDpiY() : 96.0;
 
     strokeArc(painter, g, g.radius, gaugeStartAngle, gaugeSweep,
-              QPen(faded(inputs_.textPrimary, 0.55), 1.4));
-    strokeArc(painter, g, g.radius - 20, gaugeStartAngle, gaugeSweep,
-              QPen(faded(inputs_.textMuted, 0.22), 0.9));
+              QPen(multiplyAlpha(inputs_.textPrimary, 0.55), 1.4));
+    if (g.hasInnerArc()) {
+        strokeArc(painter, g, g.innerArcRadius(), gaugeStartAngle, gaugeSweep,
+                  QPen(multiplyAlpha(inputs_.textMuted, 0.22), 0.9));
+    }
 
-    const QPen majorPen = roundPen(faded(inputs_.textPrimary, 0.78), 1.5);
-    const QPen minorPen = roundPen(faded(inputs_.textPrimary, 0.42), 0.9);
+    const QPen majorPen = roundPen(multiplyAlpha(inputs_.textPrimary, 0.78), 1.5);
+    const QPen minorPen = roundPen(multiplyAlpha(inputs_.textPrimary, 0.42), 0.9);
     for (int j = 0; j <= 5 * scale.count; ++j) {
         painter.setPen(GaugeGeometry::isMajorTick(j) ? majorPen : minorPen);
         painter.drawLine(g.tick(j, scale.count));
     }
 
-    painter.setPen(faded(inputs_.textPrimary, 0.8));
+    painter.setPen(multiplyAlpha(inputs_.textPrimary, 0.8));
     const QFont labelFont = fontAt(g.labelSize, dpi);
     for (int i = 0; i <= scale.count; ++i) {
         const TabularText text(labelFont,
@@ -116,7 +119,7 @@ void GaugePainter::paintStatic(QPainter& painter, QSizeF size) const {
     }
 
     if (!inputs_.unit.isEmpty()) {
-        painter.setPen(faded(inputs_.textPrimary, 0.72));
+        painter.setPen(multiplyAlpha(inputs_.textPrimary, 0.72));
         const TabularText unit(fontAt(g.unitSize, dpi), inputs_.unit);
         const QRectF box = g.placeText(g.unitCenter(), QSizeF(unit.width(), unit.height()));
         unit.draw(painter, box.topLeft());

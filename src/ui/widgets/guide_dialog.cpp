@@ -14,15 +14,17 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "domain/models/channel_kind.h"
 #include "l10n/app_localizations.h"
+#include "ui/core/active_localizations.h"
 #include "ui/core/icon_painter.h"
-#include "ui/core/qt_theme.h"
-#include "ui/core/sensor_color.h"
+#include "ui/core/painting.h"
+#include "ui/core/watch.h"
+#include "ui/logic/sensor_color.h"
 #include "ui/widgets/meter_glyph.h"
 #include "ui/widgets/pressable_scale.h"
-#include "ui/widgets/widget_style.h"
 
 namespace quorvel {
 namespace {
@@ -30,149 +32,89 @@ namespace {
 constexpr int panelPadding = 24;
 constexpr int narrowWindow = 380;
 
+using TextOf = std::function<std::string(const AppLocalizations&)>;
+
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-QLabel* textLabel(const QString& text, const QFont& font, std::uint32_t color,
-                  double lineHeight = 0, QWidget* parent = nullptr) {
-    auto* label = new QLabel(parent);
-    label->setFont(font);
-    label->setWordWrap(true);
-    if (lineHeight > 0) {
-        label->setTextFormat(Qt::RichText);
-        label->setText(paragraph(text, lineHeight));
-    } else {
-        label->setTextFormat(Qt::PlainText);
-        label->setText(text);
+// A frame that paints its rounded background, and a border when it has one, in colours of the
+// palette on screen.
+class RoundedPanel : public QFrame {
+public:
+    RoundedPanel(double radius, std::uint32_t AppPalette::*fill,
+                 std::uint32_t AppPalette::*border = nullptr, QWidget* parent = nullptr)
+        : QFrame(parent), radius_(radius), fill_(fill), border_(border) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const AppPalette& palette = appPalette(*this);
+        QRectF box(rect());
+        if (border_ != nullptr) {
+            // A one-pixel line centred half a pixel inside, as a style sheet border draws it.
+            painter.setPen(QPen(qColor(palette.*border_), 1));
+            box.adjust(0.5, 0.5, -0.5, -0.5);
+        } else {
+            painter.setPen(Qt::NoPen);
+        }
+        painter.setBrush(qColor(palette.*fill_));
+        painter.drawRoundedRect(box, radius_ - (border_ != nullptr ? 0.5 : 0), radius_);
     }
-    label->setStyleSheet(
-        QStringLiteral("color: %1; background: transparent;").arg(cssColor(color)));
-    return label;
-}
+
+private:
+    double radius_;
+    std::uint32_t AppPalette::*fill_;
+    std::uint32_t AppPalette::*border_;
+};
 
 // A 4-pixel round dot that leads a tip.
 class HintDot : public QWidget {
 public:
-    HintDot(std::uint32_t color, QWidget* parent) : QWidget(parent), color_(color) {
-        setFixedSize(4, 4);
-    }
+    explicit HintDot(QWidget* parent) : QWidget(parent) { setFixedSize(4, 4); }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor::fromRgba(color_));
+        painter.setBrush(qColor(appPalette(*this).textMuted));
         painter.drawEllipse(QRectF(0, 0, 4, 4));
     }
-
-private:
-    std::uint32_t color_;
 };
 
 struct Step {
     const char* number;
     ChannelKind kind;
-    std::string title;
-    std::string text;
+    TextOf title;
+    TextOf text;
 };
-
-QWidget* guideStep(const Step& step, const AppPalette& palette, const QFont& base) {
-    auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(14);
-    layout->addWidget(
-        new MeterGlyph(step.kind, 42, QColor::fromRgba(sensorColor(step.kind, palette))), 0,
-        Qt::AlignTop);
-    auto* column = new QVBoxLayout;
-    column->setSpacing(4);
-    auto* heading = new QHBoxLayout;
-    heading->setSpacing(10);
-    heading->addWidget(textLabel(step.number, fontAt(base, 11, 600, 1.4), palette.textMuted), 0,
-                       Qt::AlignVCenter);
-    auto* title = textLabel(qs(step.title), fontAt(base, 15, 600), palette.textPrimary);
-    heading->addWidget(title, 1, Qt::AlignVCenter);
-    column->addLayout(heading);
-    column->addWidget(textLabel(qs(step.text), fontAt(base, 12, 400), palette.textMuted, 1.45));
-    layout->addLayout(column, 1);
-    return row;
-}
-
-QWidget* hintLine(const std::string& text, const AppPalette& palette, const QFont& base) {
-    auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
-    auto* dotColumn = new QVBoxLayout;
-    dotColumn->setContentsMargins(0, 6, 0, 0);
-    dotColumn->addWidget(new HintDot(palette.textMuted, row));
-    dotColumn->addStretch();
-    layout->addLayout(dotColumn);
-    layout->addWidget(textLabel(qs(text), fontAt(base, 12, 400), palette.textMuted, 1.45), 1);
-    return row;
-}
-
-QFrame* tipsPanel(const AppLocalizations& l10n, const AppPalette& palette, const QFont& base) {
-    auto* panel = new QFrame;
-    panel->setObjectName("guideTips");
-    panel->setStyleSheet(QStringLiteral("QFrame#guideTips { background: %1; border: 1px solid %2; "
-                                        "border-radius: 16px; }")
-                             .arg(cssColor(palette.surfaceMuted), cssColor(palette.border)));
-    auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(16, 16, 16, 16);
-    layout->setSpacing(0);
-    layout->addWidget(
-        textLabel(qs(l10n.guideTipsTitle()), fontAt(base, 14, 600), palette.textPrimary));
-    for (const std::string& tip :
-         {l10n.guideTipDisplayModes(), l10n.guideTipSensorLimit(), l10n.guideTipWeb()}) {
-        layout->addSpacing(6);
-        layout->addWidget(hintLine(tip, palette, base));
-    }
-    return panel;
-}
-
-bool isDark(std::uint32_t argb) {
-    return QColor::fromRgba(argb).lightnessF() < 0.6;
-}
 
 }  // namespace
 
-GuideDialog::GuideDialog(QWidget& window, const AppPalette& palette, const AppLocalizations& l10n,
-                         bool reducedMotion)
-    : QWidget(&window), palette_(palette) {
+GuideDialog::GuideDialog(QWidget& window) : QWidget(&window) {
     setObjectName("guideDialog");
     setFocusPolicy(Qt::StrongFocus);
-    const QFont base = font();
 
-    panel_ = new QFrame(this);
+    panel_ = new RoundedPanel(24, &AppPalette::surface, nullptr, this);
     panel_->setObjectName("guidePanel");
     panel_->setAttribute(Qt::WA_NoMousePropagation);
-    panel_->setStyleSheet(
-        QStringLiteral("QFrame#guidePanel { background: %1; border-radius: 24px; }")
-            .arg(cssColor(palette.surface)));
     auto* panelLayout = new QVBoxLayout(panel_);
     panelLayout->setContentsMargins(panelPadding, 20, panelPadding, panelPadding);
     panelLayout->setSpacing(0);
 
     auto* header = new QHBoxLayout;
     header->addWidget(
-        textLabel(qs(l10n.guideTitle()), fontAt(base, 24, 700, -0.4), palette.textPrimary), 1);
-    auto* closeButton = new QToolButton(panel_);
-    closeButton->setObjectName("guideClose");
-    closeButton->setToolTip(qs(l10n.closeTooltip()));
-    closeButton->setIcon(QIcon(IconPainter::pixmap("close", 20, QColor::fromRgba(palette.textMuted),
-                                                   devicePixelRatioF())));
-    closeButton->setIconSize(QSize(20, 20));
-    closeButton->setFixedSize(40, 40);
-    closeButton->setAutoRaise(true);
-    closeButton->setStyleSheet(
-        QStringLiteral("QToolButton { border: none; border-radius: 12px; background: transparent; }"
-                       "QToolButton:hover { background: %1; }")
-            .arg(cssColor(palette.surfaceMuted)));
-    connect(closeButton, &QToolButton::clicked, this, &GuideDialog::dismiss);
-    header->addWidget(closeButton, 0, Qt::AlignTop);
+        addText(&AppLocalizations::guideTitle, textFont(TextStyleRole::headlineSmall), false), 1);
+    close_ = new QToolButton(panel_);
+    close_->setObjectName("guideClose");
+    close_->setProperty("variant", QStringLiteral("icon"));
+    close_->setIconSize(QSize(20, 20));
+    close_->setFixedSize(40, 40);
+    close_->setAutoRaise(true);
+    connect(close_, &QToolButton::clicked, this, &GuideDialog::dismiss);
+    header->addWidget(close_, 0, Qt::AlignTop);
     panelLayout->addLayout(header);
 
     body_ = new QScrollArea(panel_);
@@ -180,36 +122,80 @@ GuideDialog::GuideDialog(QWidget& window, const AppPalette& palette, const AppLo
     body_->setFrameShape(QFrame::NoFrame);
     body_->setWidgetResizable(true);
     body_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    body_->setStyleSheet(
-        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
-                       "QScrollBar:vertical { width: 6px; background: transparent; }"
-                       "QScrollBar::handle:vertical { background: %1; border-radius: 3px; "
-                       "min-height: 24px; }"
-                       "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }")
-            .arg(cssColor((palette.textMuted & 0x00FFFFFFU) | 0x59000000U)));
     bodyContent_ = new QWidget;
     auto* content = new QVBoxLayout(bodyContent_);
     content->setContentsMargins(0, 0, 0, 0);
     content->setSpacing(0);
     content->addSpacing(18 - 4);
-    content->addWidget(textLabel(qs(l10n.guideLead()), fontAt(base, 14, 400), palette.textMuted));
+    content->addWidget(
+        addText(&AppLocalizations::guideLead, textFont(TextStyleRole::bodyMedium), true));
     const Step steps[] = {
-        {"01", ChannelKind::voltage, l10n.guidePowerOnTitle(), l10n.guidePowerOnText()},
-        {"02", ChannelKind::current, l10n.guideAddDeviceTitle(), l10n.guideAddDeviceText()},
-        {"03", ChannelKind::temperature, l10n.guideReadRecordTitle(), l10n.guideReadRecordText()},
+        {"01", ChannelKind::voltage, &AppLocalizations::guidePowerOnTitle,
+         &AppLocalizations::guidePowerOnText},
+        {"02", ChannelKind::current, &AppLocalizations::guideAddDeviceTitle,
+         &AppLocalizations::guideAddDeviceText},
+        {"03", ChannelKind::temperature, &AppLocalizations::guideReadRecordTitle,
+         &AppLocalizations::guideReadRecordText},
     };
+    const QFont numberFont = withLetterSpacing(textFont(TextStyleRole::labelSmall), 1.4);
+    // Between the title styles of the scale.
+    const QFont stepTitleFont = withPixelSize(textFont(TextStyleRole::titleMedium), 15);
     for (const Step& step : steps) {
         content->addSpacing(18);
-        content->addWidget(guideStep(step, palette, base));
+        auto* row = new QWidget;
+        auto* layout = new QHBoxLayout(row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(14);
+        auto* glyph = new MeterGlyph(step.kind, 42, QColor());
+        glyphs_.push_back(glyph);
+        layout->addWidget(glyph, 0, Qt::AlignTop);
+        auto* column = new QVBoxLayout;
+        column->setSpacing(4);
+        auto* heading = new QHBoxLayout;
+        heading->setSpacing(10);
+        const std::string number = step.number;
+        heading->addWidget(
+            addText([number](const AppLocalizations&) { return number; }, numberFont, true), 0,
+            Qt::AlignVCenter);
+        heading->addWidget(addText(step.title, stepTitleFont, false), 1, Qt::AlignVCenter);
+        column->addLayout(heading);
+        column->addWidget(addText(step.text, textFont(TextStyleRole::bodySmall), true, 1.45));
+        layout->addLayout(column, 1);
+        content->addWidget(row);
     }
     content->addSpacing(18);
-    content->addWidget(tipsPanel(l10n, palette, base));
+
+    auto* tips = new RoundedPanel(16, &AppPalette::surfaceMuted, &AppPalette::border);
+    tips->setObjectName("guideTips");
+    auto* tipsLayout = new QVBoxLayout(tips);
+    tipsLayout->setContentsMargins(16, 16, 16, 16);
+    tipsLayout->setSpacing(0);
+    tipsLayout->addWidget(
+        addText(&AppLocalizations::guideTipsTitle, textFont(TextStyleRole::titleSmall), false));
+    for (const TextOf& tip :
+         {TextOf(&AppLocalizations::guideTipDisplayModes),
+          TextOf(&AppLocalizations::guideTipSensorLimit), TextOf(&AppLocalizations::guideTipWeb)}) {
+        tipsLayout->addSpacing(6);
+        auto* row = new QWidget;
+        auto* layout = new QHBoxLayout(row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(8);
+        auto* dotColumn = new QVBoxLayout;
+        dotColumn->setContentsMargins(0, 6, 0, 0);
+        dotColumn->addWidget(new HintDot(row));
+        dotColumn->addStretch();
+        layout->addLayout(dotColumn);
+        layout->addWidget(addText(tip, textFont(TextStyleRole::bodySmall), true, 1.45), 1);
+        tipsLayout->addWidget(row);
+    }
+    content->addWidget(tips);
+
     content->addSpacing(16);
     content->addWidget(
-        textLabel(qs(l10n.guideTroubleTitle()), fontAt(base, 14, 600), palette.textPrimary));
+        addText(&AppLocalizations::guideTroubleTitle, textFont(TextStyleRole::titleSmall), false));
     content->addSpacing(6);
-    content->addWidget(
-        textLabel(qs(l10n.guideTroubleText()), fontAt(base, 12, 400), palette.textMuted, 1.45));
+    content->addWidget(addText(&AppLocalizations::guideTroubleText,
+                               textFont(TextStyleRole::bodySmall), true, 1.45));
     narrowGap_ = new QWidget(bodyContent_);
     narrowGap_->setFixedHeight(8);
     content->addWidget(narrowGap_);
@@ -218,27 +204,22 @@ GuideDialog::GuideDialog(QWidget& window, const AppPalette& palette, const AppLo
     panelLayout->addWidget(body_, 1);
 
     panelLayout->addSpacing(18);
-    getStarted_ = new QPushButton(qs(l10n.guideGetStarted()), panel_);
+    getStarted_ = new QPushButton(panel_);
     getStarted_->setObjectName("guideGetStarted");
-    getStarted_->setFont(fontAt(base, 14, 600, 0.1));
+    getStarted_->setFont(textFont(TextStyleRole::labelLarge));
     getStarted_->setMinimumHeight(48);
     getStarted_->setCursor(Qt::PointingHandCursor);
-    getStarted_->setStyleSheet(
-        QStringLiteral(
-            "QPushButton { background: %1; color: %2; border: none; border-radius: 14px; "
-            "padding: 14px 20px; }")
-            .arg(cssColor(palette.accentPrimary),
-                 isDark(palette.accentPrimary) ? "#FFFFFF"
-                                               : cssColor(palette.textPrimary & 0xFF000000U)));
-    new PressableScale(*getStarted_,
-                       {.enabled = true, .hoverOpacity = 1.0, .reducedMotion = reducedMotion});
+    new PressableScale(*getStarted_, {.enabled = true, .hoverOpacity = 1.0});
     connect(getStarted_, &QPushButton::clicked, this, &GuideDialog::dismiss);
     panelLayout->addWidget(getStarted_);
+
+    watchAppearance(*this, [this] { refresh(); });
+    refresh();
 
     window.installEventFilter(this);
     place();
 
-    if (!reducedMotion) {
+    if (!reducedMotion(*this)) {
         auto* fade = new QGraphicsOpacityEffect(this);
         fade->setOpacity(0);
         setGraphicsEffect(fade);
@@ -249,6 +230,70 @@ GuideDialog::GuideDialog(QWidget& window, const AppPalette& palette, const AppLo
         connect(animation, &QPropertyAnimation::finished, this,
                 [this] { setGraphicsEffect(nullptr); });
         animation->start(QAbstractAnimation::DeleteWhenStopped);
+    }
+}
+
+QLabel* GuideDialog::addText(std::function<std::string(const AppLocalizations&)> text,
+                             const QFont& font, bool muted, double lineHeight) {
+    auto* label = new QLabel;
+    label->setFont(font);
+    label->setWordWrap(true);
+    label->setTextFormat(lineHeight > 0 ? Qt::RichText : Qt::PlainText);
+    texts_.push_back({label, std::move(text), muted, lineHeight});
+    return label;
+}
+
+void GuideDialog::refresh() {
+    // First: a new style sheet re-polishes the labels below it and resets their text colours.
+    restyle();
+    const AppLocalizations& l10n = activeLocalizations(*this);
+    const AppPalette& palette = appPalette(*this);
+    bool textChanged = false;
+    for (const Text& text : texts_) {
+        const QString plain = qs(text.text(l10n));
+        const QString shown = text.lineHeight > 0 ? paragraph(plain, text.lineHeight) : plain;
+        if (shown != text.label->text()) {
+            text.label->setText(shown);
+            textChanged = true;
+        }
+        setTextColor(*text.label, text.muted ? palette.textMuted : palette.textPrimary);
+    }
+    for (MeterGlyph* glyph : glyphs_) {
+        glyph->setColor(qColor(sensorColor(glyph->kind(), palette)));
+    }
+    close_->setToolTip(qs(l10n.closeTooltip()));
+    close_->setIcon(
+        QIcon(IconPainter::pixmap("close", 20, qColor(palette.textMuted), devicePixelRatioF())));
+    getStarted_->setText(qs(l10n.guideGetStarted()));
+    if (textChanged) {
+        place();
+    }
+}
+
+void GuideDialog::restyle() {
+    // Style sheets re-polish: they take the theme a transition heads for, once, not every frame.
+    const AppPalette& palette = readModel<ActiveTheme>(*this).target().palette();
+    const QString bodySheet =
+        QStringLiteral(
+            "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
+            "QScrollBar:vertical { width: 6px; background: transparent; }"
+            "QScrollBar::handle:vertical { background: %1; border-radius: 3px; "
+            "min-height: 24px; }"
+            "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }")
+            .arg(cssColor(withAlpha(palette.textMuted, 0.35)));
+    if (body_->styleSheet() != bodySheet) {
+        body_->setStyleSheet(bodySheet);
+    }
+    // White on a dark accent, else black.
+    const QString buttonSheet =
+        QStringLiteral(
+            "QPushButton { background: %1; color: %2; border: none; border-radius: 14px; "
+            "padding: 14px 20px; }")
+            .arg(cssColor(palette.accentPrimary), isDarkColor(palette.accentPrimary)
+                                                      ? QStringLiteral("#FFFFFF")
+                                                      : cssColor(0xFF000000U));
+    if (getStarted_->styleSheet() != buttonSheet) {
+        getStarted_->setStyleSheet(buttonSheet);
     }
 }
 
@@ -285,7 +330,7 @@ void GuideDialog::keyPressEvent(QKeyEvent* event) {
 
 void GuideDialog::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 0, isDark(palette_.background) ? 140 : 90));
+    painter.fillRect(rect(), QColor(0, 0, 0, isDarkColor(appPalette(*this).background) ? 140 : 90));
 }
 
 void GuideDialog::place() {
@@ -311,9 +356,8 @@ void GuideDialog::place() {
                         height);
 }
 
-GuideDialog& showGuideDialog(QWidget& window, const AppPalette& palette,
-                             const AppLocalizations& l10n, bool reducedMotion) {
-    auto* dialog = new GuideDialog(*window.window(), palette, l10n, reducedMotion);
+GuideDialog& showGuideDialog(QWidget& window) {
+    auto* dialog = new GuideDialog(*window.window());
     dialog->show();
     dialog->raise();
     dialog->setFocus();

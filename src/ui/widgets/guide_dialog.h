@@ -1,19 +1,24 @@
 #pragma once
 
 #include <QWidget>
-
-#include "ui/core/app_palette.h"
+#include <functional>
+#include <string>
+#include <vector>
 
 class QScrollArea;
 class QFrame;
+class QLabel;
 class QPushButton;
+class QToolButton;
 
 namespace quorvel {
 
 class AppLocalizations;
+class MeterGlyph;
 
 // The quick guide: three steps to a first class demo, tips and help with connecting. It covers
 // its window with a barrier; a click on the barrier, the close button or "Get started" closes it.
+// It follows the theme and the language while it shows.
 class GuideDialog : public QWidget {
     Q_OBJECT
 
@@ -22,8 +27,8 @@ public:
     static constexpr int maxWidth = 560;
     static constexpr double maxHeightShare = 0.86;
 
-    GuideDialog(QWidget& window, const AppPalette& palette, const AppLocalizations& l10n,
-                bool reducedMotion);
+    // `window` must be in the application's window tree.
+    explicit GuideDialog(QWidget& window);
 
     // The dialog's panel, placed inside the barrier.
     [[nodiscard]] QFrame& panel() const { return *panel_; }
@@ -42,10 +47,25 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // A label and how its text and colour are chosen.
+    struct Text {
+        QLabel* label;
+        std::function<std::string(const AppLocalizations&)> text;
+        bool muted;
+        // Above zero: rich text with this line height.
+        double lineHeight;
+    };
+
+    QLabel* addText(std::function<std::string(const AppLocalizations&)> text, const QFont& font,
+                    bool muted, double lineHeight = 0);
+    void refresh();
+    void restyle();
     void place();
 
-    AppPalette palette_;
+    std::vector<Text> texts_;
+    std::vector<MeterGlyph*> glyphs_;
     QFrame* panel_;
+    QToolButton* close_;
     QScrollArea* body_;
     QWidget* bodyContent_;
     QWidget* narrowGap_;
@@ -55,7 +75,6 @@ private:
 
 // Opens the guide over `window`'s top-level widget, without animation under reduced motion.
 // The dialog deletes itself when closed and emits `closed` first.
-GuideDialog& showGuideDialog(QWidget& window, const AppPalette& palette,
-                             const AppLocalizations& l10n, bool reducedMotion);
+GuideDialog& showGuideDialog(QWidget& window);
 
 }  // namespace quorvel

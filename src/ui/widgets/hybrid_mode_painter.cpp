@@ -3,11 +3,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
+#include <numbers>
 
 namespace quorvel {
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
+using std::numbers::pi;
 constexpr double degreesPerRadian = 180.0 / pi;
 
 }  // namespace

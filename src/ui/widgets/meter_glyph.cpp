@@ -1,12 +1,13 @@
 #include "ui/widgets/meter_glyph.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "ui/core/icon_painter.h"
-#include "ui/core/sensor_icon.h"
+#include "ui/core/painting.h"
+#include "ui/logic/sensor_icon.h"
 #include "ui/widgets/meter_glyph_painter.h"
-#include "ui/widgets/widget_style.h"
 
 namespace quorvel {
 
@@ -40,21 +41,28 @@ void MeterGlyph::paintEvent(QPaintEvent*) {
     paint(painter, QRectF(0, 0, size_, size_), kind_, color_);
 }
 
+QRectF MeterGlyph::letterArea(const QRectF& rect) {
+    const double size = std::min(rect.width(), rect.height());
+    return {rect.left() + 1, rect.top() + 1, std::max(0.0, size - 2), std::max(0.0, size - 2)};
+}
+
 void MeterGlyph::paint(QPainter& painter, const QRectF& rect, ChannelKind kind, QColor color) {
     const double size = std::min(rect.width(), rect.height());
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     // The outline is stroked half a pixel inside so that it is not clipped at the edges.
     const QRectF box = QRectF(rect.topLeft(), QSizeF(size, size)).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.setPen(QPen(faded(color, 0.14), 1));
-    painter.setBrush(faded(color, 0.11));
+    painter.setPen(QPen(multiplyAlpha(color, 0.14), 1));
+    painter.setBrush(multiplyAlpha(color, 0.11));
     painter.drawRoundedRect(box, 0.3 * size, 0.3 * size);
     painter.restore();
 
     if (kind == ChannelKind::voltage || kind == ChannelKind::current) {
+        // The letter is laid out inside the 1-pixel outline.
+        const QRectF inside = letterArea(rect);
         painter.save();
-        painter.translate(box.topLeft());
-        MeterGlyphPainter(kind == ChannelKind::voltage, color).paint(painter, box.size());
+        painter.translate(inside.topLeft());
+        MeterGlyphPainter(kind == ChannelKind::voltage, color).paint(painter, inside.size());
         painter.restore();
         return;
     }

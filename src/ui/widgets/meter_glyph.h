@@ -25,6 +25,9 @@ public:
     // Draws the badge into `rect` (a square), for painters that place glyphs themselves.
     static void paint(QPainter& painter, const QRectF& rect, ChannelKind kind, QColor color);
 
+    // Where the "V" or "A" is drawn: the square of `rect` inside its outline.
+    [[nodiscard]] static QRectF letterArea(const QRectF& rect);
+
     [[nodiscard]] QSize sizeHint() const override;
 
 protected:

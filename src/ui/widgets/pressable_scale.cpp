@@ -2,16 +2,24 @@
 
 #include <QEnterEvent>
 #include <QEvent>
+#include <QGraphicsDropShadowEffect>
 #include <QGraphicsEffect>
 #include <QInputDevice>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVariantAnimation>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+#include "ui/widgets/soft_shadow.h"
+
+#include "ui/core/active_theme.h"
 
 namespace quorvel {
 
-// Draws the widget scaled about its centre and faded; at rest it draws it untouched.
+// Draws the widget scaled about its centre and faded, over an optional soft shadow; at rest and
+// without a shadow it draws it untouched.
 class PressableEffect : public QGraphicsEffect {
 public:
     explicit PressableEffect(QObject* parent) : QGraphicsEffect(parent) {}
@@ -23,32 +31,57 @@ public:
             update();
         }
     }
-    [[nodiscard]] double scale() const { return scale_; }
-    [[nodiscard]] double opacity() const { return opacity_; }
+
+    void setShadow(const QColor& color, QPointF offset, double blurRadius) {
+        if (color != shadowColor_ || offset != shadowOffset_ || blurRadius != blurRadius_) {
+            shadowColor_ = color;
+            shadowOffset_ = offset;
+            blurRadius_ = std::max(0.0, blurRadius);
+            updateBoundingRect();
+            update();
+        }
+    }
+
+    [[nodiscard]] QRectF boundingRectFor(const QRectF& rect) const override {
+        if (!hasShadow()) {
+            return rect;
+        }
+        return rect.united(rect.translated(shadowOffset_)
+                               .adjusted(-blurRadius_, -blurRadius_, blurRadius_, blurRadius_));
+    }
 
 protected:
     void draw(QPainter* painter) override {
-        if (scale_ == 1.0 && opacity_ == 1.0) {
+        if (scale_ == 1.0 && opacity_ == 1.0 && !hasShadow()) {
             drawSource(painter);
             return;
         }
         QPoint offset;
-        const QPixmap pixmap = sourcePixmap(Qt::LogicalCoordinates, &offset);
-        const QRectF bounds = boundingRect();
-        const QPointF centre = bounds.center();
+        const QPixmap pixmap = sourcePixmap(Qt::LogicalCoordinates, &offset, NoPad);
+        const QPointF centre = sourceBoundingRect().center();
         painter->save();
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
         painter->setOpacity(painter->opacity() * opacity_);
         painter->translate(centre);
         painter->scale(scale_, scale_);
         painter->translate(-centre);
+        if (hasShadow()) {
+            const int margin = static_cast<int>(std::ceil(blurRadius_));
+            painter->drawImage(QPointF(offset) + shadowOffset_ - QPointF(margin, margin),
+                               softShadow(pixmap.toImage(), margin, shadowColor_));
+        }
         painter->drawPixmap(offset, pixmap);
         painter->restore();
     }
 
 private:
+    [[nodiscard]] bool hasShadow() const { return shadowColor_.alpha() > 0; }
+
     double scale_ = 1.0;
     double opacity_ = 1.0;
+    QColor shadowColor_ = Qt::transparent;
+    QPointF shadowOffset_;
+    double blurRadius_ = 0;
 };
 
 namespace {
@@ -65,17 +98,24 @@ PressableScale::PressableScale(QWidget& child, Options options)
     : QObject(&child),
       child_(&child),
       options_(options),
-      effect_(new PressableEffect(&child)),
       scaleAnimation_(new QVariantAnimation(this)),
       opacityAnimation_(new QVariantAnimation(this)) {
-    child.setGraphicsEffect(effect_);
+    QGraphicsEffect* existing = child.graphicsEffect();
+    if (existing == nullptr || qobject_cast<QGraphicsDropShadowEffect*>(existing) != nullptr) {
+        effect_ = new PressableEffect(&child);
+        if (const auto* shadow = qobject_cast<QGraphicsDropShadowEffect*>(existing)) {
+            effect_->setShadow(shadow->color(), shadow->offset(), shadow->blurRadius());
+        }
+        child.setGraphicsEffect(effect_);
+    }
     child.setAttribute(Qt::WA_Hover);
     child.installEventFilter(this);
     for (QVariantAnimation* animation : {scaleAnimation_, opacityAnimation_}) {
         animation->setEasingCurve(QEasingCurve::OutCubic);
         connect(animation, &QVariantAnimation::valueChanged, this, [this] {
-            effect_->setLook(scaleAnimation_->currentValue().toDouble(),
-                             opacityAnimation_->currentValue().toDouble());
+            scale_ = scaleAnimation_->currentValue().toDouble();
+            opacity_ = opacityAnimation_->currentValue().toDouble();
+            showLook();
         });
     }
     scaleAnimation_->setStartValue(1.0);
@@ -92,13 +132,18 @@ void PressableScale::setEnabled(bool enabled) {
     refresh();
 }
 
-double PressableScale::currentScale() const {
-    return effect_->scale();
-}
-double PressableScale::currentOpacity() const {
-    return effect_->opacity();
+void PressableScale::setShadow(const QColor& color, QPointF offset, double blurRadius) {
+    if (effect_ != nullptr) {
+        effect_->setShadow(color, offset, blurRadius);
+    }
 }
 
+double PressableScale::currentScale() const {
+    return scale_;
+}
+double PressableScale::currentOpacity() const {
+    return opacity_;
+}
 bool PressableScale::eventFilter(QObject* watched, QEvent* event) {
     if (watched != child_) {
         return false;
@@ -167,11 +212,35 @@ void PressableScale::refresh() {
     }
     animate(*scaleAnimation_, targetScale(), shownPressed() ? pressDuration : releaseDuration);
     animate(*opacityAnimation_, targetOpacity(), shownHovered() ? hoverDuration : unhoverDuration);
-    if (shownHovered()) {
+    showCursor();
+}
+
+void PressableScale::showCursor() {
+    if (shownHovered() == showsHandCursor_) {
+        return;
+    }
+    showsHandCursor_ = shownHovered();
+    if (showsHandCursor_) {
+        ownCursor_.reset();
+        if (child_->testAttribute(Qt::WA_SetCursor)) {
+            ownCursor_ = child_->cursor();
+        }
         child_->setCursor(Qt::PointingHandCursor);
+    } else if (ownCursor_) {
+        child_->setCursor(*ownCursor_);
     } else {
         child_->unsetCursor();
     }
+}
+
+void PressableScale::showLook() {
+    if (effect_ != nullptr) {
+        effect_->setLook(scale_, opacity_);
+    }
+}
+
+bool PressableScale::interactive() const {
+    return options_.enabled && child_ != nullptr && !reducedMotion(*child_);
 }
 
 void PressableScale::animate(QVariantAnimation& animation, double target,
@@ -183,10 +252,10 @@ void PressableScale::animate(QVariantAnimation& animation, double target,
     animation.stop();
     animation.setStartValue(from);
     animation.setEndValue(target);
-    if (options_.reducedMotion) {
+    if (child_ == nullptr || reducedMotion(*child_)) {
         animation.setDuration(0);
-        effect_->setLook(&animation == scaleAnimation_ ? target : currentScale(),
-                         &animation == opacityAnimation_ ? target : currentOpacity());
+        (&animation == scaleAnimation_ ? scale_ : opacity_) = target;
+        showLook();
         return;
     }
     animation.setDuration(static_cast<int>(duration.count()));

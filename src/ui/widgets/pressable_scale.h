@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QColor>
+#include <QCursor>
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 #include <chrono>
-
-#include "platform/reduced_motion.h"
+#include <optional>
 
 class QVariantAnimation;
 class QWidget;
@@ -14,8 +16,14 @@ namespace quorvel {
 class PressableEffect;
 
 // Press and hover feedback for a button: it shrinks slightly while pressed and may fade while a
-// mouse hovers it, with the click cursor. The widget keeps its own click handling; the feedback
+// mouse hovers it, with the click cursor. Under reduced motion (asked of the child's window tree)
+// it shows none. The widget keeps its own click handling; the feedback
 // only watches its events and changes how it is drawn.
+//
+// A widget has room for one graphics effect, so a drop shadow the widget already has is taken
+// over and drawn under the scaled widget (set it later with setShadow()); any other effect is left
+// in place and only the cursor then shows the feedback. A cursor the widget sets itself comes back
+// when the pointer leaves.
 class PressableScale : public QObject {
     Q_OBJECT
 
@@ -29,7 +37,6 @@ public:
     struct Options {
         bool enabled = true;
         double hoverOpacity = 1.0;
-        bool reducedMotion = systemPrefersReducedMotion();
     };
 
     // Attaches to `child` and lives as long as it does.
@@ -38,7 +45,11 @@ public:
 
     void setEnabled(bool enabled);
 
-    [[nodiscard]] bool interactive() const { return options_.enabled && !options_.reducedMotion; }
+    // A soft shadow under the widget, drawn with the press and hover look; a transparent colour
+    // removes it.
+    void setShadow(const QColor& color, QPointF offset, double blurRadius);
+
+    [[nodiscard]] bool interactive() const;
     [[nodiscard]] bool pressed() const { return pressed_; }
     [[nodiscard]] bool hovered() const { return hovered_; }
     [[nodiscard]] bool shownPressed() const { return interactive() && pressed_; }
@@ -61,13 +72,20 @@ private:
     void setHovered(bool hovered);
     void refresh();
     void animate(QVariantAnimation& animation, double target, std::chrono::milliseconds duration);
+    void showLook();
+    void showCursor();
 
     QPointer<QWidget> child_;
     Options options_;
     bool pressed_ = false;
     bool hovered_ = false;
     bool touching_ = false;
-    PressableEffect* effect_;
+    double scale_ = 1.0;
+    double opacity_ = 1.0;
+    // Null when the widget keeps an effect of another kind.
+    QPointer<PressableEffect> effect_;
+    bool showsHandCursor_ = false;
+    std::optional<QCursor> ownCursor_;
     QVariantAnimation* scaleAnimation_;
     QVariantAnimation* opacityAnimation_;
 };

@@ -2,16 +2,18 @@
 
 #include <QPainter>
 
+#include "ui/core/painting.h"
+#include "ui/core/watch.h"
 #include "ui/widgets/battery_painter.h"
 #include "ui/widgets/signal_painter.h"
-#include "ui/widgets/widget_style.h"
 
 namespace quorvel {
 
 RailStatusIcons::RailStatusIcons(std::optional<int> batteryPercent, std::optional<int> rssi,
-                                 const AppPalette& palette, QWidget* parent)
-    : QWidget(parent), battery_(batteryPercent), rssi_(rssi), palette_(palette) {
+                                 QWidget& parent)
+    : QWidget(&parent), battery_(batteryPercent), rssi_(rssi) {
     setFixedSize(sizeHint());
+    watchAppearance(*this);
 }
 
 void RailStatusIcons::setStatus(std::optional<int> batteryPercent, std::optional<int> rssi) {
@@ -22,24 +24,17 @@ void RailStatusIcons::setStatus(std::optional<int> batteryPercent, std::optional
     }
 }
 
-void RailStatusIcons::setPalette(const AppPalette& palette) {
-    if (!(palette == palette_)) {
-        palette_ = palette;
-        update();
-    }
-}
-
 QColor RailStatusIcons::batteryColor(std::optional<int> level, const AppPalette& palette) {
     if (!level) {
-        return faded(QColor::fromRgba(palette.textMuted), 0.6);
+        return withAlpha(qColor(palette.textMuted), 0.6);
     }
     if (*level <= 15) {
-        return QColor::fromRgba(palette.danger);
+        return qColor(palette.danger);
     }
     if (*level <= 30) {
-        return QColor::fromRgba(palette.warning);
+        return qColor(palette.warning);
     }
-    return QColor::fromRgba(palette.textMuted);
+    return qColor(palette.textMuted);
 }
 
 int RailStatusIcons::signalBars(std::optional<int> rssi) {
@@ -59,8 +54,7 @@ int RailStatusIcons::signalBars(std::optional<int> rssi) {
 }
 
 QColor RailStatusIcons::signalColor(int bars, const AppPalette& palette) {
-    return bars > 1 ? QColor::fromRgba(palette.textMuted)
-                    : faded(QColor::fromRgba(palette.warning), 0.9);
+    return bars > 1 ? qColor(palette.textMuted) : withAlpha(qColor(palette.warning), 0.9);
 }
 
 QSize RailStatusIcons::sizeHint() const {
@@ -70,10 +64,11 @@ QSize RailStatusIcons::sizeHint() const {
 
 void RailStatusIcons::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    BatteryPainter(battery_, batteryColor(battery_, palette_)).paint(painter, BatteryPainter::size);
+    const AppPalette& palette = appPalette(*this);
+    BatteryPainter(battery_, batteryColor(battery_, palette)).paint(painter, BatteryPainter::size);
     painter.translate(0, BatteryPainter::size.height() + gap);
     const int bars = signalBars(rssi_);
-    SignalPainter(bars, signalColor(bars, palette_)).paint(painter, SignalPainter::size);
+    SignalPainter(bars, signalColor(bars, palette)).paint(painter, SignalPainter::size);
 }
 
 }  // namespace quorvel

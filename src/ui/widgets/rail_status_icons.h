@@ -4,20 +4,19 @@
 #include <QWidget>
 #include <optional>
 
-#include "ui/core/app_palette.h"
+#include "ui/logic/app_palette.h"
 
 namespace quorvel {
 
-// The battery and signal mini-icons of a sensor's rail tile, battery above signal.
+// The battery and signal mini-icons of a sensor's rail tile, battery above signal, in the colours
+// of the theme on screen. `parent` must be in the application's window tree.
 class RailStatusIcons : public QWidget {
     Q_OBJECT
 
 public:
-    RailStatusIcons(std::optional<int> batteryPercent, std::optional<int> rssi,
-                    const AppPalette& palette, QWidget* parent = nullptr);
+    RailStatusIcons(std::optional<int> batteryPercent, std::optional<int> rssi, QWidget& parent);
 
     void setStatus(std::optional<int> batteryPercent, std::optional<int> rssi);
-    void setPalette(const AppPalette& palette);
 
     // Low charge turns the battery amber, then red; an unknown level is drawn faint.
     [[nodiscard]] static QColor batteryColor(std::optional<int> level, const AppPalette& palette);
@@ -35,7 +34,6 @@ protected:
 private:
     std::optional<int> battery_;
     std::optional<int> rssi_;
-    AppPalette palette_;
 };
 
 }  // namespace quorvel

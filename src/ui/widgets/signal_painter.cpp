@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "ui/widgets/widget_style.h"
+#include "ui/core/painting.h"
 
 namespace quorvel {
 
@@ -16,7 +16,7 @@ std::array<QRectF, 4> SignalPainter::barRects(QSizeF area) {
 }
 
 void SignalPainter::paint(QPainter& painter, QSizeF area) const {
-    const QColor faint = faded(color_, 0.2);
+    const QColor faint = withAlpha(color_, 0.2);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);

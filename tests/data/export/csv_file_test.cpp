@@ -7,10 +7,10 @@
 #include <iterator>
 #include <string>
 
-#include "data/export/fake_path_service.h"
 #include "data/export/file_save_exception.h"
-#include "data/export/temporary_directory.h"
 #include "data/export/utf8_path.h"
+#include "tests/support/fake_path_service.h"
+#include "tests/support/temporary_directory.h"
 
 namespace quorvel {
 namespace {

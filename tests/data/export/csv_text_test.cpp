@@ -8,7 +8,7 @@
 
 #include "data/export/csv_file.h"
 #include "data/export/local_time.h"
-#include "data/export/scoped_time_zone.h"
+#include "tests/support/scoped_time_zone.h"
 
 namespace quorvel {
 namespace {

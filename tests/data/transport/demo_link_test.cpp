@@ -10,12 +10,12 @@
 #include "base/manual_event_loop.h"
 #include "data/sensor_session.h"
 #include "data/transport/demo_transport.h"
-#include "data/transport/scripted_link.h"
 #include "domain/protocol/byte_reader.h"
 #include "domain/protocol/frame_exception.h"
 #include "domain/protocol/measurement_codec.h"
 #include "domain/protocol/message_type.h"
 #include "domain/protocol/sensor_frame.h"
+#include "tests/support/scripted_link.h"
 
 namespace quorvel {
 namespace {

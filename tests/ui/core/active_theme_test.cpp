@@ -18,6 +18,18 @@ namespace {
 constexpr std::uint32_t orange = 0xFFD84315;
 constexpr std::uint32_t lightBlue = 0xFF3B82F6;
 
+// Counts the re-styles a widget goes through.
+struct StyleChangeCounter : QObject {
+    explicit StyleChangeCounter(QWidget& widget) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::StyleChange) {
+            ++count;
+        }
+        return false;
+    }
+    int count = 0;
+};
+
 QRgb windowColor() {
     return QApplication::palette().color(QPalette::Window).rgba();
 }
@@ -61,6 +73,35 @@ TEST(ActiveTheme, SwitchingBrightnessInterpolatesOverTheTransition) {
     EXPECT_EQ(active.theme(), AppTheme::dark(orange));
     ASSERT_GE(shown.size(), 2U);
     EXPECT_EQ(shown.back(), AppTheme::dark(orange).palette());
+}
+
+TEST(ActiveTheme, StyledWidgetsTakeTheNewThemeAtOnceAndPaintedOnesInterpolate) {
+    ThemeController controller(ThemeMode::light, orange, nullptr);
+    ActiveTheme active(controller, true);
+    const AppTheme dark = AppTheme::dark(orange);
+    QPushButton probe(QStringLiteral("OK"));
+    probe.show();
+    StyleChangeCounter restyles(probe);
+
+    controller.setMode(ThemeMode::dark);
+    const int restylesOfTheSwitch = restyles.count;
+    EXPECT_EQ(windowColor(), dark.palette().background);
+    EXPECT_EQ(qApp->styleSheet(), appStyleSheet(dark));
+    EXPECT_EQ(active.palette(), AppTheme::light(orange).palette());
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    bool sawAFrameBetween = false;
+    while (active.theme() != active.target() && elapsed.elapsed() < 5000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        sawAFrameBetween =
+            sawAFrameBetween || (active.theme() != active.target() &&
+                                 active.palette() != AppTheme::light(orange).palette());
+        EXPECT_EQ(qApp->styleSheet(), appStyleSheet(dark));
+    }
+    EXPECT_TRUE(sawAFrameBetween);
+    // The frames repaint; they do not re-style.
+    EXPECT_EQ(restyles.count, restylesOfTheSwitch);
 }
 
 TEST(ActiveTheme, WidgetsDrawWithTheThemeStyle) {

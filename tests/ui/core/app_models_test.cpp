@@ -5,21 +5,9 @@
 #include <QDialog>
 #include <QLabel>
 #include <QWidget>
-#include <memory>
 #include <stdexcept>
 
-#include "base/manual_event_loop.h"
-#include "data/data_recorder.h"
-#include "data/sensor_repository.h"
-#include "data/transport/demo_transport.h"
-#include "platform/channel_messenger.h"
-#include "platform/fullscreen_service.h"
-#include "platform/qt_path_service.h"
-#include "platform/window_size_service.h"
-#include "ui/core/active_theme.h"
-#include "ui/core/fullscreen_controller.h"
-#include "ui/core/locale_controller.h"
-#include "ui/core/theme_controller.h"
+#include "tests/support/published_models.h"
 #include "ui/core/watch.h"
 
 namespace quorvel {
@@ -27,25 +15,15 @@ namespace {
 
 class AppModelsTest : public ::testing::Test {
 protected:
-    AppModelsTest() { models.publishTo(root); }
-
-    ManualEventLoop loop;
-    ChannelMessenger messenger{loop};
-    std::unique_ptr<ThemeController> theme = ThemeController::load(nullptr);
-    std::unique_ptr<LocaleController> locale = LocaleController::load(nullptr);
-    FullscreenService fullscreenService{messenger};
-    FullscreenController fullscreen{fullscreenService};
-    WindowSizeService windowSize{messenger};
-    QtPathService paths;
-    DataRecorder recorder{loop, paths};
-    DemoTransport demo{loop};
-    // Stands in for the Bluetooth transport: it never discovers anything.
-    DemoTransport bluetooth{loop};
-    std::shared_ptr<SensorRepository> repository =
-        std::make_shared<SensorRepository>(loop, demo, recorder, bluetooth);
-    ActiveTheme activeTheme{*theme, false};
-    AppModels models{*theme, *locale, fullscreen, recorder, *repository, windowSize, activeTheme};
-    QWidget root;
+    PublishedModels published;
+    QWidget& root = published.window;
+    ThemeController* theme = published.theme.get();
+    LocaleController* locale = published.locale.get();
+    FullscreenController& fullscreen = published.fullscreen;
+    DataRecorder& recorder = published.recorder;
+    SensorRepository* repository = published.repository.get();
+    WindowSizeService& windowSize = published.windowSize;
+    ActiveTheme& activeTheme = published.activeTheme;
 };
 
 TEST_F(AppModelsTest, AnyObjectBelowTheRootFindsEachModelByType) {
@@ -55,11 +33,11 @@ TEST_F(AppModelsTest, AnyObjectBelowTheRootFindsEachModelByType) {
 
     for (const QObject* object : {static_cast<QObject*>(&root), static_cast<QObject*>(label),
                                   static_cast<QObject*>(dialog)}) {
-        EXPECT_EQ(&readModel<ThemeController>(*object), theme.get());
-        EXPECT_EQ(&readModel<LocaleController>(*object), locale.get());
+        EXPECT_EQ(&readModel<ThemeController>(*object), theme);
+        EXPECT_EQ(&readModel<LocaleController>(*object), locale);
         EXPECT_EQ(&readModel<FullscreenController>(*object), &fullscreen);
         EXPECT_EQ(&readModel<DataRecorder>(*object), &recorder);
-        EXPECT_EQ(&readModel<SensorRepository>(*object), repository.get());
+        EXPECT_EQ(&readModel<SensorRepository>(*object), repository);
         EXPECT_EQ(&readModel<WindowSizeService>(*object), &windowSize);
         EXPECT_EQ(&readModel<ActiveTheme>(*object), &activeTheme);
     }
@@ -76,7 +54,7 @@ TEST_F(AppModelsTest, AWatchingWidgetIsCalledOnEveryChangeUntilItIsDestroyed) {
     int rootCalls = 0;
     LocaleController& watched = watchModel<LocaleController>(*page, [&] { ++pageCalls; });
     watch(root, *locale, [&] { ++rootCalls; });
-    EXPECT_EQ(&watched, locale.get());
+    EXPECT_EQ(&watched, locale);
 
     locale->toggle();
     delete page;

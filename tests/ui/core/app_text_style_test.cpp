@@ -1,4 +1,4 @@
-#include "ui/core/app_text_style.h"
+#include "ui/logic/app_text_style.h"
 
 #include <gtest/gtest.h>
 

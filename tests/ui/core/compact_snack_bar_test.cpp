@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "tests/support/published_models.h"
 #include "ui/core/compact_snack_bar.h"
 
 namespace quorvel {
@@ -25,12 +26,12 @@ QString textOf(QWidget* snackBar) {
 }
 
 TEST(CompactSnackBarTest, ANewMessageReplacesTheShownOneAndExpires) {
-    QWidget window;
+    PublishedModels published;
+    QWidget& window = published.window;
     window.resize(900, 600);
     window.show();
-    const AppPalette palette = AppPalette::dark(0xFF88AAFF);
-    showCompactSnackBar(window, palette, "first", std::chrono::milliseconds(5000));
-    showCompactSnackBar(window, palette, "second", std::chrono::milliseconds(150));
+    showCompactSnackBar(window, "first", std::chrono::milliseconds(5000));
+    showCompactSnackBar(window, "second", std::chrono::milliseconds(150));
 
     auto shown = shownSnackBars(window);
     ASSERT_EQ(shown.size(), 1);
@@ -46,10 +47,11 @@ TEST(CompactSnackBarTest, ANewMessageReplacesTheShownOneAndExpires) {
 }
 
 TEST(CompactSnackBarTest, ANarrowWindowKeepsItInside) {
-    QWidget window;
+    PublishedModels published;
+    QWidget& window = published.window;
     window.resize(300, 200);
     window.show();
-    showCompactSnackBar(window, AppPalette::light(0xFF336699), "narrow");
+    showCompactSnackBar(window, "narrow");
     const auto shown = shownSnackBars(window);
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown.front()->geometry().left(), 16);

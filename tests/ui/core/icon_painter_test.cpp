@@ -5,7 +5,7 @@
 
 #include "domain/models/channel_kind.h"
 #include "ui/core/icon_painter.h"
-#include "ui/core/sensor_icon.h"
+#include "ui/logic/sensor_icon.h"
 
 namespace quorvel {
 namespace {
@@ -40,6 +40,19 @@ TEST(IconPainterTest, DrawsOnlyInTheRequestedColourAtTheRequestedSize) {
     EXPECT_GT(opaque, 200);
     // A second request is served from the cache.
     EXPECT_EQ(IconPainter::pixmap("thermostat", 48, colour, 2.0).cacheKey(), icon.cacheKey());
+}
+
+TEST(IconPainterTest, KeepsABoundedNumberOfRenderings) {
+    // A theme transition asks for a new colour on every frame.
+    for (int step = 0; step < 2 * IconPainter::cacheCapacity; ++step) {
+        (void)IconPainter::pixmap("close", 20, QColor::fromHsv(step % 360, 200, step % 256));
+    }
+    EXPECT_EQ(IconPainter::cachedCount(), IconPainter::cacheCapacity);
+    // The latest are still served from the cache.
+    const QColor last = QColor::fromHsv((2 * IconPainter::cacheCapacity - 1) % 360, 200,
+                                        (2 * IconPainter::cacheCapacity - 1) % 256);
+    EXPECT_EQ(IconPainter::pixmap("close", 20, last).cacheKey(),
+              IconPainter::pixmap("close", 20, last).cacheKey());
 }
 
 }  // namespace

@@ -89,6 +89,17 @@ TEST(GaugePainterTest, ValueBeyondTheRangeStopsTheArcAtItsEnds) {
     EXPECT_NE(atMin, atMax);
 }
 
+// Only the inner arc is visible here: every other colour is transparent.
+TEST(GaugePainterTest, ADialTooSmallForItsInnerArcLeavesItOut) {
+    GaugeInputs innerArcOnly = voltmeter(1);
+    innerArcOnly.textPrimary = Qt::transparent;
+    innerArcOnly.color = Qt::transparent;
+    innerArcOnly.surface = Qt::transparent;
+    innerArcOnly.textMuted = Qt::red;
+    EXPECT_FALSE(anyInk(render(innerArcOnly, QSize(40, 24)))) << "radius 15.84";
+    EXPECT_TRUE(anyInk(render(innerArcOnly, QSize(300, 200))));
+}
+
 TEST(AnalogGaugeTest, SettingTheSameInputsSchedulesNoRepaint) {
     AnalogGauge gauge;
     gauge.resize(300, 200);

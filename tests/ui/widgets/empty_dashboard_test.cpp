@@ -3,15 +3,18 @@
 #include <QLabel>
 
 #include "l10n/app_localizations.h"
+#include "tests/support/published_models.h"
 #include "ui/widgets/empty_dashboard.h"
 
 namespace quorvel {
 namespace {
 
 TEST(EmptyDashboardTest, ShowsTitleAndHintInEitherLanguage) {
-    for (const char* language : {"zh", "en"}) {
-        const AppLocalizations& l10n = lookupAppLocalizations(language);
-        EmptyDashboard empty(AppPalette::light(0xFF3366CC), l10n);
+    for (const bool english : {false, true}) {
+        PublishedModels published;
+        published.locale->setEnglish(english);
+        const AppLocalizations& l10n = lookupAppLocalizations(english ? "en" : "zh");
+        EmptyDashboard empty(published.window);
         empty.resize(600, 400);
         EXPECT_EQ(empty.findChild<QLabel*>("emptyDashboardTitle")->text(),
                   QString::fromStdString(l10n.emptyDashboardTitle()));

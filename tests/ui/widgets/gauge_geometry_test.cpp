@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
+#include "ui/logic/gauge_scale.h"
 #include "ui/widgets/gauge_geometry.h"
-#include "ui/widgets/gauge_scale.h"
 
 namespace quorvel {
 namespace {
@@ -56,7 +57,7 @@ TEST(GaugeGeometryTest, TicksAndNeedleFollowTheSweep) {
     const QLineF first = g.tick(0, count);
     EXPECT_NEAR(QLineF(g.center, first.p2()).length(), 131, 1e-9);
     EXPECT_NEAR(QLineF(g.center, first.p1()).length(), 131 - 11.88, 1e-9);
-    EXPECT_NEAR(std::atan2(first.p2().y() - 160, first.p2().x() - 150) + 2 * 3.14159265358979323846,
+    EXPECT_NEAR(std::atan2(first.p2().y() - 160, first.p2().x() - 150) + 2 * std::numbers::pi,
                 gaugeStartAngle, 1e-9);
     // Minor ticks are 0.48 of a major one.
     EXPECT_NEAR(g.tick(1, count).length(), 0.48 * 11.88, 1e-9);

@@ -122,5 +122,37 @@ TEST(SignalPainterTest, BarsRiseFromTheBottomEdge) {
     EXPECT_TRUE(BatteryPainter(40, Qt::gray).shouldRepaint(BatteryPainter(std::nullopt, Qt::gray)));
 }
 
+// "At N % opacity" gives that opacity even when the colour handed in is already faded.
+TEST(RailPaintersTest, OpacitiesAreSetRatherThanMultiplied) {
+    const auto alphaAt = [](const auto& painter, QSizeF area, QPoint pixel) {
+        QImage image((area * 10).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter qpainter(&image);
+        qpainter.scale(10, 10);
+        painter.paint(qpainter, area);
+        qpainter.end();
+        return image.pixelColor(pixel).alphaF();
+    };
+    QColor faint(0x64, 0x74, 0x8B);
+    faint.setAlphaF(0.6F);
+    // The terminal of a battery without a level, and the charge of one at 50 %.
+    EXPECT_NEAR(alphaAt(BatteryPainter(std::nullopt, faint), BatteryPainter::size, {120, 35}), 0.5,
+                0.01);
+    EXPECT_NEAR(alphaAt(BatteryPainter(50, faint), BatteryPainter::size, {30, 35}), 0.78, 0.01);
+    QColor warning(0xD9, 0x77, 0x06);
+    warning.setAlphaF(0.9F);
+    // The lit first bar keeps the colour; the unlit last one is at 20 %.
+    EXPECT_NEAR(alphaAt(SignalPainter(1, warning), SignalPainter::size, {11, 90}), 0.9, 0.01);
+    EXPECT_NEAR(alphaAt(SignalPainter(1, warning), SignalPainter::size, {112, 60}), 0.2, 0.01);
+}
+
+TEST(MeterGlyphTest, TheLetterIsDrawnInsideTheOutline) {
+    EXPECT_EQ(MeterGlyph::letterArea(QRectF(0, 0, 46, 46)), QRectF(1, 1, 44, 44));
+    EXPECT_EQ(MeterGlyph::letterArea(QRectF(10, 20, 34, 40)), QRectF(11, 21, 32, 32));
+    const MeterLetterShape shape =
+        MeterLetterShape::forSize(true, MeterGlyph::letterArea(QRectF(0, 0, 46, 46)).size());
+    EXPECT_NEAR(shape.strokeWidth, 0.09 * 44, 1e-12);
+}
+
 }  // namespace
 }  // namespace quorvel

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "l10n/app_localizations.h"
+#include "tests/support/published_models.h"
 #include "ui/widgets/guide_dialog.h"
 #include "ui/widgets/meter_glyph.h"
 
@@ -27,12 +28,14 @@ QStringList labelTexts(const QWidget& root) {
 }
 
 TEST(GuideDialogTest, ShowsEveryTextInEitherLanguage) {
-    for (const char* language : {"zh", "en"}) {
-        const AppLocalizations& l10n = lookupAppLocalizations(language);
-        QWidget window;
+    for (const bool english : {false, true}) {
+        PublishedModels published;
+        published.locale->setEnglish(english);
+        const AppLocalizations& l10n = lookupAppLocalizations(english ? "en" : "zh");
+        QWidget& window = published.window;
         window.resize(1000, 900);
         window.show();
-        GuideDialog& dialog = showGuideDialog(window, AppPalette::light(0xFF3366CC), l10n, true);
+        GuideDialog& dialog = showGuideDialog(window);
         const QStringList texts = labelTexts(dialog);
         for (const std::string& expected :
              {l10n.guideTitle(), l10n.guideLead(), l10n.guidePowerOnTitle(),
@@ -61,11 +64,12 @@ TEST(GuideDialogTest, ShowsEveryTextInEitherLanguage) {
 }
 
 TEST(GuideDialogTest, ALowWindowLimitsTheHeightAndScrollsTheMiddle) {
-    QWidget window;
+    PublishedModels published;
+    published.theme->setMode(ThemeMode::dark);
+    QWidget& window = published.window;
     window.resize(420, 700);
     window.show();
-    GuideDialog& dialog =
-        showGuideDialog(window, AppPalette::dark(0xFF3366CC), lookupAppLocalizations("zh"), true);
+    GuideDialog& dialog = showGuideDialog(window);
     QApplication::processEvents();
     EXPECT_EQ(dialog.panel().height(), 602);
     EXPECT_EQ(dialog.panel().width(), 420 - 2 * GuideDialog::inset);
@@ -77,11 +81,12 @@ TEST(GuideDialogTest, ALowWindowLimitsTheHeightAndScrollsTheMiddle) {
 
 TEST(GuideDialogTest, CloseButtonGetStartedAndTheBarrierAllClose) {
     for (int way = 0; way < 3; ++way) {
-        QWidget window;
+        PublishedModels published;
+        published.locale->setEnglish(true);
+        QWidget& window = published.window;
         window.resize(900, 800);
         window.show();
-        GuideDialog& dialog = showGuideDialog(window, AppPalette::light(0xFF3366CC),
-                                              lookupAppLocalizations("en"), true);
+        GuideDialog& dialog = showGuideDialog(window);
         QSignalSpy closed(&dialog, &GuideDialog::closed);
         if (way == 0) {
             QTest::mouseClick(dialog.findChild<QToolButton*>("guideClose"), Qt::LeftButton);

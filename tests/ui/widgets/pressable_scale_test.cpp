@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QGraphicsDropShadowEffect>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
+#include "tests/support/published_models.h"
 #include "ui/widgets/pressable_scale.h"
 
 namespace quorvel {
@@ -24,13 +26,13 @@ protected:
         QApplication::sendEvent(&button, &event);
     }
 
-    QWidget window;
+    PublishedModels published{true};
+    QWidget& window = published.window;
     QPushButton button{"Go", &window};
 };
 
 TEST_F(PressableScaleTest, PressShrinksAndReleaseRestoresWithTheClickStillDelivered) {
-    PressableScale feedback(button,
-                            {.enabled = true, .hoverOpacity = 0.96, .reducedMotion = false});
+    PressableScale feedback(button, {.enabled = true, .hoverOpacity = 0.96});
     QSignalSpy clicks(&button, &QPushButton::clicked);
     QTest::mousePress(&button, Qt::LeftButton);
     EXPECT_TRUE(feedback.shownPressed());
@@ -46,8 +48,7 @@ TEST_F(PressableScaleTest, PressShrinksAndReleaseRestoresWithTheClickStillDelive
 }
 
 TEST_F(PressableScaleTest, MouseHoverFadesAndShowsTheClickCursor) {
-    PressableScale feedback(button,
-                            {.enabled = true, .hoverOpacity = 0.96, .reducedMotion = false});
+    PressableScale feedback(button, {.enabled = true, .hoverOpacity = 0.96});
     enter();
     EXPECT_TRUE(feedback.shownHovered());
     EXPECT_DOUBLE_EQ(feedback.targetOpacity(), 0.96);
@@ -60,16 +61,19 @@ TEST_F(PressableScaleTest, MouseHoverFadesAndShowsTheClickCursor) {
 }
 
 TEST_F(PressableScaleTest, ReducedMotionOrDisabledShowsNoFeedback) {
-    for (const PressableScale::Options options :
-         {PressableScale::Options{.enabled = true, .hoverOpacity = 0.96, .reducedMotion = true},
-          PressableScale::Options{
-              .enabled = false, .hoverOpacity = 0.96, .reducedMotion = false}}) {
-        QWidget holder;
+    struct Case {
+        bool animate;
+        bool enabled;
+    };
+    for (const Case c :
+         {Case{.animate = false, .enabled = true}, Case{.animate = true, .enabled = false}}) {
+        PublishedModels models(c.animate);
+        QWidget& holder = models.window;
         holder.setGeometry(400, 400, 200, 100);
         QPushButton other("Other", &holder);
         other.setGeometry(20, 20, 120, 40);
         holder.show();
-        PressableScale feedback(other, options);
+        PressableScale feedback(other, {.enabled = c.enabled, .hoverOpacity = 0.96});
         QEnterEvent event(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
         QApplication::sendEvent(&other, &event);
         QTest::mousePress(&other, Qt::LeftButton);
@@ -83,7 +87,7 @@ TEST_F(PressableScaleTest, ReducedMotionOrDisabledShowsNoFeedback) {
 }
 
 TEST_F(PressableScaleTest, DisablingWhilePressedClearsThePress) {
-    PressableScale feedback(button, {.enabled = true, .hoverOpacity = 1.0, .reducedMotion = false});
+    PressableScale feedback(button, {.enabled = true, .hoverOpacity = 1.0});
     QTest::mousePress(&button, Qt::LeftButton);
     ASSERT_TRUE(feedback.pressed());
     feedback.setEnabled(false);
@@ -93,14 +97,40 @@ TEST_F(PressableScaleTest, DisablingWhilePressedClearsThePress) {
 }
 
 TEST_F(PressableScaleTest, TouchPressesButNeverHovers) {
-    PressableScale feedback(button,
-                            {.enabled = true, .hoverOpacity = 0.96, .reducedMotion = false});
+    PressableScale feedback(button, {.enabled = true, .hoverOpacity = 0.96});
     QPointingDevice* touchscreen = QTest::createTouchDevice();
     QTest::touchEvent(&button, touchscreen).press(0, QPoint(10, 10));
     EXPECT_TRUE(feedback.shownPressed());
     EXPECT_FALSE(feedback.shownHovered());
     QTest::touchEvent(&button, touchscreen).release(0, QPoint(10, 10));
     EXPECT_FALSE(feedback.pressed());
+}
+
+TEST_F(PressableScaleTest, KeepsTheShadowAndCursorTheWidgetAlreadyHas) {
+    auto* card = new QWidget(&window);
+    card->setGeometry(150, 10, 40, 30);
+    card->setAutoFillBackground(true);
+    card->setPalette(QPalette(Qt::blue));
+    auto* shadow = new QGraphicsDropShadowEffect;
+    shadow->setColor(Qt::black);
+    shadow->setOffset(0, 12);
+    shadow->setBlurRadius(0);
+    card->setGraphicsEffect(shadow);
+    PressableScale feedback(*card, {.enabled = true, .hoverOpacity = 1.0});
+    card->show();
+
+    const QImage shot = window.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(170, 20), QColor(Qt::blue));
+    EXPECT_EQ(shot.pixelColor(170, 46), QColor(Qt::black)) << "the shadow below the widget";
+    EXPECT_NE(shot.pixelColor(170, 5), QColor(Qt::black));
+
+    PressableScale hovering(button, {.enabled = true, .hoverOpacity = 1.0});
+    button.setCursor(Qt::CrossCursor);
+    enter();
+    EXPECT_EQ(button.cursor().shape(), Qt::PointingHandCursor);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&button, &leave);
+    EXPECT_EQ(button.cursor().shape(), Qt::CrossCursor);
 }
 
 }  // namespace

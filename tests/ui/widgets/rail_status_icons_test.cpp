@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/published_models.h"
+#include "ui/core/painting.h"
 #include "ui/widgets/rail_status_icons.h"
 
 namespace quorvel {
@@ -7,7 +9,7 @@ namespace {
 
 TEST(RailStatusIconsTest, BatteryColourWarnsAtLowCharge) {
     const AppPalette palette = AppPalette::dark(0xFF5599EE);
-    QColor faint = QColor::fromRgba(palette.textMuted);
+    QColor faint = qColor(palette.textMuted);
     faint.setAlphaF(0.6F);
     struct Case {
         std::optional<int> level;
@@ -15,12 +17,12 @@ TEST(RailStatusIconsTest, BatteryColourWarnsAtLowCharge) {
     };
     const Case cases[] = {
         {std::nullopt, faint},
-        {0, QColor::fromRgba(palette.danger)},
-        {15, QColor::fromRgba(palette.danger)},
-        {16, QColor::fromRgba(palette.warning)},
-        {30, QColor::fromRgba(palette.warning)},
-        {31, QColor::fromRgba(palette.textMuted)},
-        {100, QColor::fromRgba(palette.textMuted)},
+        {0, qColor(palette.danger)},
+        {15, qColor(palette.danger)},
+        {16, qColor(palette.warning)},
+        {30, qColor(palette.warning)},
+        {31, qColor(palette.textMuted)},
+        {100, qColor(palette.textMuted)},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(RailStatusIcons::batteryColor(c.level, palette).rgba(), c.expected.rgba())
@@ -41,15 +43,16 @@ TEST(RailStatusIconsTest, SignalBarsAndColourFromStrength) {
         EXPECT_EQ(RailStatusIcons::signalBars(c.rssi), c.bars) << c.rssi.value_or(0);
     }
     const AppPalette palette = AppPalette::light(0xFF5599EE);
-    QColor weak = QColor::fromRgba(palette.warning);
+    QColor weak = qColor(palette.warning);
     weak.setAlphaF(0.9F);
     EXPECT_EQ(RailStatusIcons::signalColor(0, palette).rgba(), weak.rgba());
     EXPECT_EQ(RailStatusIcons::signalColor(1, palette).rgba(), weak.rgba());
-    EXPECT_EQ(RailStatusIcons::signalColor(2, palette), QColor::fromRgba(palette.textMuted));
+    EXPECT_EQ(RailStatusIcons::signalColor(2, palette), qColor(palette.textMuted));
 }
 
 TEST(RailStatusIconsTest, BatterySitsTwoPixelsAboveTheSignal) {
-    RailStatusIcons icons(50, -60, AppPalette::light(0xFF5599EE));
+    PublishedModels published;
+    RailStatusIcons icons(50, -60, published.window);
     EXPECT_EQ(icons.size(), QSize(13, 7 + 2 + 10));
 }
 

@@ -1,0 +1,163 @@
+#include "l10n/display_texts.h"
+
+#include <array>
+#include <utility>
+
+namespace quorvel {
+namespace {
+
+using Message = std::string (AppLocalizations::*)() const;
+
+std::string withAlias(std::string name, std::optional<int> alias) {
+    if (alias) {
+        name += ' ';
+        name += std::to_string(*alias);
+    }
+    return name;
+}
+
+}  // namespace
+
+std::string deviceClassName(const AppLocalizations& l10n, DeviceClass deviceClass) {
+    switch (deviceClass) {
+        case DeviceClass::dcVoltmeter:
+            return l10n.deviceClassDcVoltmeter();
+        case DeviceClass::dcAmmeter:
+            return l10n.deviceClassDcAmmeter();
+        case DeviceClass::acVoltmeter:
+            return l10n.deviceClassAcVoltmeter();
+        case DeviceClass::acAmmeter:
+            return l10n.deviceClassAcAmmeter();
+        case DeviceClass::resistanceMeter:
+            return l10n.deviceClassResistanceMeter();
+        case DeviceClass::powerMeter:
+            return l10n.deviceClassPowerMeter();
+        case DeviceClass::energyMeter:
+            return l10n.deviceClassEnergyMeter();
+        case DeviceClass::thermometer:
+            return l10n.deviceClassThermometer();
+        case DeviceClass::frequencyMeter:
+            return l10n.deviceClassFrequencyMeter();
+        case DeviceClass::forceSensor:
+            return l10n.deviceClassForceSensor();
+        case DeviceClass::weightScale:
+            return l10n.deviceClassWeightScale();
+        case DeviceClass::pressureSensor:
+            return l10n.deviceClassPressureSensor();
+        case DeviceClass::humiditySensor:
+            return l10n.deviceClassHumiditySensor();
+        case DeviceClass::lightMeter:
+            return l10n.deviceClassLightMeter();
+        case DeviceClass::phMeter:
+            return l10n.deviceClassPhMeter();
+        case DeviceClass::multimeter:
+            return l10n.deviceClassMultimeter();
+        case DeviceClass::strainGauge:
+            return l10n.deviceClassStrainGauge();
+        case DeviceClass::generic:
+        case DeviceClass::unknown:
+            break;
+    }
+    return l10n.deviceClassGeneric();
+}
+
+std::string channelKindName(const AppLocalizations& l10n, ChannelKind kind) {
+    switch (kind) {
+        case ChannelKind::voltage:
+            return l10n.channelKindVoltage();
+        case ChannelKind::current:
+            return l10n.channelKindCurrent();
+        case ChannelKind::resistance:
+            return l10n.channelKindResistance();
+        case ChannelKind::power:
+            return l10n.channelKindPower();
+        case ChannelKind::temperature:
+            return l10n.channelKindTemperature();
+        case ChannelKind::frequency:
+            return l10n.channelKindFrequency();
+        case ChannelKind::dutyCycle:
+            return l10n.channelKindDutyCycle();
+        case ChannelKind::energy:
+            return l10n.channelKindEnergy();
+        case ChannelKind::force:
+            return l10n.channelKindForce();
+        case ChannelKind::weight:
+            return l10n.channelKindWeight();
+        case ChannelKind::pressure:
+            return l10n.channelKindPressure();
+        case ChannelKind::humidity:
+            return l10n.channelKindHumidity();
+        case ChannelKind::illuminance:
+            return l10n.channelKindIlluminance();
+        case ChannelKind::ph:
+            return l10n.channelKindPh();
+        case ChannelKind::strain:
+            return l10n.channelKindStrain();
+        case ChannelKind::custom:
+            break;
+    }
+    return l10n.channelKindCustom();
+}
+
+std::optional<std::string> measurementStatusText(const AppLocalizations& l10n,
+                                                 std::uint8_t status) {
+    // Most important first: a fault makes every other condition meaningless.
+    static constexpr std::array<std::pair<std::uint8_t, Message>, 7> conditions{{
+        {0x08, &AppLocalizations::measurementHardwareFault},
+        {0x01, &AppLocalizations::measurementOverRange},
+        {0x10, &AppLocalizations::measurementOverload},
+        {0x02, &AppLocalizations::measurementUnderRange},
+        {0x20, &AppLocalizations::measurementReversedPolarity},
+        {0x80, &AppLocalizations::measurementCalibrating},
+        {0x04, &AppLocalizations::measurementUnstable},
+    }};
+    for (const auto& [bit, text] : conditions) {
+        if ((status & bit) != 0) {
+            return (l10n.*text)();
+        }
+    }
+    return std::nullopt;
+}
+
+std::string sensorStatusText(const AppLocalizations& l10n, SensorStatusKind kind) {
+    switch (kind) {
+        case SensorStatusKind::needsAttention:
+            return l10n.sensorStatusNeedsAttention();
+        case SensorStatusKind::streaming:
+            return l10n.sensorStatusStreaming();
+        case SensorStatusKind::connected:
+            return l10n.sensorStatusConnected();
+        case SensorStatusKind::disconnected:
+            break;
+    }
+    return l10n.sensorStatusDisconnected();
+}
+
+std::string sensorDisplayName(const AppLocalizations& l10n, const DeviceInfo& info,
+                              std::optional<int> alias) {
+    const DeviceClass deviceClass = info.deviceClass();
+    std::string name = !info.name.empty() && info.name != label(deviceClass)
+                           ? info.name
+                           : deviceClassName(l10n, deviceClass);
+    return withAlias(std::move(name), alias);
+}
+
+std::string snapshotColumnLabel(const AppLocalizations& l10n, const SnapshotEntry& entry) {
+    const DeviceClass deviceClass = deviceClassFromId(entry.deviceClassId);
+    std::string text = entry.sensorName.empty() || entry.sensorName == label(deviceClass)
+                           ? deviceClassName(l10n, deviceClass)
+                           : entry.sensorName;
+    text = withAlias(std::move(text), entry.alias);
+
+    const ChannelKind kind = channelKindFromId(entry.channelKindId);
+    const std::string channel = entry.channelName.empty() || entry.channelName == label(kind)
+                                    ? channelKindName(l10n, kind)
+                                    : entry.channelName;
+    if (!channel.empty()) {
+        text += " · ";
+        text += channel;
+    }
+    return text;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+#include "ui/widgets/gauge_painter.h"
+
+namespace quorvel {
+
+// What the digital readout shows, resolved by the card into texts and colours.
+struct DigitalReadout {
+    // "--" while there is no value.
+    QString valueText = QStringLiteral("--");
+    bool hasValue = false;
+    QString unit;
+    QColor sensorColor;
+    QString statusLine;
+    QColor statusDotColor;
+    bool abnormal = false;
+    bool compact = false;
+
+    bool operator==(const DigitalReadout&) const = default;
+};
+
+// Everything a display body may show; each body uses its part.
+struct CardBodyInputs {
+    DigitalReadout readout;
+    GaugeInputs gauge;
+};
+
+// The area of a card below its header that shows the value. It is opaque (it paints the card's
+// surface), so repainting it never repaints the card or the canvas behind it.
+class CardBody : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CardBody(QWidget* parent);
+
+    virtual void setInputs(const CardBodyInputs& inputs) = 0;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,17 @@
+#include "ui/features/card/display_mode.h"
+
+namespace quorvel {
+
+std::string displayModeLabel(const AppLocalizations& l10n, DisplayMode mode) {
+    switch (mode) {
+        case DisplayMode::digital:
+            return l10n.displayModeDigital();
+        case DisplayMode::analog:
+            return l10n.displayModeAnalog();
+        case DisplayMode::hybrid:
+            return l10n.displayModeHybrid();
+    }
+    return l10n.displayModeDigital();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,58 @@
+#include "ui/features/sheets/icon_button.h"
+
+#include <QPainter>
+
+#include "ui/core/active_localizations.h"
+#include "ui/core/active_theme.h"
+#include "ui/core/icon_painter.h"
+#include "ui/core/painting.h"
+#include "ui/core/qt_theme.h"
+#include "ui/core/watch.h"
+
+namespace quorvel {
+
+IconButton::IconButton(QString iconName, Text tooltip, QWidget* parent, int iconSize)
+    : QToolButton(parent),
+      iconName_(std::move(iconName)),
+      tooltip_(std::move(tooltip)),
+      iconSize_(iconSize) {
+    setProperty("variant", "icon");
+    setFixedSize(40, 40);
+    setAutoRaise(true);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    watchAppearance(*this, [this] { refresh(); });
+    refresh();
+}
+
+void IconButton::setTooltipSource(Text tooltip) {
+    tooltip_ = std::move(tooltip);
+    refresh();
+}
+
+void IconButton::refresh() {
+    const QString text = tooltip_(activeLocalizations(*this));
+    setToolTip(text);
+    setAccessibleName(text);
+}
+
+void IconButton::paintEvent(QPaintEvent* event) {
+    QToolButton::paintEvent(event);
+    QPainter painter(this);
+    QColor color = qColor(appPalette(*this).textMuted);
+    if (!isEnabled()) {
+        color = withAlpha(color, 0.5);
+    }
+    const QRectF area((width() - iconSize_) / 2.0, (height() - iconSize_) / 2.0, iconSize_,
+                      iconSize_);
+    IconPainter::paint(painter, area, iconName_, color);
+    if (hasFocus()) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(
+            qColor(readModel<ActiveTheme>(*this).theme().color(color::ColorRole::primary)), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 12, 12);
+    }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+namespace quorvel {
+
+class AccentDot;
+class LiveButton;
+class SegmentedControl;
+
+// The appearance sheet: display mode, language and accent colour, each applied and stored at
+// once, and the reset-layout command. Follows the theme and language while open.
+class SettingsSheet final : public QWidget {
+public:
+    static constexpr int maxWidth = 480;
+
+    // `onResetLayout` runs when the user resets the layout, before the sheet closes.
+    static SettingsSheet& open(QWidget& from, std::function<void()> onResetLayout);
+
+    [[nodiscard]] SegmentedControl& modeControl() const { return *mode_; }
+    [[nodiscard]] SegmentedControl& languageControl() const { return *language_; }
+    [[nodiscard]] const std::vector<AccentDot*>& dots() const { return dots_; }
+    [[nodiscard]] LiveButton& resetButton() const { return *reset_; }
+
+private:
+    SettingsSheet(QWidget* parent, std::function<void()> onResetLayout);
+
+    void rebuild();
+    void resetLayout();
+
+    std::function<void()> onResetLayout_;
+    SegmentedControl* mode_;
+    SegmentedControl* language_;
+    std::vector<AccentDot*> dots_;
+    LiveButton* reset_;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+namespace quorvel {
+
+class IconButton;
+class LiveButton;
+class LiveLabel;
+
+// The record sheet's header: title and a line on the rows, then, while there are rows, the
+// export and clear buttons, and always the close button. Follows the recorder.
+class SheetHeader final : public QWidget {
+public:
+    explicit SheetHeader(QWidget* parent);
+
+    [[nodiscard]] LiveButton& exportButton() const { return *export_; }
+    [[nodiscard]] IconButton& clearButton() const { return *clear_; }
+    [[nodiscard]] IconButton& closeButton() const { return *close_; }
+    [[nodiscard]] LiveLabel& summary() const { return *summary_; }
+
+private:
+    void rebuild();
+
+    LiveLabel* summary_;
+    LiveButton* export_;
+    IconButton* clear_;
+    IconButton* close_;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,119 @@
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QPainter>
+#include <cstdio>
+#include <vector>
+
+#include "tests/support/published_models.h"
+#include "tests/ui/features/canvas/stand_in_card.h"
+#include "ui/features/canvas/canvas_slot.h"
+#include "ui/features/canvas/logic/minimum_canvas_size.h"
+#include "ui/features/canvas/resize_handle.h"
+#include "ui/features/canvas/sensor_canvas.h"
+#include "ui/logic/theme_controller.h"
+
+namespace quorvel {
+namespace {
+
+// Renders the canvas with stand-in cards to PNG files, so that it can be looked at without a
+// display: quorvel_canvas_gallery <folder>.
+class Gallery {
+public:
+    Gallery(ThemeMode mode, QString folder) : folder_(std::move(folder)) {
+        models_.theme->setMode(mode);
+        prefix_ = mode == ThemeMode::dark ? "dark" : "light";
+    }
+
+    // `count` cards in a canvas of `size`; `gesture` acts on it before the picture is taken.
+    template <typename Gesture>
+    void shoot(const QString& name, int count, QSize size, Gesture gesture) {
+        root_.resize(size);
+        SensorCanvas canvas(
+            [](const std::shared_ptr<SensorController>& sensor, std::function<void()> onRemove,
+               QWidget* parent) { return new StandInCard(sensor, std::move(onRemove), parent); },
+            [](const std::string&) {}, &root_);
+        canvas.setGeometry(QRect(QPoint(), size));
+        std::vector<std::shared_ptr<SensorController>> sensors;
+        for (int i = 0; i < count; ++i) {
+            sensors.push_back(idleSensor(models_.loop, "demo-" + std::to_string(i),
+                                         "Sensor " + std::to_string(i + 1)));
+        }
+        canvas.setSensors(sensors);
+        root_.show();
+        gesture(canvas);
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor::fromRgba(appPalette(root_).background));
+        canvas.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        const QString path = QDir(folder_).filePath(prefix_ + "-" + name + ".png");
+        image.save(path);
+        std::printf("%s\n", qPrintable(path));
+    }
+
+private:
+    PublishedModels models_{false};
+    QWidget& root_ = models_.window;
+    QString folder_;
+    QString prefix_;
+};
+
+void send(QWidget& target, QWidget& canvas, QEvent::Type type, QPoint at) {
+    const QPointF global = canvas.mapToGlobal(QPointF(at));
+    QMouseEvent event(type, target.mapFromGlobal(global), global,
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&target, &event);
+}
+
+void pull(QWidget& target, QWidget& canvas, QPoint from, QPoint by, bool release) {
+    send(target, canvas, QEvent::MouseButtonPress, from);
+    for (int step = 1; step <= 4; ++step) {
+        send(target, canvas, QEvent::MouseMove, from + by * step / 4);
+    }
+    if (release) {
+        send(target, canvas, QEvent::MouseButtonRelease, from + by);
+    }
+}
+
+CanvasSlot& firstSlot(SensorCanvas& canvas) {
+    return *static_cast<CanvasSlot*>(canvas.cardOf("demo-0")->parentWidget());
+}
+
+}  // namespace
+}  // namespace quorvel
+
+int main(int argc, char* argv[]) {
+    using namespace quorvel;
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    const auto none = [](SensorCanvas&) {};
+    for (const ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
+        Gallery gallery(mode, folder);
+        for (const int count : {1, 3, 8}) {
+            const CanvasSize compact = minimumCanvasSize(count);
+            gallery.shoot(QString("%1-cards-1280x720").arg(count), count, QSize(1280, 720), none);
+            gallery.shoot(QString("%1-cards-compact").arg(count), count,
+                          QSize(static_cast<int>(compact.width), static_cast<int>(compact.height)),
+                          none);
+        }
+        gallery.shoot("drag", 5, QSize(1280, 720), [](SensorCanvas& canvas) {
+            CanvasSlot& slot = firstSlot(canvas);
+            const QPoint from = slot.geometry().topLeft() + QPoint(150, 30);
+            pull(*slot.card(), canvas, from, QPoint(500, 330), false);
+        });
+        gallery.shoot("2x2", 4, QSize(1280, 720), [](SensorCanvas& canvas) {
+            CanvasSlot& slot = firstSlot(canvas);
+            const QPoint grip = slot.geometry().topLeft() + slot.grip().geometry().center();
+            const Grid& grid = *canvas.state().grid();
+            pull(slot.grip(), canvas, grip,
+                 QPoint(static_cast<int>(grid.cellWidth + grid.gap),
+                        static_cast<int>(grid.cellHeight + grid.gap)),
+                 true);
+        });
+    }
+    return 0;
+}

@@ -1,0 +1,414 @@
+#include "ui/features/card/sensor_card.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMenu>
+#include <QPaintEvent>
+#include <QTest>
+#include <chrono>
+#include <map>
+#include <memory>
+
+#include "ui/core/painting.h"
+#include "ui/features/card/analog_body.h"
+#include "tests/ui/features/card/card_test_bench.h"
+#include "ui/features/card/digital_body.h"
+#include "ui/features/card/hybrid_body.h"
+#include "ui/features/card/mode_button.h"
+#include "ui/features/card/mode_switch.h"
+#include "ui/widgets/analog_gauge.h"
+
+namespace quorvel {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::CardTestBench;
+using testing::voltmeterInfo;
+
+QStringList entryTexts(const QMenu& menu) {
+    QStringList texts;
+    for (const QAction* action : menu.actions()) {
+        texts << (action->isSeparator() ? QStringLiteral("|") : action->text());
+    }
+    return texts;
+}
+
+QAction* entry(const QMenu& menu, const QString& value) {
+    for (QAction* action : menu.actions()) {
+        if (action->data().toString() == value) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+// The message of the snack bar on screen, if any; the ones it replaced are hidden.
+QString snackBarText(const QWidget& window) {
+    for (const QLabel* label :
+         window.findChildren<QLabel*>(QStringLiteral("compactSnackBarText"))) {
+        if (label->parentWidget()->isVisible()) {
+            return label->text();
+        }
+    }
+    return {};
+}
+
+class SensorCardTest : public ::testing::Test {
+protected:
+    SensorCard& cardFor(std::shared_ptr<SensorController> sensor, QSize size = {400, 300}) {
+        auto* card = new SensorCard(
+            std::move(sensor), [this] { ++removals; }, &bench.root);
+        card->setGeometry(QRect(QPoint(20, 20), size));
+        card->show();
+        bench.root.show();
+        bench.settle();
+        return *card;
+    }
+
+    CardTestBench bench;
+    int removals = 0;
+};
+
+TEST_F(SensorCardTest, SizeClassAndModeSwitchFormFollowTheCardsSize) {
+    struct Case {
+        QSize size;
+        bool compact;
+        bool compactSwitch;
+    };
+    const Case cases[] = {
+        {{320, 400}, true, true},   {{340, 240}, true, true},  {{340, 260}, false, true},
+        {{400, 260}, false, false}, {{330, 250}, false, true}, {{329, 300}, true, true},
+        {{380, 250}, false, false}, {{379, 300}, false, true}, {{600, 249}, true, true},
+    };
+    SensorCard& card = cardFor(bench.demoSensor());
+    for (const Case& c : cases) {
+        card.resize(c.size);
+        bench.settle();
+        SCOPED_TRACE(::testing::PrintToString(c.size.width()) + "x" +
+                     ::testing::PrintToString(c.size.height()));
+        EXPECT_EQ(card.compact(), c.compact);
+        EXPECT_EQ(card.modeSwitch().compact(), c.compactSwitch);
+        EXPECT_EQ(card.modeSwitch().menuButton().isVisible(), c.compactSwitch);
+        EXPECT_EQ(card.modeSwitch().button(DisplayMode::analog).isVisible(), !c.compactSwitch);
+        const auto* digital = dynamic_cast<const DigitalBody*>(&card.body());
+        ASSERT_NE(digital, nullptr);
+        EXPECT_EQ(digital->readout().compact, c.compact);
+    }
+}
+
+TEST_F(SensorCardTest, MenuEntriesFollowTheSensorsStateWhenTheMenuOpens) {
+    bench.setEnglish(true);
+    SensorCard& card = cardFor(bench.demoSensor());
+
+    QMenu* menu = card.openMenu();
+    EXPECT_EQ(entryTexts(*menu),
+              QStringList({"Pause streaming", "Zero", "Identify", "|", "Remove"}));
+    for (QAction* action : menu->actions()) {
+        EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
+        if (!action->isSeparator()) {
+            EXPECT_EQ(menu->actionGeometry(action).height(), SensorCard::menuRowHeight);
+        }
+    }
+    menu->close();
+
+    card.handleMenu(QStringLiteral("stream"));
+    bench.settle();
+    menu = card.openMenu();
+    EXPECT_EQ(menu->actions().front()->text(), "Resume streaming");
+    menu->close();
+
+    bench.setEnglish(false);
+    menu = card.openMenu();
+    EXPECT_EQ(entryTexts(*menu), QStringList({"继续上报", "校零", "闪烁定位", "|", "移除"}));
+    menu->close();
+}
+
+TEST_F(SensorCardTest, ZeroIsOfferedOnlyForAChannelThatCanBeZeroed) {
+    bench.setEnglish(true);
+    const auto sensor = bench.scriptedSensor();
+    bench.start(sensor, voltmeterInfo(ChannelDescriptor::flagPrimary), false);
+    SensorCard& card = cardFor(sensor.controller);
+    QMenu* menu = card.openMenu();
+    EXPECT_EQ(menu->actions().front()->text(), "Resume streaming");
+    EXPECT_FALSE(entry(*menu, "zero")->isEnabled());
+    EXPECT_TRUE(entry(*menu, "identify")->isEnabled());
+    menu->close();
+}
+
+TEST_F(SensorCardTest, WithoutAChannelOnlyRemoveActsAndTheDigitalBodyShowsVoltage) {
+    bench.setEnglish(true);
+    const auto sensor = bench.scriptedSensor();
+    SensorCard& card = cardFor(sensor.controller);
+    card.setMode(DisplayMode::analog);
+    bench.settle();
+
+    EXPECT_FALSE(card.descriptor());
+    ASSERT_NE(dynamic_cast<const DigitalBody*>(&card.body()), nullptr);
+    const auto& readout = dynamic_cast<const DigitalBody&>(card.body()).readout();
+    EXPECT_EQ(readout.valueText, "--");
+    EXPECT_EQ(readout.unit, "");
+    EXPECT_EQ(readout.statusLine, "Connecting");
+    EXPECT_EQ(readout.sensorColor, qColor(bench.activeTheme.palette().accentPrimary));
+
+    QMenu* menu = card.openMenu();
+    for (const char* value : {"stream", "zero", "identify"}) {
+        EXPECT_FALSE(entry(*menu, value)->isEnabled()) << value;
+    }
+    const std::size_t writes = sensor.link->writes().size();
+    card.handleMenu(QStringLiteral("identify"));
+    EXPECT_EQ(sensor.link->writes().size(), writes);
+
+    QAction* remove = entry(*menu, "remove");
+    ASSERT_TRUE(remove->isEnabled());
+    remove->trigger();
+    bench.settle();
+    EXPECT_EQ(removals, 1);
+}
+
+TEST_F(SensorCardTest, BeforeTheFirstReadingTheNeedleRestsAtTheStartOfTheRange) {
+    bench.setEnglish(true);
+    const auto sensor = bench.scriptedSensor();
+    bench.start(sensor, voltmeterInfo(ChannelDescriptor::flagZeroable), false);
+    SensorCard& card = cardFor(sensor.controller);
+    ASSERT_TRUE(card.descriptor());
+    EXPECT_EQ(card.descriptor()->channel, 0);
+    card.setMode(DisplayMode::analog);
+    bench.settle();
+    const auto* analog = dynamic_cast<const AnalogBody*>(&card.body());
+    ASSERT_NE(analog, nullptr);
+    EXPECT_EQ(analog->gauge().inputs().value, 0.0) << "the needle rests at the start";
+    EXPECT_EQ(analog->gauge().inputs().max, 20.0);
+    EXPECT_EQ(analog->gauge().inputs().unit, "V");
+}
+
+TEST_F(SensorCardTest, ARepeatedChoiceWhileAnActionRunsIsIgnored) {
+    bench.setEnglish(true);
+    const auto sensor = bench.scriptedSensor();
+    bench.start(sensor, voltmeterInfo(ChannelDescriptor::flagZeroable), true);
+    SensorCard& card = cardFor(sensor.controller);
+    const std::size_t writes = sensor.link->writes().size();
+
+    card.handleMenu(QStringLiteral("stream"));
+    card.handleMenu(QStringLiteral("stream"));
+    bench.settle();
+    EXPECT_TRUE(card.busy());
+    EXPECT_EQ(sensor.link->writes().size(), writes + 1) << "one stop request";
+    EXPECT_EQ(snackBarText(bench.root), "");
+
+    bench.reply(sensor, MessageType::setStream, CardTestBench::streamAnswer(false));
+    EXPECT_FALSE(card.busy());
+    EXPECT_EQ(snackBarText(bench.root), "Streaming paused");
+
+    card.handleMenu(QStringLiteral("stream"));
+    bench.settle();
+    EXPECT_EQ(sensor.link->writes().size(), writes + 2) << "usable again once finished";
+}
+
+TEST_F(SensorCardTest, ActionsReportTheirOutcomeInTheInterfaceLanguage) {
+    struct Case {
+        bool english;
+        const char* blinking;
+        const char* failedPrefix;
+    };
+    for (const Case& c : {Case{false, "已让传感器闪烁", "操作失败："},
+                          Case{true, "Sensor is blinking", "Operation failed: "}}) {
+        bench.setEnglish(c.english);
+        const auto sensor = bench.scriptedSensor();
+        bench.start(sensor, voltmeterInfo(ChannelDescriptor::flagZeroable), true);
+        SensorCard& card = cardFor(sensor.controller);
+
+        card.handleMenu(QStringLiteral("identify"));
+        bench.settle();
+        bench.reply(sensor, MessageType::identify, {0});
+        EXPECT_EQ(snackBarText(bench.root), QString::fromUtf8(c.blinking));
+
+        card.handleMenu(QStringLiteral("zero"));
+        bench.loop.advance(3s);
+        bench.settle();
+        ASSERT_TRUE(sensor.controller->lastError());
+        EXPECT_EQ(snackBarText(bench.root),
+                  QString::fromUtf8(c.failedPrefix) +
+                      QString::fromStdString(*sensor.controller->lastError()));
+        EXPECT_FALSE(card.busy());
+        delete &card;
+    }
+}
+
+TEST_F(SensorCardTest, ACardRemovedWhileItsActionRunsShowsNothing) {
+    const auto sensor = bench.scriptedSensor();
+    bench.start(sensor, voltmeterInfo(ChannelDescriptor::flagZeroable), true);
+    auto* card = &cardFor(sensor.controller);
+    card->handleMenu(QStringLiteral("identify"));
+    bench.settle();
+    delete card;
+    bench.reply(sensor, MessageType::identify, {0});
+    EXPECT_EQ(snackBarText(bench.root), "");
+}
+
+TEST_F(SensorCardTest, StatusShowsCheckOnlyWhileConnected) {
+    bench.setEnglish(true);
+    const auto sensor = bench.scriptedSensor();
+    bench.start(sensor, voltmeterInfo(ChannelDescriptor::flagZeroable), true);
+    SensorCard& card = cardFor(sensor.controller);
+    bench.measure(sensor, 0, 1234);
+    const auto& readout = dynamic_cast<const DigitalBody&>(card.body()).readout();
+    EXPECT_EQ(readout.valueText, "12.34");
+    EXPECT_EQ(readout.statusLine, "Live");
+
+    startWithoutWaiting(sensor.controller->identify());
+    bench.loop.advance(3s);
+    bench.settle();
+    EXPECT_EQ(readout.statusLine, "Check");
+    EXPECT_EQ(readout.statusDotColor, qColor(bench.activeTheme.palette().danger));
+    EXPECT_TRUE(card.accessibleName().contains("Check"));
+
+    sensor.link->reportConnection(false);
+    bench.settle();
+    EXPECT_EQ(readout.statusLine, "Disconnected");
+    EXPECT_EQ(readout.statusDotColor, qColor(bench.activeTheme.palette().textMuted));
+}
+
+TEST_F(SensorCardTest, AnAbnormalReadingNamesItsCondition) {
+    bench.setEnglish(true);
+    const auto sensor = bench.scriptedSensor();
+    bench.start(sensor, voltmeterInfo(0), true);
+    SensorCard& card = cardFor(sensor.controller);
+    const auto& readout = dynamic_cast<const DigitalBody&>(card.body()).readout();
+    struct Case {
+        std::uint8_t status;
+        const char* line;
+        bool abnormal;
+    };
+    for (const Case& c : {Case{0x01, "Over range", true}, Case{0x09, "Hardware fault", true},
+                          Case{0x04, "Live", false}}) {
+        bench.measure(sensor, 0, 2500, c.status);
+        EXPECT_EQ(readout.statusLine, c.line);
+        EXPECT_EQ(readout.abnormal, c.abnormal);
+    }
+}
+
+TEST_F(SensorCardTest, ControlsAndTheCardAreNamedInTheInterfaceLanguage) {
+    SensorCard& card = cardFor(bench.demoSensor(), {420, 300});
+    EXPECT_EQ(card.moreButton().accessibleName(), "更多操作");
+    EXPECT_EQ(card.modeSwitch().button(DisplayMode::digital).accessibleName(), "数字显示");
+    EXPECT_EQ(card.modeSwitch().menuButton().accessibleName(), "显示模式");
+    EXPECT_TRUE(card.accessibleName().startsWith("电压表"));
+    EXPECT_TRUE(card.accessibleName().endsWith("采集中"));
+
+    bench.setEnglish(true);
+    bench.settle();
+    EXPECT_EQ(card.moreButton().accessibleName(), "More actions");
+    EXPECT_EQ(card.modeSwitch().button(DisplayMode::digital).accessibleName(), "Digital");
+    EXPECT_EQ(card.modeSwitch().button(DisplayMode::analog).accessibleName(), "Analog");
+    EXPECT_EQ(card.modeSwitch().button(DisplayMode::hybrid).toolTip(), "Hybrid");
+    EXPECT_EQ(card.modeSwitch().menuButton().accessibleName(), "Display mode");
+    EXPECT_TRUE(card.accessibleName().startsWith("Voltmeter, "));
+    EXPECT_TRUE(card.accessibleName().contains(" V, ")) << card.accessibleName().toStdString();
+    EXPECT_TRUE(card.accessibleName().endsWith(", Live"));
+}
+
+TEST_F(SensorCardTest, ModeButtonsAndTheCompactMenuSwitchTheBody) {
+    SensorCard& card = cardFor(bench.demoSensor(), {420, 300});
+    QTest::mouseClick(&card.modeSwitch().button(DisplayMode::hybrid), Qt::LeftButton);
+    bench.settle();
+    EXPECT_EQ(card.mode(), DisplayMode::hybrid);
+    EXPECT_NE(dynamic_cast<const HybridBody*>(&card.body()), nullptr);
+    EXPECT_TRUE(card.modeSwitch().button(DisplayMode::hybrid).selected());
+    EXPECT_FALSE(card.modeSwitch().button(DisplayMode::digital).selected());
+
+    card.resize(340, 300);
+    bench.settle();
+    QTest::mouseClick(&card.modeSwitch().menuButton(), Qt::LeftButton);
+    auto* menu = card.modeSwitch().findChild<QMenu*>("displayModeMenu");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 3);
+    EXPECT_EQ(menu->actions().at(1)->text(), "指针显示");
+    menu->actions().at(1)->trigger();
+    bench.settle();
+    EXPECT_EQ(card.mode(), DisplayMode::analog);
+    EXPECT_NE(dynamic_cast<const AnalogBody*>(&card.body()), nullptr);
+}
+
+TEST_F(SensorCardTest, HybridBodyStacksFrom300By180) {
+    struct Case {
+        QSize size;
+        bool stacked;
+    };
+    bench.root.show();
+    for (const Case& c : {Case{{300, 180}, true}, Case{{320, 200}, true}, Case{{299, 180}, false},
+                          Case{{300, 179}, false}, Case{{280, 300}, false}}) {
+        HybridBody body(&bench.root);
+        body.show();
+        body.resize(c.size);
+        EXPECT_EQ(body.arrangement().stacked, c.stacked);
+        if (c.stacked) {
+            EXPECT_EQ(body.readout().width(), c.size.width());
+            EXPECT_EQ(body.readout().height(), 76);
+            EXPECT_EQ(body.gauge().geometry().bottom() + 1 + 2, body.readout().y());
+        } else {
+            EXPECT_EQ(body.gauge().height(), c.size.height());
+            EXPECT_LT(body.gauge().width(), c.size.width() * 5 / 9 + 1);
+            EXPECT_EQ(body.readout().x() - (body.gauge().geometry().right() + 1), 8);
+        }
+    }
+}
+
+// Counts the paint events and their area for every widget below a root.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& root) {
+        root.installEventFilter(this);
+        for (QWidget* widget : root.findChildren<QWidget*>()) {
+            widget->installEventFilter(this);
+        }
+    }
+    std::map<const QObject*, QRegion> painted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            painted[watched] += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+};
+
+TEST_F(SensorCardTest, AReadingRepaintsOnlyTheChangedPartOfItsOwnCard) {
+    for (const DisplayMode mode : displayModes) {
+        const auto shown = bench.scriptedSensor();
+        const auto other = bench.scriptedSensor();
+        bench.start(shown, voltmeterInfo(0), true);
+        bench.start(other, voltmeterInfo(0), true);
+        SensorCard& card = cardFor(shown.controller);
+        SensorCard& neighbour = cardFor(other.controller);
+        neighbour.move(440, 20);
+        card.setMode(mode);
+        bench.measure(shown, 0, 100);
+        QTest::qWait(50);
+
+        PaintCounter counter(bench.root);
+        bench.measure(shown, 0, 1234);
+        QTest::qWait(50);
+        SCOPED_TRACE(static_cast<int>(mode));
+        EXPECT_FALSE(counter.painted.empty());
+
+        for (const auto& [widget, region] : counter.painted) {
+            const auto* painted = static_cast<const QWidget*>(widget);
+            EXPECT_TRUE(&card.body() == painted || card.body().isAncestorOf(painted))
+                << painted->metaObject()->className();
+        }
+        if (const auto* digital = dynamic_cast<const DigitalBody*>(&card.body())) {
+            const QRect valueRow = digital->layoutFor(digital->readout())
+                                       .valueRow.adjusted(-2, -2, 2, 2)
+                                       .toAlignedRect();
+            EXPECT_TRUE(QRegion(valueRow).contains(counter.painted[digital].boundingRect()));
+        }
+        delete &card;
+        delete &neighbour;
+    }
+}
+
+}  // namespace
+}  // namespace quorvel

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <chrono>
+#include <stdexcept>
+
+#include "l10n/app_localizations.h"
+#include "tests/support/published_models.h"
+#include "ui/core/active_localizations.h"
+#include "ui/core/compact_snack_bar.h"
+#include "ui/core/painting.h"
+#include "ui/logic/sensor_color.h"
+#include "ui/widgets/empty_dashboard.h"
+#include "ui/widgets/guide_dialog.h"
+#include "ui/widgets/meter_glyph.h"
+
+namespace quorvel {
+namespace {
+
+constexpr std::uint32_t orange = 0xFFD84315;
+constexpr std::uint32_t teal = 0xFF0D9488;
+
+QRgb textColorOf(const QWidget& widget) {
+    return widget.palette().color(QPalette::WindowText).rgba();
+}
+
+QRgb pixelOf(QWidget& widget, QPoint at) {
+    return widget.grab().toImage().pixel(at);
+}
+
+// What the three show, for one theme and language.
+struct Shown {
+    QString guideTitle;
+    QString closeTooltip;
+    QString getStarted;
+    QString emptyTitle;
+    QString snackText;
+    QRgb guideTitleColor;
+    QRgb guideLeadColor;
+    QRgb guidePanel;
+    QRgb firstGlyph;
+    QRgb emptyTitleColor;
+    QRgb emptyHintColor;
+    QRgb snackTextColor;
+    QRgb snackBackground;
+    bool buttonInAccent;
+
+    bool operator==(const Shown&) const = default;
+};
+
+Shown expected(const AppTheme& theme, const AppLocalizations& l10n) {
+    const AppPalette& p = theme.palette();
+    return {
+        .guideTitle = QString::fromStdString(l10n.guideTitle()),
+        .closeTooltip = QString::fromStdString(l10n.closeTooltip()),
+        .getStarted = QString::fromStdString(l10n.guideGetStarted()),
+        .emptyTitle = QString::fromStdString(l10n.emptyDashboardTitle()),
+        .snackText = QString::fromStdString(l10n.settingsSavedHint()),
+        .guideTitleColor = p.textPrimary,
+        .guideLeadColor = p.textMuted,
+        .guidePanel = p.surface,
+        .firstGlyph = sensorColor(ChannelKind::voltage, p),
+        .emptyTitleColor = p.textPrimary,
+        .emptyHintColor = p.textMuted,
+        .snackTextColor = p.background,
+        .snackBackground = p.textPrimary,
+        .buttonInAccent = true,
+    };
+}
+
+class LiveAppearanceTest : public ::testing::Test {
+protected:
+    LiveAppearanceTest() {
+        published.theme->setMode(ThemeMode::light);
+        window.resize(1000, 800);
+        empty = new EmptyDashboard(window);
+        empty->setGeometry(window.rect());
+        window.show();
+        guide = &showGuideDialog(window);
+        showCompactSnackBar(
+            window,
+            [](const AppLocalizations& l10n) {
+                return QString::fromStdString(l10n.settingsSavedHint());
+            },
+            std::chrono::minutes(1));
+        snackBar = window.findChild<QWidget*>("compactSnackBar");
+    }
+
+    QLabel& labelShowing(const QWidget& root, const QString& text) const {
+        for (QLabel* label : root.findChildren<QLabel*>()) {
+            if (label->text() == text) {
+                return *label;
+            }
+        }
+        throw std::runtime_error("no label shows " + text.toStdString());
+    }
+
+    Shown shown() const {
+        const AppLocalizations& l10n = activeLocalizations(window);
+        const QString title = QString::fromStdString(l10n.guideTitle());
+        const QString lead = QString::fromStdString(l10n.guideLead());
+        const auto* snackLabel = snackBar->findChild<QLabel*>("compactSnackBarText");
+        const QString accent = cssColor(appPalette(window).accentPrimary);
+        return {
+            .guideTitle = labelShowing(*guide, title).text(),
+            .closeTooltip = guide->findChild<QToolButton*>("guideClose")->toolTip(),
+            .getStarted = guide->getStartedButton().text(),
+            .emptyTitle = empty->findChild<QLabel*>("emptyDashboardTitle")->text(),
+            .snackText = snackLabel->text(),
+            .guideTitleColor = textColorOf(labelShowing(*guide, title)),
+            .guideLeadColor = textColorOf(labelShowing(*guide, lead)),
+            .guidePanel = pixelOf(guide->panel(), QPoint(guide->panel().width() / 2, 3)),
+            .firstGlyph = guide->findChildren<MeterGlyph*>().front()->color().rgba(),
+            .emptyTitleColor = textColorOf(*empty->findChild<QLabel*>("emptyDashboardTitle")),
+            .emptyHintColor = textColorOf(*empty->findChild<QLabel*>("emptyDashboardHint")),
+            .snackTextColor = textColorOf(*snackLabel),
+            .snackBackground = pixelOf(*snackBar, QPoint(7, snackBar->height() / 2)),
+            .buttonInAccent = guide->getStartedButton().styleSheet().contains(accent),
+        };
+    }
+
+    PublishedModels published;
+    QWidget& window = published.window;
+    EmptyDashboard* empty;
+    GuideDialog* guide;
+    QWidget* snackBar;
+};
+
+TEST_F(LiveAppearanceTest,
+       BrightnessAccentAndLanguageReachTheGuideTheEmptyStateAndTheSnackBarAtOnce) {
+    const AppLocalizations& zh = lookupAppLocalizations("zh");
+    const AppLocalizations& en = lookupAppLocalizations("en");
+    ASSERT_NE(snackBar, nullptr);
+    EXPECT_EQ(shown(), expected(AppTheme::light(orange), zh));
+
+    published.theme->setMode(ThemeMode::dark);
+    EXPECT_EQ(shown(), expected(AppTheme::dark(orange), zh));
+
+    published.theme->setAccent(teal);
+    EXPECT_EQ(shown(), expected(AppTheme::dark(teal), zh));
+
+    published.locale->setEnglish(true);
+    EXPECT_EQ(shown(), expected(AppTheme::dark(teal), en));
+
+    published.theme->setMode(ThemeMode::light);
+    published.locale->setEnglish(false);
+    EXPECT_EQ(shown(), expected(AppTheme::light(teal), zh));
+}
+
+}  // namespace
+}  // namespace quorvel

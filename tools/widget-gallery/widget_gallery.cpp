@@ -1,0 +1,162 @@
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QWidget>
+#include <cstdio>
+
+#include "host/channel_messenger.h"
+#include "l10n/app_localizations.h"
+#include "platform/qt_event_loop.h"
+#include "ui/core/active_theme.h"
+#include "ui/core/app_model_container.h"
+#include "ui/core/painting.h"
+#include "ui/logic/locale_controller.h"
+#include "ui/logic/sensor_color.h"
+#include "ui/logic/theme_controller.h"
+#include "ui/widgets/dot_grid_painter.h"
+#include "ui/widgets/empty_dashboard.h"
+#include "ui/widgets/gauge_painter.h"
+#include "ui/widgets/guide_dialog.h"
+#include "ui/widgets/hybrid_mode_painter.h"
+#include "ui/widgets/meter_glyph.h"
+#include "ui/widgets/rail_status_icons.h"
+
+namespace quorvel {
+namespace {
+
+void saveWindow(QWidget& window, const QString& path) {
+    window.grab().save(path);
+    std::printf("%s\n", qPrintable(path));
+}
+
+// Draws in the theme on screen; `root` holds the published models.
+void galleryImage(QWidget& root, const QString& path) {
+    const AppPalette& p = appPalette(root);
+    QImage image(1240, 900, QImage::Format_ARGB32_Premultiplied);
+    image.fill(qColor(p.background));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    DotGridPainter(qColor(p.border)).paint(painter, QSizeF(image.size()));
+
+    // Glyphs of every kind at the sizes the screens use.
+    double x = 20;
+    for (const ChannelKind kind : allChannelKinds) {
+        const QColor color = qColor(sensorColor(kind, p));
+        MeterGlyph::paint(painter, QRectF(x, 20, 46, 46), kind, color);
+        MeterGlyph::paint(painter, QRectF(x + 10, 76, 26, 26), kind, color);
+        x += 60;
+    }
+    painter.save();
+    painter.translate(980, 20);
+    HybridModePainter(qColor(p.textPrimary)).paint(painter, QSizeF(17, 17));
+    painter.translate(30, 0);
+    HybridModePainter(qColor(p.accentPrimary)).paint(painter, QSizeF(54, 54));
+    painter.restore();
+    // Battery and signal at a few levels.
+    const std::pair<std::optional<int>, std::optional<int>> statuses[] = {
+        {std::nullopt, std::nullopt}, {5, -90}, {20, -75}, {60, -60}, {100, -40}};
+    double sx = 1080;
+    for (const auto& [battery, rssi] : statuses) {
+        RailStatusIcons icons(battery, rssi, root);
+        icons.render(&painter, QPoint(static_cast<int>(sx), 30), QRegion(), {});
+        sx += 30;
+    }
+
+    struct GaugeCase {
+        QRectF rect;
+        double value, min, max;
+        int decimals;
+        ChannelKind kind;
+        const char* unit;
+    };
+    const GaugeCase gauges[] = {
+        {{20, 120, 300, 200}, 1.87, 0, 3.3, 2, ChannelKind::voltage, "V"},
+        {{340, 120, 400, 300}, -7.5, -20, 20, 1, ChannelKind::current, "mA"},
+        {{760, 120, 460, 200}, 0.0314, 0, 0.05, 3, ChannelKind::current, "A"},
+        {{20, 440, 600, 100}, 64, 0, 100, 0, ChannelKind::humidity, "%RH"},
+        {{20, 560, 200, 140}, 5, 5, 5, 1, ChannelKind::temperature, "°C"},
+        {{240, 560, 120, 90}, 12, 0, 20, 1, ChannelKind::force, "N"},
+        {{380, 560, 60, 40}, 0.4, 0, 1, 2, ChannelKind::ph, "pH"},
+        {{640, 440, 580, 440}, 2750, 0, 5000, 0, ChannelKind::power, "W"},
+        {{20, 720, 300, 160}, 230, 0, 250, 1, ChannelKind::voltage, "V"},
+        {{340, 720, 280, 160}, -3, 10, 0, 1, ChannelKind::frequency, "Hz"},
+    };
+    for (const GaugeCase& g : gauges) {
+        painter.setPen(QPen(qColor(p.border), 1));
+        painter.setBrush(qColor(p.surface));
+        painter.drawRoundedRect(g.rect.adjusted(-0.5, -0.5, 0.5, 0.5), 10, 10);
+        GaugePainter gauge;
+        gauge.setInputs({.value = g.value,
+                         .min = g.min,
+                         .max = g.max,
+                         .decimals = g.decimals,
+                         .color = qColor(sensorColor(g.kind, p)),
+                         .unit = QString::fromUtf8(g.unit),
+                         .textPrimary = qColor(p.textPrimary),
+                         .textMuted = qColor(p.textMuted),
+                         .surface = qColor(p.surface)});
+        painter.save();
+        painter.translate(g.rect.topLeft());
+        gauge.paint(painter, g.rect.size());
+        painter.restore();
+    }
+    painter.end();
+    image.save(path);
+    std::printf("%s\n", qPrintable(path));
+}
+
+}  // namespace
+}  // namespace quorvel
+
+int main(int argc, char* argv[]) {
+    using namespace quorvel;
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    QtEventLoop loop;
+    ChannelMessenger messenger(loop);
+    // The application's models with the default settings, in memory, without animations.
+    AppModelContainer container(loop, messenger, nullptr, false);
+    QWidget& root = container.root();
+    auto& theme = readModel<ThemeController>(root);
+    auto& locale = readModel<LocaleController>(root);
+    for (const ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
+        theme.setMode(mode);
+        const QString name =
+            mode == ThemeMode::dark ? QStringLiteral("dark") : QStringLiteral("light");
+        const QString background = qColor(appPalette(root).background).name();
+        galleryImage(root, folder.filePath(QStringLiteral("gallery-%1.png").arg(name)));
+        for (const bool english : {false, true}) {
+            locale.setEnglish(english);
+            const QString language = english ? QStringLiteral("en") : QStringLiteral("zh");
+            for (const QSize size : {QSize(1280, 720), QSize(360, 640)}) {
+                // A window of its own, inside the tree the models are published on.
+                QWidget window(&root, Qt::Window);
+                window.setObjectName("gallery");
+                window.setStyleSheet(
+                    QStringLiteral("QWidget#gallery { background: %1; }").arg(background));
+                window.resize(size);
+                window.show();
+                showGuideDialog(window);
+                QApplication::processEvents();
+                saveWindow(window, folder.filePath(QStringLiteral("guide-%1-%2-%3.png")
+                                                       .arg(name, language)
+                                                       .arg(size.width())));
+            }
+            QWidget window(&root, Qt::Window);
+            window.resize(800, 500);
+            window.setObjectName("gallery");
+            window.setStyleSheet(
+                QStringLiteral("QWidget#gallery { background: %1; }").arg(background));
+            auto* empty = new EmptyDashboard(window);
+            empty->resize(800, 500);
+            window.show();
+            QApplication::processEvents();
+            saveWindow(window,
+                       folder.filePath(QStringLiteral("empty-%1-%2.png").arg(name, language)));
+        }
+    }
+    return 0;
+}
