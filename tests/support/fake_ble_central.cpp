@@ -23,12 +23,8 @@ std::string upperCase(std::string text) {
     return text;
 }
 
-std::string keyOf(const BleConnection& connection) {
-    return connection.deviceId + "#" + std::to_string(connection.generation);
-}
-
-std::string keyOf(const BleConnection& connection, const std::string& characteristicUuid) {
-    return keyOf(connection) + "/" + lowerCase(characteristicUuid);
+std::string keyOf(const std::string& deviceId, const std::string& characteristicUuid) {
+    return deviceId + "/" + lowerCase(characteristicUuid);
 }
 
 }  // namespace
@@ -70,14 +66,6 @@ FakeBleCentral::Peripheral& FakeBleCentral::peripheral(const std::string& id) {
     return found->second;
 }
 
-FakeBleCentral::Link* FakeBleCentral::live(const BleConnection& connection) {
-    const auto found = links_.find(connection.deviceId);
-    if (found == links_.end() || found->second.connection != connection) {
-        return nullptr;
-    }
-    return &found->second;
-}
-
 DemoSensor* FakeBleCentral::sensor(const std::string& id) {
     const auto found = links_.find(id);
     return found == links_.end() ? nullptr : found->second.sensor.get();
@@ -85,7 +73,7 @@ DemoSensor* FakeBleCentral::sensor(const std::string& id) {
 
 void FakeBleCentral::notify(const std::string& id, const char* characteristicUuid, Bytes value) {
     notifications.push_back(value);
-    characteristicValues({links_.at(id).connection, BleTransport::serviceUuid, characteristicUuid})
+    characteristicValues({id, BleTransport::serviceUuid, characteristicUuid})
         .emit(std::move(value));
 }
 
@@ -106,46 +94,33 @@ Task<void> FakeBleCentral::stopScan() {
     co_await nextStep();
 }
 
-Task<BleConnection> FakeBleCentral::connectToDevice(std::string deviceId) {
+Task<void> FakeBleCentral::connect(std::string deviceId) {
     calls.push_back("connect " + deviceId);
     co_await nextStep();
     const Peripheral& device = peripheral(deviceId);
     if (device.connectFailure) {
         std::rethrow_exception(device.connectFailure);
     }
-    dropConnection(deviceId);
-    const BleConnection connection{deviceId, ++lastGeneration_};
     links_[deviceId] = Link{};
-    links_[deviceId].connection = connection;
-    connectionStates(connection).emit(true);
-    co_return connection;
+    connectionStates(deviceId).emit(true);
 }
 
-Task<std::vector<BleService>> FakeBleCentral::discoverServices(BleConnection connection,
+Task<std::vector<BleService>> FakeBleCentral::discoverServices(std::string deviceId,
                                                                std::chrono::milliseconds timeout) {
-    const std::string deviceId = connection.deviceId;
     calls.push_back("discover " + deviceId + " " + std::to_string(timeout.count()));
     co_await nextStep();
     const Peripheral& device = peripheral(deviceId);
     if (device.discoveryFailure) {
         std::rethrow_exception(device.discoveryFailure);
     }
-    if (live(connection) == nullptr) {
-        throw BleCentralException(BleErrorKind::deviceDisconnected, "not connected");
-    }
     co_return device.services;
 }
 
-Task<int> FakeBleCentral::requestMtu(BleConnection connection, int desiredMtu) {
-    const std::string deviceId = connection.deviceId;
+Task<int> FakeBleCentral::requestMtu(std::string deviceId, int desiredMtu) {
     calls.push_back("mtu " + deviceId + " " + std::to_string(desiredMtu));
     co_await nextStep();
     const Peripheral& device = peripheral(deviceId);
-    Link* current = live(connection);
-    if (current == nullptr) {
-        throw BleCentralException(BleErrorKind::deviceDisconnected, "not connected");
-    }
-    Link& link = *current;
+    Link& link = links_.at(deviceId);
     // A refused exchange leaves the default MTU of 23.
     link.mtu = device.mtu.value_or(23);
     if (device.device && !link.sensor) {
@@ -171,7 +146,7 @@ Task<int> FakeBleCentral::requestMtu(BleConnection connection, int desiredMtu) {
 
 Broadcast<BleCentral::Bytes>& FakeBleCentral::characteristicValues(
     const BleCharacteristicAddress& address) {
-    auto& values = values_[keyOf(address.connection, address.characteristicUuid)];
+    auto& values = values_[keyOf(address.deviceId, address.characteristicUuid)];
     if (!values) {
         values = std::make_unique<Broadcast<Bytes>>(loop_);
     }
@@ -182,15 +157,15 @@ Task<void> FakeBleCentral::setNotify(BleCharacteristicAddress address, bool enab
     calls.push_back(std::string("notify ") + (enabled ? "on " : "off ") +
                     address.characteristicUuid);
     co_await nextStep();
-    const Peripheral& device = peripheral(address.connection.deviceId);
+    const Peripheral& device = peripheral(address.deviceId);
     if (device.notifyFailure) {
         std::rethrow_exception(device.notifyFailure);
     }
-    Link* current = live(address.connection);
-    if (current == nullptr) {
+    const auto found = links_.find(address.deviceId);
+    if (found == links_.end()) {
         throw BleCentralException(BleErrorKind::deviceDisconnected, "not connected");
     }
-    Link& link = *current;
+    Link& link = found->second;
     const auto uuid = lowerCase(address.characteristicUuid);
     if (uuid == BleTransport::measurementUuid) {
         link.measurementNotifies = enabled;
@@ -208,24 +183,20 @@ Task<void> FakeBleCentral::write(BleCharacteristicAddress address, Bytes value,
                                  bool withoutResponse) {
     writes.push_back({address.characteristicUuid, value, withoutResponse});
     co_await nextStep();
-    if (const auto& failure = peripheral(address.connection.deviceId).writeFailure) {
-        std::rethrow_exception(failure);
-    }
-    Link* current = live(address.connection);
-    if (current == nullptr) {
+    const auto found = links_.find(address.deviceId);
+    if (found == links_.end()) {
         throw BleCentralException(BleErrorKind::deviceDisconnected, "not connected");
     }
-    if (current->sensor && lowerCase(address.characteristicUuid) == BleTransport::controlUuid) {
-        current->sensor->receiveControl(value);
+    if (found->second.sensor &&
+        lowerCase(address.characteristicUuid) == BleTransport::controlUuid) {
+        found->second.sensor->receiveControl(value);
     }
 }
 
-Task<void> FakeBleCentral::disconnectFromDevice(BleConnection connection) {
-    calls.push_back("disconnect " + connection.deviceId);
+Task<void> FakeBleCentral::disconnect(std::string deviceId) {
+    calls.push_back("disconnect " + deviceId);
     co_await nextStep();
-    if (live(connection) != nullptr) {
-        dropConnection(connection.deviceId);
-    }
+    dropConnection(deviceId);
 }
 
 void FakeBleCentral::dropConnection(const std::string& id) {
@@ -236,13 +207,12 @@ void FakeBleCentral::dropConnection(const std::string& id) {
     if (found->second.sensor) {
         found->second.sensor->stop();
     }
-    const BleConnection connection = found->second.connection;
     links_.erase(found);
-    connectionStates(connection).emit(false);
+    connectionStates(id).emit(false);
 }
 
-Broadcast<bool>& FakeBleCentral::connectionStates(const BleConnection& connection) {
-    auto& states = connections_[keyOf(connection)];
+Broadcast<bool>& FakeBleCentral::connectionStates(const std::string& deviceId) {
+    auto& states = connections_[deviceId];
     if (!states) {
         states = std::make_unique<Broadcast<bool>>(loop_);
     }

@@ -60,16 +60,11 @@ constexpr std::array<FriendlyText, 6> friendlyTexts{{
 BleTransport::BleTransport(EventLoop& loop, BleCentral& central)
     : loop_(loop),
       central_(central),
-      scanResults_(central.scanResults().listen(
-          [this](const BleAdvertisement& ad) {
-              if (auto sensor = mapDevice(ad)) {
-                  results_.emit(std::move(*sensor));
-              }
-          },
-          [this](const std::exception_ptr& failure) {
-              results_.emitError(std::make_exception_ptr(
-                  SensorTransportException(friendlyError(failure), failure)));
-          })) {}
+      scanResults_(central.scanResults().listen([this](const BleAdvertisement& ad) {
+          if (auto sensor = mapDevice(ad)) {
+              results_.emit(std::move(*sensor));
+          }
+      })) {}
 
 std::optional<DiscoveredSensor> BleTransport::mapDevice(const BleAdvertisement& ad) {
     const std::string name = ad.name ? *ad.name : ad.rawName.value_or("");
@@ -138,9 +133,9 @@ Task<void> BleTransport::stopScan() {
     }
 }
 
-Task<void> BleTransport::safeDisconnect(BleConnection connection) {
+Task<void> BleTransport::safeDisconnect(std::string deviceId) {
     try {
-        co_await central_.disconnectFromDevice(std::move(connection));
+        co_await central_.disconnect(std::move(deviceId));
     } catch (...) {
         // The connection is being abandoned anyway.
     }
@@ -150,12 +145,13 @@ Task<std::shared_ptr<SensorLink>> BleTransport::connect(DiscoveredSensor sensor)
     std::exception_ptr failure;
     std::optional<std::string> refusal;
     BleSensorLink::Layout layout;
-    std::optional<BleConnection> connection;
+    bool connected = false;
     try {
         co_await stopScan();
-        connection = co_await central_.connectToDevice(sensor.id);
+        co_await central_.connect(sensor.id);
+        connected = true;
         const auto services = co_await central_.discoverServices(
-            *connection, std::chrono::duration_cast<std::chrono::milliseconds>(discoveryTimeout));
+            sensor.id, std::chrono::duration_cast<std::chrono::milliseconds>(discoveryTimeout));
         const BleService* service = findService(services);
         const BleCharacteristic* measurement =
             service != nullptr ? findCharacteristic(*service, measurementUuid) : nullptr;
@@ -170,7 +166,7 @@ Task<std::shared_ptr<SensorLink>> BleTransport::connect(DiscoveredSensor sensor)
         } else if (!control->properties.write && !control->properties.writeWithoutResponse) {
             refusal = "CONTROL 特征值不可写";
         } else {
-            layout.connection = *connection;
+            layout.deviceId = sensor.id;
             layout.serviceUuid = service->uuid;
             layout.measurementUuid = measurement->uuid;
             layout.controlUuid = control->uuid;
@@ -184,19 +180,19 @@ Task<std::shared_ptr<SensorLink>> BleTransport::connect(DiscoveredSensor sensor)
     if (failure) {
         // A connection left open after a failed discovery would keep the sensor from
         // advertising, so it could not be found again.
-        if (connection) {
-            co_await safeDisconnect(*connection);
+        if (connected) {
+            co_await safeDisconnect(sensor.id);
         }
         throw SensorTransportException(friendlyError(failure), failure);
     }
     if (refusal) {
-        co_await safeDisconnect(*connection);
+        co_await safeDisconnect(sensor.id);
         throw SensorTransportException(*refusal);
     }
 
     int mtu = 0;
     try {
-        mtu = co_await central_.requestMtu(*connection, desiredMtu);
+        mtu = co_await central_.requestMtu(sensor.id, desiredMtu);
     } catch (...) {
         mtu = 0;
     }

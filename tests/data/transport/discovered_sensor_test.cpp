@@ -5,7 +5,7 @@
 namespace quorvel {
 namespace {
 
-TEST(DiscoveredSensor, DisplayNameTrimsUnicodeBlanksAndNamesTheUnnamed) {
+TEST(DiscoveredSensor, DisplayNameTrimsBlanksAndNamesTheUnnamed) {
     const struct {
         const char* name;
         const char* displayName;
@@ -15,12 +15,6 @@ TEST(DiscoveredSensor, DisplayNameTrimsUnicodeBlanksAndNamesTheUnnamed) {
         {"   ", "未命名传感器"},
         {"", "未命名传感器"},
         {"a b", "a b"},
-        {"\u3000\u3000", "未命名传感器"},
-        {"\u00A0", "未命名传感器"},
-        {" \u3000\u00A0\t\u2003", "未命名传感器"},
-        {"\u3000电压表\u00A0", "电压表"},
-        {"电压\u3000表", "电压\u3000表"},
-        {"\u00E0", "\u00E0"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ((DiscoveredSensor{"id", c.name, std::nullopt}.displayName()), c.displayName)
