@@ -1,16 +1,93 @@
 #include <QApplication>
+#include <QStringList>
 #include <cstdio>
+#include <cstdlib>
 
 #include "host/channel_messenger.h"
 #include "platform/qsettings_preferences_store.h"
 #include "platform/qt_event_loop.h"
-#include "platform/reduced_motion.h"
+#include "runner/app_icon.h"
+#include "runner/command_line.h"
+#include "runner/host_window.h"
+#include "runner/single_instance.h"
 #include "ui/core/app_model_container.h"
 
+#ifdef Q_OS_WIN
+#include "runner/win32/named_mutex.h"
+#include "runner/win32/parent_console.h"
+#include "runner/win32/reduced_motion.h"
+#else
+#include "platform/reduced_motion.h"
+#endif
+
+namespace {
+
+QtMessageHandler defaultMessageHandler = nullptr;
+
+// Qt ends the process when it cannot reach the display or load a platform plug-in; the program
+// then reports that its window cannot be created, with the exit code for that.
+void failWithoutWindow(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg) {
+        defaultMessageHandler(type, context, message);
+        return;
+    }
+    std::fprintf(stderr, "quorvel: the window cannot be created: %s\n", qPrintable(message));
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+QStringList argumentsAfterProgram(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int index = 1; index < argc; ++index) {
+        arguments.append(QString::fromLocal8Bit(argv[index]));
+    }
+    return arguments;
+}
+
+bool systemAllowsAnimation() {
+#ifdef Q_OS_WIN
+    return quorvel::win32::clientAreaAnimationEnabled();
+#else
+    return !quorvel::systemPrefersReducedMotion();
+#endif
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+#ifdef Q_OS_WIN
+    quorvel::win32::attachParentConsole();
+#endif
+    switch (quorvel::commandLineRequest(argumentsAfterProgram(argc, argv))) {
+        case quorvel::CommandLineRequest::help:
+            std::fputs(qPrintable(quorvel::helpText()), stdout);
+            return 0;
+        case quorvel::CommandLineRequest::version:
+            std::fputs(qPrintable(quorvel::versionText()), stdout);
+            return 0;
+        case quorvel::CommandLineRequest::run:
+            break;
+    }
+
+#ifdef Q_OS_WIN
+    // Held until the process ends, for tools that look for a running Quorvel by this name.
+    const quorvel::win32::NamedMutex mutex(L"Local\\PelzarQuorvel.SingleInstance");
+#endif
+
+    defaultMessageHandler = qInstallMessageHandler(failWithoutWindow);
     QApplication qtApplication(argc, argv);
+    qInstallMessageHandler(defaultMessageHandler);
     QApplication::setOrganizationName(QStringLiteral("Pelzar"));
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
+    QApplication::setWindowIcon(quorvel::appIcon());
+    // A hidden main window is still running: only the tray's "退出" ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    quorvel::SingleInstance instance(quorvel::SingleInstance::userDirectory());
+    const quorvel::SingleInstance::Role role = instance.claim();
+    if (role == quorvel::SingleInstance::Role::answered) {
+        return 0;
+    }
 
     quorvel::QtEventLoop loop;
     quorvel::ChannelMessenger messenger(loop);
@@ -21,9 +98,20 @@ int main(int argc, char* argv[]) {
                    stderr);
     }
 
-    quorvel::AppModelContainer container(loop, messenger, std::move(preferences),
-                                         !quorvel::systemPrefersReducedMotion());
-    container.root().resize(1280, 720);
-    container.root().show();
+    quorvel::AppModelContainer application(loop, messenger, std::move(preferences),
+                                          systemAllowsAnimation());
+    quorvel::HostWindow host(application.root(), messenger);
+    if (!host.create()) {
+        std::fputs("quorvel: the window cannot be created\n", stderr);
+        return 1;
+    }
+    QObject::connect(&host, &quorvel::HostWindow::exitRequested, &qtApplication,
+                     &QCoreApplication::quit);
+    if (role == quorvel::SingleInstance::Role::first) {
+        QObject::connect(&instance, &quorvel::SingleInstance::activationRequested, &host,
+                         &quorvel::HostWindow::bringToFront);
+        instance.listen();
+    }
+    host.show();
     return QApplication::exec();
 }

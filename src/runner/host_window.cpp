@@ -1,0 +1,121 @@
+#include "runner/host_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#include "runner/app_icon.h"
+#include "runner/runner_log.h"
+#include "runner/window_placement.h"
+
+#ifdef Q_OS_WIN
+#include "runner/title_bar_theme.h"
+#endif
+
+namespace quorvel {
+
+HostWindow::HostWindow(QWidget& window, ChannelMessenger& messenger, QObject* parent)
+    : QObject(parent),
+      window_(&window),
+      tray_(appIcon()),
+      channel_(std::make_unique<WindowChannelHandler>(&window, messenger)) {
+    window.setWindowIcon(appIcon());
+    window.installEventFilter(this);
+    // Gone with the window, so that no call is answered for a window that does not exist.
+    connect(&window, &QObject::destroyed, this, [this] { channel_.reset(); });
+    connect(&tray_, &TrayIcon::restoreRequested, this, &HostWindow::restore);
+    connect(&tray_, &TrayIcon::exitRequested, this, &HostWindow::exit);
+}
+
+HostWindow::~HostWindow() {
+    if (window_) {
+        window_->removeEventFilter(this);
+    }
+}
+
+bool HostWindow::create() {
+    window_->resize(initialSize);
+    window_->winId();
+    const QWindow* native = window_->windowHandle();
+    if (native == nullptr || native->handle() == nullptr) {
+        return false;
+    }
+    const QScreen* screen = native->screen();
+    if (screen != nullptr) {
+        window_->move(centredTopLeft(screen->availableGeometry(), window_->frameGeometry().size()));
+    }
+#ifdef Q_OS_WIN
+    titleBarTheme_ = std::make_unique<TitleBarTheme>(*window_);
+#endif
+    return true;
+}
+
+void HostWindow::show() {
+    // Transparent until the first frame is on screen, so the window never shows empty.
+    waitingForFirstFrame_ = true;
+    window_->setWindowOpacity(0.0);
+    window_->windowHandle()->installEventFilter(this);
+    window_->show();
+}
+
+void HostWindow::restore() {
+    window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+    qCDebug(runnerLog) << "window restored";
+}
+
+void HostWindow::bringToFront() {
+    restore();
+    QApplication::alert(window_);
+}
+
+bool HostWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && event->type() == QEvent::Close && !exitRequested_) {
+        event->ignore();
+        closeToBackground();
+        return true;
+    }
+    if (waitingForFirstFrame_ && event->type() == QEvent::Expose &&
+        watched == window_->windowHandle() && window_->windowHandle()->isExposed()) {
+        // The window paints while the expose event is handled; show it once that is done.
+        waitingForFirstFrame_ = false;
+        watched->removeEventFilter(this);
+        QTimer::singleShot(0, window_, [window = window_] {
+            window->setWindowOpacity(1.0);
+            qCDebug(runnerLog) << "window shown after its first frame";
+        });
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void HostWindow::closeToBackground() {
+    if (tray_.isAdded()) {
+        window_->hide();
+        qCDebug(runnerLog) << "window hidden to the tray";
+        return;
+    }
+    if (!tray_.add()) {
+        // Still reachable from the task bar; the next close tries the tray again.
+        window_->showMinimized();
+        qCDebug(runnerLog) << "window minimised: no tray";
+        return;
+    }
+    tray_.showBalloon();
+    window_->hide();
+    qCDebug(runnerLog) << "window hidden to the tray";
+}
+
+void HostWindow::exit() {
+    exitRequested_ = true;
+    channel_.reset();
+    tray_.remove();
+    window_->close();
+    qCDebug(runnerLog) << "exit requested";
+    Q_EMIT exitRequested();
+}
+
+}  // namespace quorvel

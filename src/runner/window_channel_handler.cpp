@@ -1,0 +1,101 @@
+#include "runner/window_channel_handler.h"
+
+#include <QtGlobal>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "host/window_channel.h"
+#include "runner/runner_log.h"
+
+namespace quorvel {
+
+namespace {
+
+// A size entry as whole logical pixels: 32- or 64-bit integers as they are, floating-point values
+// rounded half away from zero, anything else as 0; then kept between 1 and the largest size a
+// widget can have.
+int pixelsOf(const ChannelValue& entry) {
+    constexpr double largest = QWIDGETSIZE_MAX;
+    double pixels = 0;
+    if (const auto* int32Value = entry.getIf<std::int32_t>()) {
+        pixels = *int32Value;
+    } else if (const auto* int64Value = entry.getIf<std::int64_t>()) {
+        pixels = static_cast<double>(*int64Value);
+    } else if (const auto* doubleValue = entry.getIf<double>();
+               doubleValue && !std::isnan(*doubleValue)) {
+        pixels = std::round(*doubleValue);
+    }
+    return static_cast<int>(std::clamp(pixels, 1.0, largest));
+}
+
+}  // namespace
+
+WindowChannelHandler::WindowChannelHandler(QWidget* window, ChannelMessenger& messenger)
+    : window_(window), channel_(messenger, std::string(windowChannelName)) {
+    if (window_) {
+        window_->setMinimumSize(minimumSize_);
+    }
+    channel_.setMethodCallHandler([this](const std::string& method, const ChannelValue& argument) {
+        return handle(method, argument);
+    });
+}
+
+WindowChannelHandler::~WindowChannelHandler() {
+    channel_.setMethodCallHandler({});
+}
+
+ChannelReply WindowChannelHandler::handle(const std::string& method, const ChannelValue& argument) {
+    if (method == toggleFullscreenMethod) {
+        return toggleFullscreen();
+    }
+    if (method == setMinimumSizeMethod) {
+        return setMinimumSize(argument);
+    }
+    return ChannelReply::notImplemented();
+}
+
+ChannelReply WindowChannelHandler::toggleFullscreen() {
+    if (!window_) {
+        return ChannelReply::error("no_window", "Window is not available");
+    }
+    if (fullscreen_) {
+        fullscreen_ = false;
+        if (restoreMaximized_) {
+            window_->showMaximized();
+        } else {
+            window_->showNormal();
+        }
+        // Held back while the window covered the screen.
+        window_->setMinimumSize(minimumSize_);
+        qCDebug(runnerLog) << "left fullscreen";
+        return ChannelReply::success(false);
+    }
+    restoreMaximized_ = window_->isMaximized();
+    // A fullscreen window keeps no minimum that could exceed its screen.
+    window_->setMinimumSize(1, 1);
+    window_->showFullScreen();
+    fullscreen_ = true;
+    qCDebug(runnerLog) << "entered fullscreen";
+    return ChannelReply::success(true);
+}
+
+ChannelReply WindowChannelHandler::setMinimumSize(const ChannelValue& argument) {
+    const auto* entries = argument.getIf<ChannelValue::Map>();
+    if (!window_ || !entries) {
+        return ChannelReply::success();
+    }
+    const auto width = entries->find("width");
+    const auto height = entries->find("height");
+    if (width == entries->end() || height == entries->end()) {
+        return ChannelReply::success();
+    }
+    minimumSize_ = QSize(pixelsOf(width->second), pixelsOf(height->second));
+    if (!fullscreen_) {
+        // A smaller window grows to it, keeping its position.
+        window_->setMinimumSize(minimumSize_);
+    }
+    return ChannelReply::success();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QPointer>
+#include <QSize>
+#include <QWidget>
+#include <string>
+
+#include "host/channel_messenger.h"
+#include "host/channel_reply.h"
+#include "host/channel_value.h"
+#include "host/method_channel.h"
+
+namespace quorvel {
+
+// Serves the window channel for one top-level window: switches it into and out of fullscreen and
+// keeps it at least as large as the application asks. Installed on the messenger while this
+// object lives.
+//
+// Sizes stay in logical pixels, as the application sends them and as Qt keeps a widget's minimum:
+// Qt converts them at the scale of the screen the window is on, so the minimum stays right when
+// the window moves to a monitor of another scale.
+class WindowChannelHandler {
+public:
+    // The minimum until the application reports one.
+    static constexpr QSize initialMinimumSize{480, 408};
+
+    // Applies the initial minimum to `window` and installs the handler.
+    WindowChannelHandler(QWidget* window, ChannelMessenger& messenger);
+    WindowChannelHandler(const WindowChannelHandler&) = delete;
+    WindowChannelHandler& operator=(const WindowChannelHandler&) = delete;
+    // Releases the channel: later calls fail on the caller's side.
+    ~WindowChannelHandler();
+
+    // Answers one call, always exactly once.
+    [[nodiscard]] ChannelReply handle(const std::string& method, const ChannelValue& argument);
+
+    [[nodiscard]] bool isFullscreen() const noexcept { return fullscreen_; }
+    // The last minimum asked for; applied to the window unless it is fullscreen.
+    [[nodiscard]] QSize minimumSize() const noexcept { return minimumSize_; }
+
+private:
+    [[nodiscard]] ChannelReply toggleFullscreen();
+    [[nodiscard]] ChannelReply setMinimumSize(const ChannelValue& argument);
+
+    QPointer<QWidget> window_;
+    MethodChannel channel_;
+    bool fullscreen_ = false;
+    // What leaving fullscreen returns to.
+    bool restoreMaximized_ = false;
+    QSize minimumSize_ = initialMinimumSize;
+};
+
+}  // namespace quorvel

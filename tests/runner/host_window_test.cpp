@@ -1,0 +1,170 @@
+#include "runner/host_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
+#include <QTest>
+#include <QWindow>
+#include <chrono>
+#include <memory>
+
+#include "base/manual_event_loop.h"
+#include "data/sensor_controller.h"
+#include "data/sensor_repository.h"
+#include "host/channel_exception.h"
+#include "host/method_channel.h"
+#include "host/window_channel.h"
+#include "runner/window_placement.h"
+#include "ui/core/app_model_container.h"
+
+namespace quorvel {
+namespace {
+
+// Where closing the window leaves it: hidden with the tray icon added, or minimised when the
+// desktop has no tray (the offscreen platform has none; an X display with a tray host has one).
+void expectInBackground(const QWidget& window, const TrayIcon& tray) {
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_TRUE(tray.isAdded());
+    } else {
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_TRUE(window.isMinimized());
+        EXPECT_FALSE(tray.isAdded());
+    }
+}
+
+QAction* menuAction(TrayIcon& tray, const QString& text) {
+    for (QAction* action : tray.menu().actions()) {
+        if (action->text() == text) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+class HostWindowTest : public ::testing::Test {
+protected:
+    HostWindowTest() {
+        window->setWindowTitle(QStringLiteral("Quorvel"));
+        EXPECT_TRUE(host->create());
+        host->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    // Fails with the kind of failure, or succeeds with the reply's value.
+    ChannelException::Kind callFails(const std::string& method) {
+        MethodChannel channel(messenger, std::string(windowChannelName));
+        Task<ChannelValue> reply = channel.invokeMethod(method);
+        loop.runUntilIdle();
+        try {
+            reply.result();
+        } catch (const ChannelException& error) {
+            return error.kind();
+        }
+        ADD_FAILURE() << method << " succeeded";
+        return ChannelException::Kind::error;
+    }
+
+    ManualEventLoop loop;
+    ChannelMessenger messenger{loop};
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    std::unique_ptr<HostWindow> host = std::make_unique<HostWindow>(*window, messenger);
+};
+
+TEST_F(HostWindowTest, OpensAt1280By720CentredOnTheWorkAreaWithTheAppIcon) {
+    EXPECT_EQ(window->size(), QSize(1280, 720));
+    const QRect workArea = window->screen()->availableGeometry();
+    // The frame is added after the window was placed: its margins are the tolerance.
+    const QPoint offset =
+        window->frameGeometry().topLeft() - centredTopLeft(workArea, QSize(1280, 720));
+    EXPECT_LE(offset.manhattanLength(), 4);
+
+    const QList<QSize> sizes = window->windowIcon().availableSizes();
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+    }
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window->windowOpacity() == 1.0; }))
+        << "the window stays transparent after its first frame";
+}
+
+TEST_F(HostWindowTest, ClosingKeepsTheProgramRunningInTheBackground) {
+    EXPECT_FALSE(window->close());
+    expectInBackground(*window, host->tray());
+
+    host->restore();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isMinimized());
+
+    // Later closes do the same; without a tray each one tries the tray again.
+    EXPECT_FALSE(window->close());
+    expectInBackground(*window, host->tray());
+    // The channel still serves the window.
+    MethodChannel channel(messenger, std::string(windowChannelName));
+    Task<ChannelValue> reply = channel.invokeMethod("toggleFullscreen");
+    loop.runUntilIdle();
+    EXPECT_EQ(reply.result(), ChannelValue(true));
+}
+
+TEST_F(HostWindowTest, TheTrayMenuShowsTheWindowOrEndsTheProgram) {
+    ASSERT_EQ(host->tray().menu().actions().size(), 3);
+    EXPECT_TRUE(host->tray().menu().actions().at(1)->isSeparator());
+    QAction* show = menuAction(host->tray(), QStringLiteral("显示主界面"));
+    QAction* exit = menuAction(host->tray(), QStringLiteral("退出"));
+    ASSERT_NE(show, nullptr);
+    ASSERT_NE(exit, nullptr);
+
+    window->close();
+    show->trigger();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isMinimized());
+
+    QSignalSpy exitRequests(host.get(), &HostWindow::exitRequested);
+    exit->trigger();
+    EXPECT_EQ(exitRequests.count(), 1);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(host->tray().isAdded());
+    EXPECT_EQ(callFails("toggleFullscreen"), ChannelException::Kind::noHandler);
+}
+
+TEST_F(HostWindowTest, TheChannelGoesWithTheWindow) {
+    window.reset();
+
+    EXPECT_EQ(host->channelHandler(), nullptr);
+    EXPECT_EQ(callFails("toggleFullscreen"), ChannelException::Kind::noHandler);
+}
+
+// The whole application behind the window: a simulated sensor keeps streaming and snapshots keep
+// being recorded while the window is closed. The sensors run on a virtual clock, so that a loaded
+// machine cannot make them time out.
+TEST(HostWindowBackgroundTest, SensorsAndTheRecorderKeepRunningWhileTheWindowIsClosed) {
+    ManualEventLoop loop;
+    ChannelMessenger messenger(loop);
+    AppModelContainer application(loop, messenger, nullptr, false);
+    HostWindow host(application.root(), messenger);
+    ASSERT_TRUE(host.create());
+    host.show();
+    auto& repository = readModel<SensorRepository>(application.root());
+    auto& recorder = readModel<DataRecorder>(application.root());
+
+    Task<std::shared_ptr<SensorController>> added = repository.addDemoSensor(ChannelKind::voltage);
+    loop.advance(std::chrono::seconds(1));
+    ASSERT_TRUE(added.isDone());
+    const std::shared_ptr<SensorController> sensor = added.result();
+    ASSERT_TRUE(sensor->lastUpdated().has_value())
+        << "no first reading; error " << sensor->lastError().value_or("none");
+
+    application.root().close();
+    expectInBackground(application.root(), host.tray());
+
+    const auto before = *sensor->lastUpdated();
+    loop.advance(std::chrono::seconds(1));
+    EXPECT_GT(*sensor->lastUpdated(), before) << "no reading arrived while the window was closed";
+    EXPECT_TRUE(repository.recordSnapshot());
+    EXPECT_EQ(recorder.records().size(), 1U);
+}
+
+}  // namespace
+}  // namespace quorvel
