@@ -99,7 +99,7 @@ int main(int argc, char* argv[]) {
     }
 
     quorvel::AppModelContainer application(loop, messenger, std::move(preferences),
-                                          systemAllowsAnimation());
+                                           systemAllowsAnimation());
     quorvel::HostWindow host(application.root(), messenger);
     if (!host.create()) {
         std::fputs("quorvel: the window cannot be created\n", stderr);

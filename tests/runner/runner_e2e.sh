@@ -173,8 +173,7 @@ balloon_gone() { ! balloon_visible "$1"; }
 
 tray_icon_present() { tray_icon "$1" >/dev/null; }
 click_tray() { xdotool mousemove --window "$(tray_icon "$1")" 8 8 click "${2:-1}"; }
-double_tray_icon_present() { tray_icon "$1" >/dev/null; }
-click_tray() { xdotool mousemove --window "$(tray_icon "$1")" 8 8 click --repeat 2 --delay 80 1; }
+double_click_tray() { xdotool mousemove --window "$(tray_icon "$1")" 8 8 click --repeat 2 --delay 80 1; }
 # "退出" is the menu's last item: Up from no selection reaches it.
 choose_exit() {
     click_tray "$1" 3
