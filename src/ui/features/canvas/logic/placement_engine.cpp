@@ -103,8 +103,8 @@ bool canApply(const PlacementMap& placements, std::int64_t columns, std::int64_t
               const std::vector<std::string>& sensors) {
     std::int64_t deepest = rows;
     for (auto it = placements.begin(); it != placements.end(); ++it) {
-        const auto& [id, placement] = *it;
-        if (!isCurrent(sensors, id) || placement.column < 0 || placement.row < 0 ||
+        const auto& placement = it->second;
+        if (!isCurrent(sensors, it->first) || placement.column < 0 || placement.row < 0 ||
             placement.columnSpan < 1 || placement.rowSpan < 1 ||
             placement.column + placement.columnSpan > columns) {
             return false;
