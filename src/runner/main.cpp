@@ -78,6 +78,8 @@ int main(int argc, char* argv[]) {
     qInstallMessageHandler(defaultMessageHandler);
     QApplication::setOrganizationName(QStringLiteral("Pelzar"));
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
+    // Lets the desktop match the window to its menu entry and icon (the Wayland app id).
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUORVEL_APP_ID));
     QApplication::setWindowIcon(quorvel::appIcon());
     // A hidden main window is still running: only the tray's "退出" ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
