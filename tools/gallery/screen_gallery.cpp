@@ -35,7 +35,10 @@ void ScreenGallery::Shot::applyTo(QWidget& root) const {
 }
 
 void ScreenGallery::Shot::save(QWidget& widget, const QString& part) const {
-    QApplication::processEvents();
+    // Layouts answer a change in a later step, and may change again in the step after.
+    for (int step = 0; step < 3; ++step) {
+        QApplication::processEvents();
+    }
     save(widget.grab().toImage(), part);
 }
 
