@@ -65,7 +65,7 @@ int main(int argc, char* argv[]) {
     const ScreenGallery screens(argc, argv);
     const std::uint32_t orange = accentOptions[0].color;
     const std::uint32_t teal = accentOptions[3].color;
-    const Scene scenes[] = {
+    const std::vector<Scene> scenes = {
         {"empty", {QSize(1920, 1080), QSize(480, 408)}, 0, orange, -1},
         {"one", {QSize(1920, 1080)}, 1, orange, -1},
         {"three", {QSize(1920, 1080), QSize(1366, 768), QSize(860, 600)}, 3, orange, -1},

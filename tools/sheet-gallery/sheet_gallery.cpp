@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 #include <chrono>
 #include <functional>
+#include <vector>
 
 #include "tests/support/published_models.h"
 #include "tools/gallery/screen_gallery.h"
@@ -79,7 +80,7 @@ int main(int argc, char* argv[]) {
     using namespace quorvel;
     QStandardPaths::setTestModeEnabled(true);
     const ScreenGallery screens(argc, argv);
-    const Scene scenes[] = {
+    const std::vector<Scene> scenes = {
         {"menu", 3, 0, [](Bench& b) { AddSensorMenu::open(b.window, [](AddSensorChoice) {}); }},
         {"bluetooth-scanning", 3, 0, [](Bench& b) { AddSensorSheet::open(b.window); }},
         {"bluetooth-devices", 3, 0,
