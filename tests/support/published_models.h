@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QWidget>
+#include <chrono>
 #include <memory>
+#include <optional>
 
 #include "base/manual_event_loop.h"
 #include "data/data_recorder.h"
@@ -10,7 +12,10 @@
 #include "host/channel_messenger.h"
 #include "host/fullscreen_service.h"
 #include "host/window_size_service.h"
-#include "platform/qt_path_service.h"
+#include "tests/support/fake_bluetooth_transport.h"
+#include "tests/support/fake_path_service.h"
+#include "tests/support/fake_preferences_store.h"
+#include "tests/support/window_channel_host.h"
 #include "ui/core/active_theme.h"
 #include "ui/core/app_models.h"
 #include "ui/logic/fullscreen_controller.h"
@@ -19,29 +24,70 @@
 
 namespace quorvel {
 
-// The application's models, in memory, published on `window`: widgets built below it find the
-// theme, language and motion setting as they do in the application. Theme switches show at once
-// unless `animate` is asked for. Settings start at their defaults (system brightness, orange,
-// Chinese); tests switch them through `theme` and `locale`.
+// The application's models on a virtual clock, published on `window`: widgets built below it
+// find the theme, language, motion setting, recorder and sensors as they do in the application.
+// Settings start at their defaults (system brightness, orange, Chinese) in an in-memory store;
+// tests switch them through `theme` and `locale`. Theme switches show at once, and widgets their
+// end state, unless `animate` is asked for. The Bluetooth transport is a fake the test drives;
+// the downloads folder is the test's choice. With `windowHost`, a stand-in for the hosting
+// program answers the window channel; without it, calls on the channel fail as they do when
+// nothing hosts the application.
 struct PublishedModels {
-    explicit PublishedModels(bool animate = false) : activeTheme(*theme, animate) {
+    struct Options {
+        bool animate = false;
+        bool windowHost = false;
+    };
+
+    explicit PublishedModels(bool animate = false) : PublishedModels(Options{.animate = animate}) {}
+    explicit PublishedModels(Options options) : activeTheme(*theme, options.animate) {
+        if (options.windowHost) {
+            host.emplace(messenger);
+        }
         models.publishTo(window);
     }
     PublishedModels(const PublishedModels&) = delete;
     PublishedModels& operator=(const PublishedModels&) = delete;
 
+    // Disconnects what is left, so that no sensor outlives the test.
+    ~PublishedModels() {
+        if (repository->sensors().empty()) {
+            return;
+        }
+        for (const auto& sensor : repository->sensors()) {
+            repository->remove(sensor->sensor().id);
+        }
+        loop.advance(std::chrono::seconds(1));
+    }
+
+    // Connects simulated voltmeters and ammeters in turn and lets them start streaming.
+    void addDemoSensors(int count) {
+        for (int index = 0; index < count; ++index) {
+            startWithoutWaiting(repository->addDemoSensor(index % 2 == 0 ? ChannelKind::voltage
+                                                                         : ChannelKind::current));
+            settle(std::chrono::seconds(1));
+        }
+    }
+
+    // Runs what the loop has due, and the channel calls and their answers.
+    void settle(std::chrono::milliseconds time = std::chrono::milliseconds(0)) {
+        loop.runUntilIdle();
+        loop.advance(time);
+        loop.runUntilIdle();
+    }
+
     ManualEventLoop loop;
     ChannelMessenger messenger{loop};
-    std::unique_ptr<ThemeController> theme = ThemeController::load(nullptr);
-    std::unique_ptr<LocaleController> locale = LocaleController::load(nullptr);
+    std::optional<WindowChannelHost> host;
+    std::shared_ptr<FakePreferencesStore> store = std::make_shared<FakePreferencesStore>();
+    std::unique_ptr<ThemeController> theme = ThemeController::load(store);
+    std::unique_ptr<LocaleController> locale = LocaleController::load(store);
     FullscreenService fullscreenService{messenger};
     FullscreenController fullscreen{fullscreenService};
     WindowSizeService windowSize{messenger};
-    QtPathService paths;
+    FakePathService paths;
     DataRecorder recorder{loop, paths};
     DemoTransport demo{loop};
-    // Stands in for the Bluetooth transport: it never discovers anything.
-    DemoTransport bluetooth{loop};
+    FakeBluetoothTransport bluetooth{loop};
     std::shared_ptr<SensorRepository> repository =
         std::make_shared<SensorRepository>(loop, demo, recorder, bluetooth);
     ActiveTheme activeTheme;

@@ -1,22 +1,21 @@
 #include <QApplication>
-#include <QDir>
 #include <QPainter>
 #include <QWidget>
-#include <cstdio>
 
 #include "host/channel_messenger.h"
 #include "l10n/app_localizations.h"
 #include "platform/qt_event_loop.h"
+#include "tools/gallery/screen_gallery.h"
 #include "ui/core/active_theme.h"
 #include "ui/core/app_model_container.h"
 #include "ui/core/painting.h"
+#include "ui/features/sheets/guide_dialog.h"
 #include "ui/logic/locale_controller.h"
 #include "ui/logic/sensor_color.h"
 #include "ui/logic/theme_controller.h"
 #include "ui/widgets/dot_grid_painter.h"
 #include "ui/widgets/empty_dashboard.h"
 #include "ui/widgets/gauge_painter.h"
-#include "ui/widgets/guide_dialog.h"
 #include "ui/widgets/hybrid_mode_painter.h"
 #include "ui/widgets/meter_glyph.h"
 #include "ui/widgets/rail_status_icons.h"
@@ -24,15 +23,10 @@
 namespace quorvel {
 namespace {
 
-void saveWindow(QWidget& window, const QString& path) {
-    window.grab().save(path);
-    std::printf("%s\n", qPrintable(path));
-}
-
 // Draws in the theme on screen; `root` holds the published models.
-void galleryImage(QWidget& root, const QString& path) {
+QImage galleryImage(QWidget& root, QSize size) {
     const AppPalette& p = appPalette(root);
-    QImage image(1240, 900, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(qColor(p.background));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -101,62 +95,53 @@ void galleryImage(QWidget& root, const QString& path) {
         painter.restore();
     }
     painter.end();
-    image.save(path);
-    std::printf("%s\n", qPrintable(path));
+    return image;
 }
+
+// A window of its own, inside the tree the models are published on, in the background colour.
+class GalleryWindow : public QWidget {
+public:
+    GalleryWindow(QWidget& root, QSize size) : QWidget(&root, Qt::Window) {
+        setObjectName("gallery");
+        setStyleSheet(QStringLiteral("QWidget#gallery { background: %1; }")
+                          .arg(qColor(appPalette(root).background).name()));
+        resize(size);
+    }
+};
 
 }  // namespace
 }  // namespace quorvel
 
+// Renders glyphs, gauges and small painters, the guide and the empty dashboard in both languages
+// and brightnesses to PNG files, so that they can be looked at without a display:
+// quorvel_widget_gallery <folder>.
 int main(int argc, char* argv[]) {
     using namespace quorvel;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    const ScreenGallery screens(argc, argv);
     QtEventLoop loop;
     ChannelMessenger messenger(loop);
     // The application's models with the default settings, in memory, without animations.
     AppModelContainer container(loop, messenger, nullptr, false);
     QWidget& root = container.root();
-    auto& theme = readModel<ThemeController>(root);
-    auto& locale = readModel<LocaleController>(root);
-    for (const ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
-        theme.setMode(mode);
-        const QString name =
-            mode == ThemeMode::dark ? QStringLiteral("dark") : QStringLiteral("light");
-        const QString background = qColor(appPalette(root).background).name();
-        galleryImage(root, folder.filePath(QStringLiteral("gallery-%1.png").arg(name)));
-        for (const bool english : {false, true}) {
-            locale.setEnglish(english);
-            const QString language = english ? QStringLiteral("en") : QStringLiteral("zh");
-            for (const QSize size : {QSize(1280, 720), QSize(360, 640)}) {
-                // A window of its own, inside the tree the models are published on.
-                QWidget window(&root, Qt::Window);
-                window.setObjectName("gallery");
-                window.setStyleSheet(
-                    QStringLiteral("QWidget#gallery { background: %1; }").arg(background));
-                window.resize(size);
-                window.show();
-                showGuideDialog(window);
-                QApplication::processEvents();
-                saveWindow(window, folder.filePath(QStringLiteral("guide-%1-%2-%3.png")
-                                                       .arg(name, language)
-                                                       .arg(size.width())));
-            }
-            QWidget window(&root, Qt::Window);
-            window.resize(800, 500);
-            window.setObjectName("gallery");
-            window.setStyleSheet(
-                QStringLiteral("QWidget#gallery { background: %1; }").arg(background));
-            auto* empty = new EmptyDashboard(window);
-            empty->resize(800, 500);
-            window.show();
-            QApplication::processEvents();
-            saveWindow(window,
-                       folder.filePath(QStringLiteral("empty-%1-%2.png").arg(name, language)));
-        }
-    }
+    screens.render("painters", {QSize(1240, 900)}, [&root](const ScreenGallery::Shot& shot) {
+        shot.applyTo(root);
+        shot.save(galleryImage(root, shot.size));
+    });
+    screens.render("guide", {QSize(1280, 720), QSize(360, 640)},
+                   [&root](const ScreenGallery::Shot& shot) {
+                       shot.applyTo(root);
+                       GalleryWindow window(root, shot.size);
+                       window.show();
+                       showGuideDialog(window);
+                       shot.save(window);
+                   });
+    screens.render("empty", {QSize(800, 500)}, [&root](const ScreenGallery::Shot& shot) {
+        shot.applyTo(root);
+        GalleryWindow window(root, shot.size);
+        auto* empty = new EmptyDashboard(window);
+        empty->resize(shot.size);
+        window.show();
+        shot.save(window);
+    });
     return 0;
 }

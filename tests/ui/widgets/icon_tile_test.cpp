@@ -7,7 +7,7 @@
 #include <QPointingDevice>
 #include <QTest>
 
-#include "tests/ui/app_models_fixture.h"
+#include "tests/support/published_models.h"
 #include "tests/ui/widgets/scripted_sensor.h"
 #include "ui/widgets/sensor_detail_panel.h"
 
@@ -32,11 +32,11 @@ DeviceInfo voltmeter() {
 class IconTileTest : public ::testing::Test {
 protected:
     explicit IconTileTest(bool animate = true) : models(animate) {
-        models.root.resize(400, 800);
+        models.window.resize(400, 800);
         sensor.start(voltmeter());
-        tile = new IconTile(sensor.controller(), &models.root);
+        tile = new IconTile(sensor.controller(), &models.window);
         tile->move(8, 100);
-        models.root.show();
+        models.window.show();
     }
 
     // Waits for `done` and returns how long it took.
@@ -48,7 +48,7 @@ protected:
         return clock.elapsed();
     }
 
-    AppModelsFixture models;
+    PublishedModels models{{.windowHost = true}};
     ScriptedSensor sensor{models.loop, DiscoveredSensor{"AA:01", "PZ-V", -61}};
     IconTile* tile;
 };
@@ -118,7 +118,7 @@ TEST_F(IconTileTest, RemovingTheTileWhileItsPanelIsPendingEndsBoth) {
     tile->onEnter();
     delete tile;
     QTest::qWait(2 * static_cast<int>(IconTile::showDelay.count()));
-    EXPECT_TRUE(models.root.findChildren<SensorDetailPanel*>().isEmpty());
+    EXPECT_TRUE(models.window.findChildren<SensorDetailPanel*>().isEmpty());
 }
 
 TEST_F(IconTileWithoutMotionTest, ThePanelShowsAndHidesAtOnce) {

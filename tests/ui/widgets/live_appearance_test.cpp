@@ -11,9 +11,10 @@
 #include "ui/core/active_localizations.h"
 #include "ui/core/compact_snack_bar.h"
 #include "ui/core/painting.h"
+#include "ui/features/sheets/guide_dialog.h"
+#include "ui/features/sheets/live_button.h"
 #include "ui/logic/sensor_color.h"
 #include "ui/widgets/empty_dashboard.h"
-#include "ui/widgets/guide_dialog.h"
 #include "ui/widgets/meter_glyph.h"
 
 namespace quorvel {
@@ -45,7 +46,7 @@ struct Shown {
     QRgb emptyHintColor;
     QRgb snackTextColor;
     QRgb snackBackground;
-    bool buttonInAccent;
+    QRgb getStartedFill;
 
     bool operator==(const Shown&) const = default;
 };
@@ -66,7 +67,7 @@ Shown expected(const AppTheme& theme, const AppLocalizations& l10n) {
         .emptyHintColor = p.textMuted,
         .snackTextColor = p.background,
         .snackBackground = p.textPrimary,
-        .buttonInAccent = true,
+        .getStartedFill = theme.color(color::ColorRole::primary),
     };
 }
 
@@ -102,7 +103,6 @@ protected:
         const QString title = QString::fromStdString(l10n.guideTitle());
         const QString lead = QString::fromStdString(l10n.guideLead());
         const auto* snackLabel = snackBar->findChild<QLabel*>("compactSnackBarText");
-        const QString accent = cssColor(appPalette(window).accentPrimary);
         return {
             .guideTitle = labelShowing(*guide, title).text(),
             .closeTooltip = guide->findChild<QToolButton*>("guideClose")->toolTip(),
@@ -117,7 +117,8 @@ protected:
             .emptyHintColor = textColorOf(*empty->findChild<QLabel*>("emptyDashboardHint")),
             .snackTextColor = textColorOf(*snackLabel),
             .snackBackground = pixelOf(*snackBar, QPoint(7, snackBar->height() / 2)),
-            .buttonInAccent = guide->getStartedButton().styleSheet().contains(accent),
+            .getStartedFill = pixelOf(guide->getStartedButton(),
+                                      QPoint(guide->getStartedButton().width() / 2, 4)),
         };
     }
 

@@ -12,8 +12,8 @@
 #include "ui/features/dashboard/brand_mark.h"
 #include "ui/features/dashboard/rail_button.h"
 #include "ui/features/dashboard/sensor_count_label.h"
+#include "ui/features/sheets/guide_dialog.h"
 #include "ui/features/sheets/settings_sheet.h"
-#include "ui/widgets/guide_dialog.h"
 #include "ui/widgets/icon_tile.h"
 
 namespace quorvel {

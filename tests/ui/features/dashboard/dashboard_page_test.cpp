@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <QTest>
-
+#include <QApplication>
 #include <QPushButton>
-#include "tests/ui/app_models_fixture.h"
+#include <QTest>
+#include <algorithm>
+
+#include "tests/support/published_models.h"
+#include "ui/features/sheets/guide_dialog.h"
+#include "ui/features/sheets/live_button.h"
+#include "ui/features/sheets/modal_layer.h"
 
 #include "ui/features/dashboard/rail_button.h"
 #include "ui/features/dashboard/record_dock.h"
@@ -19,19 +24,19 @@ using Sizes = std::vector<std::pair<int, int>>;
 class DashboardPageTest : public ::testing::Test {
 protected:
     DashboardPageTest() {
-        page = new DashboardPage(&models.root);
+        page = new DashboardPage(&models.window);
         resize(1280, 720);
-        models.root.show();
+        models.window.show();
         models.settle();
     }
 
     void resize(int width, int height) {
-        models.root.resize(width, height);
+        models.window.resize(width, height);
         page->resize(width, height);
         models.settle();
     }
 
-    AppModelsFixture models;
+    PublishedModels models{{.windowHost = true}};
     DashboardPage* page;
 };
 
@@ -57,7 +62,7 @@ TEST(DashboardMinimumTest, TheCardsNeedsPlusTheRailAndTheDockOrTheEmptyMinimum) 
 TEST_F(DashboardPageTest, WithoutSensorsOnlyTheEmptyStateShowsAndTheWindowMayShrinkTo480By408) {
     EXPECT_TRUE(page->showsEmptyState());
     EXPECT_FALSE(page->dock().isVisible());
-    EXPECT_EQ(models.minimumSizes, (Sizes{{480, 408}}));
+    EXPECT_EQ(models.host->minimumSizes, (Sizes{{480, 408}}));
     EXPECT_EQ(page->rail().countText(), "0/8");
 
     models.addDemoSensors(1);
@@ -74,24 +79,24 @@ TEST_F(DashboardPageTest, CrossingNineHundredSwitchesTheRailAndReportsOnlyChange
     models.addDemoSensors(4);
     ASSERT_FALSE(page->isCompact());
     EXPECT_EQ(page->rail().width(), 64);
-    EXPECT_EQ(models.minimumSizes.back(), (std::pair{658, 518}));
-    const std::size_t reports = models.minimumSizes.size();
+    EXPECT_EQ(models.host->minimumSizes.back(), (std::pair{658, 518}));
+    const std::size_t reports = models.host->minimumSizes.size();
 
     for (const int width : {1200, 1000, 900}) {
         resize(width, 720);
     }
-    EXPECT_EQ(models.minimumSizes.size(), reports) << "nothing changed for the window";
+    EXPECT_EQ(models.host->minimumSizes.size(), reports) << "nothing changed for the window";
 
     resize(899, 720);
     EXPECT_TRUE(page->isCompact());
     EXPECT_EQ(page->rail().width(), 60);
-    EXPECT_EQ(models.minimumSizes.size(), reports + 1);
-    EXPECT_EQ(models.minimumSizes.back(), (std::pair{654, 518}));
+    EXPECT_EQ(models.host->minimumSizes.size(), reports + 1);
+    EXPECT_EQ(models.host->minimumSizes.back(), (std::pair{654, 518}));
     resize(700, 600);
-    EXPECT_EQ(models.minimumSizes.size(), reports + 1);
+    EXPECT_EQ(models.host->minimumSizes.size(), reports + 1);
 
     resize(1280, 720);
-    EXPECT_EQ(models.minimumSizes.back(), (std::pair{658, 518}));
+    EXPECT_EQ(models.host->minimumSizes.back(), (std::pair{658, 518}));
     ASSERT_TRUE(page->lastMinimum());
     EXPECT_EQ(*page->lastMinimum(), (LogicalSize{658, 518}));
 }
@@ -118,12 +123,12 @@ TEST_F(DashboardPageTest, ResetsAndFullscreenChangesEachMoveTheResetEpoch) {
 }
 
 TEST_F(DashboardPageTest, F11TogglesFullscreenAndEscapeOnlyLeavesIt) {
-    models.root.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&models.root));
+    models.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&models.window));
     page->setFocus();
     QTest::keyClick(page, Qt::Key_Escape);
     models.settle();
-    EXPECT_FALSE(models.fullscreenOnHost) << "Esc does not enter fullscreen";
+    EXPECT_FALSE(models.host->fullscreen) << "Esc does not enter fullscreen";
 
     QTest::keyClick(page, Qt::Key_F11);
     models.settle();
@@ -131,6 +136,46 @@ TEST_F(DashboardPageTest, F11TogglesFullscreenAndEscapeOnlyLeavesIt) {
     QTest::keyClick(page, Qt::Key_Escape);
     models.settle();
     EXPECT_FALSE(models.fullscreen.isFullscreen());
+}
+
+TEST_F(DashboardPageTest, TheGuideHoldsTheKeyboardUntilItClosesAndThenGivesItBack) {
+    models.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&models.window));
+    RailButton& guideButton = page->rail().guideButton();
+    for (const bool byEscape : {true, false}) {
+        SCOPED_TRACE(byEscape ? "Esc" : "Get started");
+        guideButton.setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(&guideButton, Qt::Key_Space);
+        const auto guides = models.window.findChildren<GuideDialog*>();
+        const auto open = std::find_if(guides.begin(), guides.end(), [](GuideDialog* guide) {
+            return !ModalLayer::of(*guide)->isClosing();
+        });
+        ASSERT_NE(open, guides.end());
+        GuideDialog* guide = *open;
+        ModalLayer& layer = *ModalLayer::of(*guide);
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), i < 6 ? Qt::Key_Tab : Qt::Key_Backtab);
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            EXPECT_TRUE(layer.isAncestorOf(focus)) << focus->metaObject()->className();
+            EXPECT_FALSE(page->rail().isAncestorOf(focus));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
+        models.settle();
+        EXPECT_FALSE(models.host->fullscreen) << "F11 stays with the guide";
+
+        if (byEscape) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(&guide->getStartedButton(), Qt::LeftButton);
+        }
+        EXPECT_TRUE(layer.isClosing());
+        EXPECT_EQ(QApplication::focusWidget(), &guideButton);
+        QApplication::processEvents();
+    }
+    QTest::keyClick(&guideButton, Qt::Key_F11);
+    models.settle();
+    EXPECT_TRUE(models.host->fullscreen) << "F11 works again once the guide is gone";
 }
 
 TEST_F(DashboardPageTest, TheLanguageButtonSwitchesTheLanguage) {

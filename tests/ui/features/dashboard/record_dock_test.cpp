@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "tests/ui/app_models_fixture.h"
+#include "tests/support/published_models.h"
 #include "tests/ui/shown_snack_bar.h"
 
 namespace quorvel {
@@ -14,13 +14,13 @@ namespace {
 class RecordDockTest : public ::testing::Test {
 protected:
     RecordDockTest() {
-        dock = new RecordDock(&models.root);
-        models.root.show();
+        dock = new RecordDock(&models.window);
+        models.window.show();
     }
 
     // The dock spans the window, as it does below the cards.
     void showIn(int windowWidth) {
-        models.root.resize(windowWidth, 600);
+        models.window.resize(windowWidth, 600);
         dock->setGeometry(0, 520, windowWidth, 72);
     }
 
@@ -30,7 +30,7 @@ protected:
         }
     }
 
-    AppModelsFixture models;
+    PublishedModels models{{.windowHost = true}};
     RecordDock* dock;
 };
 
@@ -67,18 +67,18 @@ TEST_F(RecordDockTest, TextsCarryTheCountInEitherLanguageAndWidth) {
 TEST_F(RecordDockTest, RecordOnceSaysWhatHappened) {
     showIn(1000);
     QTest::mouseClick(&dock->recordButton(), Qt::LeftButton);
-    EXPECT_EQ(shownSnackBarText(models.root), "还没有可记录的读数");
+    EXPECT_EQ(shownSnackBarText(models.window), "还没有可记录的读数");
     EXPECT_TRUE(models.recorder.isEmpty());
 
     models.addDemoSensors(2);
     QTest::mouseClick(&dock->recordButton(), Qt::LeftButton);
     QTest::mouseClick(&dock->recordButton(), Qt::LeftButton);
-    EXPECT_EQ(shownSnackBarText(models.root), "已记录 2 组读数");
+    EXPECT_EQ(shownSnackBarText(models.window), "已记录 2 组读数");
     EXPECT_EQ(dock->subtitle(), "已记录 2 组读数");
 
     models.locale->setEnglish(true);
     QTest::mouseClick(&dock->recordButton(), Qt::LeftButton);
-    EXPECT_EQ(shownSnackBarText(models.root), "Recorded 3 readings");
+    EXPECT_EQ(shownSnackBarText(models.window), "Recorded 3 readings");
     EXPECT_EQ(dock->subtitle(), "3 snapshots recorded");
 }
 
@@ -89,7 +89,7 @@ TEST_F(RecordDockTest, AFullRecorderSaysNothingWasRecordedAndWhy) {
 
     QTest::mouseClick(&dock->recordButton(), Qt::LeftButton);
     EXPECT_EQ(models.recorder.records().size(), DataRecorder::maxRecords);
-    EXPECT_EQ(shownSnackBarText(models.root),
+    EXPECT_EQ(shownSnackBarText(models.window),
               "记录表已满（5000 组），本次未记录。请先导出 CSV 并清空记录。");
     EXPECT_EQ(dock->subtitle(), "已记录 5000 组读数");
 }

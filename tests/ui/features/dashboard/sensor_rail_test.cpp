@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-#include "tests/ui/app_models_fixture.h"
+#include "tests/support/published_models.h"
 #include "ui/features/dashboard/rail_button.h"
 #include "ui/widgets/icon_tile.h"
 
@@ -18,15 +18,15 @@ protected:
                                .resetLayout = [this] { ++resets; },
                                .toggleFullscreen = [this] { ++fullscreenToggles; },
                                .toggleLanguage = [this] { ++languageToggles; }},
-                              SensorRepository::maxSensors, &models.root);
+                              SensorRepository::maxSensors, &models.window);
         rail->resize(SensorRail::regularWidth, 700);
-        models.root.resize(800, 700);
-        models.root.show();
+        models.window.resize(800, 700);
+        models.window.show();
     }
 
     void showRepository() { rail->setSensors(models.repository->sensors()); }
 
-    AppModelsFixture models;
+    PublishedModels models{{.windowHost = true}};
     SensorRail* rail;
     int adds = 0;
     int resets = 0;

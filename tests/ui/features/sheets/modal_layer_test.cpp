@@ -9,6 +9,7 @@
 #include "sheet_bench.h"
 #include "ui/features/sheets/add_sensor_menu.h"
 #include "ui/features/sheets/add_sensor_sheet.h"
+#include "ui/features/sheets/guide_dialog.h"
 #include "ui/features/sheets/icon_button.h"
 #include "ui/features/sheets/record_sheet.h"
 #include "ui/features/sheets/settings_sheet.h"
@@ -28,6 +29,7 @@ const Opener openers[] = {
     {"virtual", [](QWidget& from) { VirtualSensorSheet::open(from); }},
     {"settings", [](QWidget& from) { SettingsSheet::open(from, [] {}); }},
     {"records", [](QWidget& from) { RecordSheet::open(from); }},
+    {"guide", [](QWidget& from) { showGuideDialog(from); }},
 };
 
 // A window with a focusable button and an F11 shortcut behind the layers, like the dashboard's

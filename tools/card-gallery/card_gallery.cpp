@@ -1,11 +1,9 @@
-#include <QApplication>
-#include <QDir>
 #include <QMenu>
 #include <QTest>
 #include <chrono>
-#include <cstdio>
 
 #include "tests/ui/features/card/card_test_bench.h"
+#include "tools/gallery/screen_gallery.h"
 #include "ui/features/card/sensor_card.h"
 
 namespace quorvel {
@@ -13,15 +11,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-void save(const QImage& image, const QString& path) {
-    image.save(path);
-    std::printf("%s\n", qPrintable(path));
-}
-
 // Cards of every mode at a large, a medium and a compact size, an ammeter, a sensor in error and
 // one still connecting, then the card's menu, in one theme and language.
-void gallery(testing::CardTestBench& bench, const QDir& folder, const QString& suffix) {
-    bench.root.resize(1920, 1130);
+void gallery(testing::CardTestBench& bench, const ScreenGallery::Shot& shot) {
+    bench.root.resize(shot.size);
     const auto voltmeter = bench.demoSensor("demo-voltage-1");
     const auto ammeter = bench.demoSensor("demo-current-1");
     const auto failing = bench.scriptedSensor();
@@ -60,11 +53,11 @@ void gallery(testing::CardTestBench& bench, const QDir& folder, const QString& s
     bench.root.show();
     bench.settle();
     QTest::qWait(100);
-    save(bench.root.grab().toImage(), folder.filePath(QStringLiteral("cards-%1.png").arg(suffix)));
+    shot.save(bench.root.grab().toImage());
 
     QMenu* menu = cards.front()->openMenu();
     QTest::qWait(50);
-    save(menu->grab().toImage(), folder.filePath(QStringLiteral("menu-%1.png").arg(suffix)));
+    shot.save(menu->grab().toImage(), "menu");
     menu->close();
     for (SensorCard* card : cards) {
         delete card;
@@ -78,19 +71,11 @@ void gallery(testing::CardTestBench& bench, const QDir& folder, const QString& s
 // quorvel_card_gallery <folder>.
 int main(int argc, char* argv[]) {
     using namespace quorvel;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
-    for (const bool dark : {false, true}) {
-        for (const bool english : {false, true}) {
-            testing::CardTestBench bench;
-            bench.theme->setMode(dark ? ThemeMode::dark : ThemeMode::light);
-            bench.setEnglish(english);
-            gallery(bench, folder,
-                    QStringLiteral("%1-%2").arg(dark ? "dark" : "light", english ? "en" : "zh"));
-        }
-    }
+    const ScreenGallery screens(argc, argv);
+    screens.render("cards", {QSize(1920, 1130)}, [](const ScreenGallery::Shot& shot) {
+        testing::CardTestBench bench;
+        shot.applyTo(bench.root);
+        gallery(bench, shot);
+    });
     return 0;
 }

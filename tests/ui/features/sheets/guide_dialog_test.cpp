@@ -1,17 +1,22 @@
+#include "ui/features/sheets/guide_dialog.h"
+
 #include <gtest/gtest.h>
 
-#include <QFrame>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include "l10n/app_localizations.h"
 #include "tests/support/published_models.h"
-#include "ui/widgets/guide_dialog.h"
+#include "ui/features/sheets/icon_button.h"
+#include "ui/features/sheets/live_button.h"
+#include "ui/features/sheets/modal_layer.h"
 #include "ui/widgets/meter_glyph.h"
 
 namespace quorvel {
@@ -79,26 +84,60 @@ TEST(GuideDialogTest, ALowWindowLimitsTheHeightAndScrollsTheMiddle) {
     EXPECT_LE(button.bottom(), dialog.panel().height());
 }
 
-TEST(GuideDialogTest, CloseButtonGetStartedAndTheBarrierAllClose) {
-    for (int way = 0; way < 3; ++way) {
+TEST(GuideDialogTest, CloseButtonGetStartedTheBarrierAndEscapeCloseAndFocusReturns) {
+    enum class Way { closeButton, getStarted, barrier, escape };
+    for (const Way way : {Way::closeButton, Way::getStarted, Way::barrier, Way::escape}) {
+        SCOPED_TRACE(static_cast<int>(way));
         PublishedModels published;
         published.locale->setEnglish(true);
         QWidget& window = published.window;
         window.resize(900, 800);
+        auto* before = new QPushButton("behind", &window);
         window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        before->setFocus(Qt::OtherFocusReason);
         GuideDialog& dialog = showGuideDialog(window);
         QSignalSpy closed(&dialog, &GuideDialog::closed);
-        if (way == 0) {
-            QTest::mouseClick(dialog.findChild<QToolButton*>("guideClose"), Qt::LeftButton);
-        } else if (way == 1) {
-            QTest::mouseClick(&dialog.getStartedButton(), Qt::LeftButton);
-        } else {
-            // A click inside the panel keeps it open; one on the barrier closes it.
-            QTest::mouseClick(&dialog.panel(), Qt::LeftButton, {}, QPoint(30, 200));
-            EXPECT_EQ(closed.count(), 0);
-            QTest::mouseClick(&dialog, Qt::LeftButton, {}, QPoint(5, 5));
+        ModalLayer& layer = *ModalLayer::of(dialog);
+        switch (way) {
+            case Way::closeButton:
+                QTest::mouseClick(&dialog.closeButton(), Qt::LeftButton);
+                break;
+            case Way::getStarted:
+                QTest::mouseClick(&dialog.getStartedButton(), Qt::LeftButton);
+                break;
+            case Way::barrier:
+                // A click inside the panel keeps it open; one on the barrier closes it.
+                QTest::mouseClick(&dialog.panel(), Qt::LeftButton, {}, QPoint(30, 200));
+                EXPECT_EQ(closed.count(), 0);
+                QTest::mouseClick(&layer, Qt::LeftButton, {}, QPoint(5, 5));
+                break;
+            case Way::escape:
+                QTest::keyClick(&layer, Qt::Key_Escape);
+                break;
         }
-        EXPECT_EQ(closed.count(), 1) << way;
+        EXPECT_EQ(closed.count(), 1);
+        EXPECT_TRUE(layer.isClosing());
+        EXPECT_EQ(QApplication::focusWidget(), before);
+    }
+}
+
+TEST(GuideDialogTest, GetStartedIsTheFilledButtonOfTheStyle) {
+    PublishedModels published;
+    published.window.resize(900, 800);
+    published.window.show();
+    for (const ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
+        published.theme->setMode(mode);
+        GuideDialog& dialog = showGuideDialog(published.window);
+        QApplication::processEvents();
+        LiveButton& button = dialog.getStartedButton();
+        EXPECT_EQ(button.property("variant").toString(), "filled");
+        const AppTheme& theme = readModel<ActiveTheme>(published.window).theme();
+        const QImage shown = button.grab().toImage();
+        EXPECT_EQ(shown.pixel(button.width() / 2, 4), theme.color(color::ColorRole::primary));
+        dialog.dismiss();
+        QApplication::processEvents();
     }
 }
 

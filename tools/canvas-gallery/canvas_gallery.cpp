@@ -1,12 +1,10 @@
-#include <QApplication>
-#include <QDir>
 #include <QMouseEvent>
 #include <QPainter>
-#include <cstdio>
 #include <vector>
 
 #include "tests/support/published_models.h"
 #include "tests/ui/features/canvas/stand_in_card.h"
+#include "tools/gallery/screen_gallery.h"
 #include "ui/features/canvas/canvas_slot.h"
 #include "ui/features/canvas/logic/minimum_canvas_size.h"
 #include "ui/features/canvas/resize_handle.h"
@@ -20,9 +18,8 @@ namespace {
 // display: quorvel_canvas_gallery <folder>.
 class Gallery {
 public:
-    Gallery(ThemeMode mode, QString folder) : folder_(std::move(folder)) {
+    Gallery(const ScreenGallery& screens, ThemeMode mode) : screens_(screens), mode_(mode) {
         models_.theme->setMode(mode);
-        prefix_ = mode == ThemeMode::dark ? "dark" : "light";
     }
 
     // `count` cards in a canvas of `size`; `gesture` acts on it before the picture is taken.
@@ -45,16 +42,14 @@ public:
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
         image.fill(QColor::fromRgba(appPalette(root_).background));
         canvas.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-        const QString path = QDir(folder_).filePath(prefix_ + "-" + name + ".png");
-        image.save(path);
-        std::printf("%s\n", qPrintable(path));
+        ScreenGallery::Shot(screens_, name, false, mode_, size).save(image);
     }
 
 private:
     PublishedModels models_{false};
     QWidget& root_ = models_.window;
-    QString folder_;
-    QString prefix_;
+    const ScreenGallery& screens_;
+    ThemeMode mode_;
 };
 
 void send(QWidget& target, QWidget& canvas, QEvent::Type type, QPoint at) {
@@ -85,14 +80,10 @@ CanvasSlot& firstSlot(SensorCanvas& canvas) {
 
 int main(int argc, char* argv[]) {
     using namespace quorvel;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    const ScreenGallery screens(argc, argv);
     const auto none = [](SensorCanvas&) {};
     for (const ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
-        Gallery gallery(mode, folder);
+        Gallery gallery(screens, mode);
         for (const int count : {1, 3, 8}) {
             const CanvasSize compact = minimumCanvasSize(count);
             gallery.shoot(QString("%1-cards-1280x720").arg(count), count, QSize(1280, 720), none);

@@ -1,27 +1,22 @@
-#include "ui/widgets/guide_dialog.h"
+#include "ui/features/sheets/guide_dialog.h"
 
 #include <QFrame>
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPropertyAnimation>
-#include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
-#include <QToolButton>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "domain/models/channel_kind.h"
 #include "l10n/app_localizations.h"
 #include "ui/core/active_localizations.h"
-#include "ui/core/icon_painter.h"
+#include "ui/core/active_theme.h"
 #include "ui/core/painting.h"
 #include "ui/core/watch.h"
+#include "ui/features/sheets/icon_button.h"
+#include "ui/features/sheets/live_button.h"
+#include "ui/features/sheets/modal_layer.h"
 #include "ui/logic/sensor_color.h"
 #include "ui/widgets/meter_glyph.h"
 #include "ui/widgets/pressable_scale.h"
@@ -93,31 +88,23 @@ struct Step {
 
 }  // namespace
 
-GuideDialog::GuideDialog(QWidget& window) : QWidget(&window) {
+GuideDialog::GuideDialog(QWidget* parent) : QWidget(parent) {
     setObjectName("guideDialog");
-    setFocusPolicy(Qt::StrongFocus);
-
-    panel_ = new RoundedPanel(24, &AppPalette::surface, nullptr, this);
-    panel_->setObjectName("guidePanel");
-    panel_->setAttribute(Qt::WA_NoMousePropagation);
-    auto* panelLayout = new QVBoxLayout(panel_);
+    auto* panelLayout = new QVBoxLayout(this);
     panelLayout->setContentsMargins(panelPadding, 20, panelPadding, panelPadding);
     panelLayout->setSpacing(0);
 
     auto* header = new QHBoxLayout;
     header->addWidget(
         addText(&AppLocalizations::guideTitle, textFont(TextStyleRole::headlineSmall), false), 1);
-    close_ = new QToolButton(panel_);
+    close_ = new IconButton(
+        "close", [](const AppLocalizations& l10n) { return qs(l10n.closeTooltip()); }, this);
     close_->setObjectName("guideClose");
-    close_->setProperty("variant", QStringLiteral("icon"));
-    close_->setIconSize(QSize(20, 20));
-    close_->setFixedSize(40, 40);
-    close_->setAutoRaise(true);
-    connect(close_, &QToolButton::clicked, this, &GuideDialog::dismiss);
+    connect(close_, &IconButton::clicked, this, &GuideDialog::dismiss);
     header->addWidget(close_, 0, Qt::AlignTop);
     panelLayout->addLayout(header);
 
-    body_ = new QScrollArea(panel_);
+    body_ = new QScrollArea(this);
     body_->setObjectName("guideBody");
     body_->setFrameShape(QFrame::NoFrame);
     body_->setWidgetResizable(true);
@@ -198,39 +185,24 @@ GuideDialog::GuideDialog(QWidget& window) : QWidget(&window) {
                                textFont(TextStyleRole::bodySmall), true, 1.45));
     narrowGap_ = new QWidget(bodyContent_);
     narrowGap_->setFixedHeight(8);
+    narrowGap_->setVisible(parent->window()->width() < narrowWindow);
     content->addWidget(narrowGap_);
     content->addStretch();
     body_->setWidget(bodyContent_);
     panelLayout->addWidget(body_, 1);
 
     panelLayout->addSpacing(18);
-    getStarted_ = new QPushButton(panel_);
+    getStarted_ = new LiveButton(
+        LiveButton::Role::filled,
+        [](const AppLocalizations& l10n) { return qs(l10n.guideGetStarted()); }, this);
     getStarted_->setObjectName("guideGetStarted");
-    getStarted_->setFont(textFont(TextStyleRole::labelLarge));
     getStarted_->setMinimumHeight(48);
-    getStarted_->setCursor(Qt::PointingHandCursor);
     new PressableScale(*getStarted_, {.enabled = true, .hoverOpacity = 1.0});
-    connect(getStarted_, &QPushButton::clicked, this, &GuideDialog::dismiss);
+    connect(getStarted_, &LiveButton::clicked, this, &GuideDialog::dismiss);
     panelLayout->addWidget(getStarted_);
 
     watchAppearance(*this, [this] { refresh(); });
     refresh();
-
-    window.installEventFilter(this);
-    place();
-
-    if (!reducedMotion(*this)) {
-        auto* fade = new QGraphicsOpacityEffect(this);
-        fade->setOpacity(0);
-        setGraphicsEffect(fade);
-        auto* animation = new QPropertyAnimation(fade, "opacity", this);
-        animation->setDuration(150);
-        animation->setEndValue(1.0);
-        animation->setEasingCurve(QEasingCurve::OutCubic);
-        connect(animation, &QPropertyAnimation::finished, this,
-                [this] { setGraphicsEffect(nullptr); });
-        animation->start(QAbstractAnimation::DeleteWhenStopped);
-    }
 }
 
 QLabel* GuideDialog::addText(std::function<std::string(const AppLocalizations&)> text,
@@ -261,12 +233,9 @@ void GuideDialog::refresh() {
     for (MeterGlyph* glyph : glyphs_) {
         glyph->setColor(qColor(sensorColor(glyph->kind(), palette)));
     }
-    close_->setToolTip(qs(l10n.closeTooltip()));
-    close_->setIcon(
-        QIcon(IconPainter::pixmap("close", 20, qColor(palette.textMuted), devicePixelRatioF())));
-    getStarted_->setText(qs(l10n.guideGetStarted()));
     if (textChanged) {
-        place();
+        // The layer sizes the panel to the new texts.
+        layout()->invalidate();
     }
 }
 
@@ -284,84 +253,56 @@ void GuideDialog::restyle() {
     if (body_->styleSheet() != bodySheet) {
         body_->setStyleSheet(bodySheet);
     }
-    // White on a dark accent, else black.
-    const QString buttonSheet =
-        QStringLiteral(
-            "QPushButton { background: %1; color: %2; border: none; border-radius: 14px; "
-            "padding: 14px 20px; }")
-            .arg(cssColor(palette.accentPrimary), isDarkColor(palette.accentPrimary)
-                                                      ? QStringLiteral("#FFFFFF")
-                                                      : cssColor(0xFF000000U));
-    if (getStarted_->styleSheet() != buttonSheet) {
-        getStarted_->setStyleSheet(buttonSheet);
-    }
+}
+
+QWidget& GuideDialog::panel() const {
+    return *parentWidget();
 }
 
 void GuideDialog::dismiss() {
-    if (closing_) {
-        return;
+    if (ModalLayer* layer = ModalLayer::of(*this)) {
+        layer->close();
     }
-    closing_ = true;
-    Q_EMIT closed();
-    hide();
-    deleteLater();
 }
 
-bool GuideDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parent() && event->type() == QEvent::Resize) {
-        place();
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void GuideDialog::mousePressEvent(QMouseEvent* event) {
-    // Only presses on the barrier reach here: the panel keeps its own.
-    event->accept();
-    dismiss();
-}
-
-void GuideDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        dismiss();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void GuideDialog::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 0, isDarkColor(appPalette(*this).background) ? 140 : 90));
-}
-
-void GuideDialog::place() {
-    const QWidget& window = *parentWidget();
-    setGeometry(window.rect());
-    narrowGap_->setVisible(window.width() < narrowWindow);
-    const int width = std::max(1, std::min(maxWidth, window.width() - 2 * inset));
-    const int maxHeight =
-        std::max(1, std::min(static_cast<int>(std::floor(maxHeightShare * window.height())),
-                             window.height() - 2 * inset));
-    // The natural height: the fixed parts plus the whole scrolling middle at this width.
-    const QMargins margins = panel_->layout()->contentsMargins();
+int GuideDialog::heightForWidth(int width) const {
+    // The fixed parts and the whole scrolling middle at this width.
+    const QMargins margins = layout()->contentsMargins();
     const int contentWidth = width - margins.left() - margins.right();
     QLayout& content = *bodyContent_->layout();
     const int middle = content.hasHeightForWidth() ? content.totalHeightForWidth(contentWidth)
                                                    : content.totalSizeHint().height();
-    QLayout& panelLayout = *panel_->layout();
-    const int fixedParts =
-        margins.top() + margins.bottom() + panelLayout.itemAt(0)->sizeHint().height() +
-        panelLayout.itemAt(2)->sizeHint().height() + getStarted_->sizeHint().height();
-    const int height = std::min(maxHeight, fixedParts + middle);
-    panel_->setGeometry((window.width() - width) / 2, (window.height() - height) / 2, width,
-                        height);
+    const QLayout& whole = *layout();
+    return margins.top() + margins.bottom() + whole.itemAt(0)->sizeHint().height() +
+           whole.itemAt(2)->sizeHint().height() + getStarted_->sizeHint().height() + middle;
 }
 
-GuideDialog& showGuideDialog(QWidget& window) {
-    auto* dialog = new GuideDialog(*window.window());
-    dialog->show();
-    dialog->raise();
-    dialog->setFocus();
-    return *dialog;
+void GuideDialog::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const bool narrow = window()->width() < narrowWindow;
+    if (narrowGap_->isVisibleTo(bodyContent_) != narrow) {
+        narrowGap_->setVisible(narrow);
+        layout()->invalidate();
+    }
+}
+
+void GuideDialog::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Showing on the layer polishes the labels again, which resets their colours.
+    refresh();
+}
+
+GuideDialog& showGuideDialog(QWidget& from) {
+    auto* guide = new GuideDialog(from.window());
+    ModalLayer& layer = ModalLayer::open(from, guide,
+                                         {.kind = ModalLayer::Kind::dialog,
+                                          .maxWidth = GuideDialog::maxWidth,
+                                          .inset = GuideDialog::inset,
+                                          .verticalReserve = 2 * GuideDialog::inset,
+                                          .maxHeightShare = GuideDialog::maxHeightShare,
+                                          .scrollContent = false});
+    QObject::connect(&layer, &ModalLayer::closed, guide, &GuideDialog::closed);
+    return *guide;
 }
 
 }  // namespace quorvel

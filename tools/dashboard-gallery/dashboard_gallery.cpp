@@ -1,0 +1,83 @@
+#include <QApplication>
+#include <vector>
+
+#include "base/manual_event_loop.h"
+#include "data/sensor_repository.h"
+#include "host/channel_messenger.h"
+#include "tools/gallery/screen_gallery.h"
+#include "ui/core/app_model_container.h"
+#include "ui/features/dashboard/dashboard_page.h"
+#include "ui/features/dashboard/sensor_rail.h"
+#include "ui/logic/accent_option.h"
+#include "ui/widgets/icon_tile.h"
+
+namespace quorvel {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Scene {
+    const char* name;
+    std::vector<QSize> sizes;
+    int sensors;
+    std::uint32_t accent;
+    // The tile whose detail panel is open, or -1.
+    int hoveredTile;
+};
+
+// Shows one scene of the dashboard with simulated sensors and saves the window as a PNG.
+void render(const Scene& scene, const ScreenGallery::Shot& shot) {
+    ManualEventLoop loop;
+    ChannelMessenger messenger(loop);
+    AppModelContainer application(loop, messenger, nullptr, false);
+    QuorvelApp& window = application.root();
+    shot.applyTo(window);
+    readModel<ThemeController>(window).setAccent(scene.accent);
+    window.resize(shot.size);
+    window.show();
+    auto& repository = readModel<SensorRepository>(window);
+    for (int index = 0; index < scene.sensors; ++index) {
+        startWithoutWaiting(
+            repository.addDemoSensor(index % 2 == 0 ? ChannelKind::voltage : ChannelKind::current));
+        loop.advance(1s);
+    }
+    loop.advance(2s);
+    QApplication::processEvents();
+    if (scene.hoveredTile >= 0) {
+        window.dashboard()
+            .rail()
+            .tiles()
+            .at(static_cast<std::size_t>(scene.hoveredTile))
+            ->onEnter();
+        QApplication::processEvents();
+    }
+    shot.save(window);
+}
+
+}  // namespace
+}  // namespace quorvel
+
+// Renders the dashboard in the situations a class meets it (empty, a few and eight sensors,
+// small windows, an open detail panel, two accents) in both languages and brightnesses to PNG
+// files, so that it can be looked at without a display: quorvel_dashboard_gallery <folder>.
+int main(int argc, char* argv[]) {
+    using namespace quorvel;
+    const ScreenGallery screens(argc, argv);
+    const std::uint32_t orange = accentOptions[0].color;
+    const std::uint32_t teal = accentOptions[3].color;
+    const std::vector<Scene> scenes = {
+        {"empty", {QSize(1920, 1080), QSize(480, 408)}, 0, orange, -1},
+        {"one", {QSize(1920, 1080)}, 1, orange, -1},
+        {"three", {QSize(1920, 1080), QSize(1366, 768), QSize(860, 600)}, 3, orange, -1},
+        {"eight", {QSize(1920, 1080), QSize(1280, 720)}, 8, orange, -1},
+        {"two", {QSize(700, 560)}, 2, orange, -1},
+        {"three-teal", {QSize(1366, 768)}, 3, teal, -1},
+        {"panel", {QSize(1280, 720)}, 3, orange, 1},
+        {"panel-eight", {QSize(1280, 720)}, 8, orange, 7},
+    };
+    for (const Scene& scene : scenes) {
+        screens.render(scene.name, scene.sizes,
+                       [&scene](const ScreenGallery::Shot& shot) { render(scene, shot); });
+    }
+    return 0;
+}

@@ -1,0 +1,144 @@
+#include <QLabel>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+#include <chrono>
+#include <functional>
+#include <vector>
+
+#include "tests/support/published_models.h"
+#include "tools/gallery/screen_gallery.h"
+#include "ui/features/sheets/add_sensor_menu.h"
+#include "ui/features/sheets/add_sensor_sheet.h"
+#include "ui/features/sheets/confirm_dialog.h"
+#include "ui/features/sheets/device_row.h"
+#include "ui/features/sheets/guide_dialog.h"
+#include "ui/features/sheets/live_button.h"
+#include "ui/features/sheets/modal_layer.h"
+#include "ui/features/sheets/record_sheet.h"
+#include "ui/features/sheets/settings_sheet.h"
+#include "ui/features/sheets/virtual_sensor_sheet.h"
+
+// Renders every sheet and dialog in both languages and brightnesses at 1280 x 720 and at the
+// smallest window to PNG files, so that they can be looked at without a display:
+// quorvel_sheet_gallery <folder>.
+namespace quorvel {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A window with something behind the layers, `sensors` simulated sensors and `records` rows.
+struct Bench : PublishedModels {
+    Bench(const ScreenGallery::Shot& taken, int sensors, int records) : shot(taken) {
+        shot.applyTo(window);
+        window.setAutoFillBackground(true);
+        auto* layout = new QVBoxLayout(&window);
+        auto* behind = new QLabel("Quorvel", &window);
+        behind->setAlignment(Qt::AlignCenter);
+        layout->addWidget(behind);
+        window.resize(shot.size);
+        window.show();
+        for (int i = 0; i < sensors; ++i) {
+            startWithoutWaiting(
+                repository->addDemoSensor(i == 1 ? ChannelKind::current : ChannelKind::voltage));
+            loop.advance(1s);
+        }
+        loop.advance(2s);
+        for (int i = 0; i < records; ++i) {
+            repository->recordSnapshot();
+            loop.advance(1s);
+        }
+    }
+
+    // Opens with `open` in the other language and brightness and then switches to the shot's,
+    // so that what does not follow a switch shows.
+    void openBeforeASwitch(const std::function<void()>& open) {
+        locale->setEnglish(!shot.english);
+        theme->setMode(shot.mode == ThemeMode::dark ? ThemeMode::light : ThemeMode::dark);
+        open();
+        QApplication::processEvents();
+        shot.applyTo(window);
+    }
+
+    const ScreenGallery::Shot& shot;
+};
+
+LiveLabel::Text catalogue(std::string (AppLocalizations::*text)() const) {
+    return [text](const AppLocalizations& l10n) { return QString::fromStdString((l10n.*text)()); };
+}
+
+struct Scene {
+    const char* name;
+    int sensors;
+    int records;
+    std::function<void(Bench&)> open;
+};
+
+}  // namespace
+}  // namespace quorvel
+
+int main(int argc, char* argv[]) {
+    using namespace quorvel;
+    QStandardPaths::setTestModeEnabled(true);
+    const ScreenGallery screens(argc, argv);
+    const std::vector<Scene> scenes = {
+        {"menu", 3, 0, [](Bench& b) { AddSensorMenu::open(b.window, [](AddSensorChoice) {}); }},
+        {"bluetooth-scanning", 3, 0, [](Bench& b) { AddSensorSheet::open(b.window); }},
+        {"bluetooth-devices", 3, 0,
+         [](Bench& b) {
+             AddSensorSheet::open(b.window);
+             QApplication::processEvents();
+             b.bluetooth.discover("AA:01", "QV-Volt 电压表", -58);
+             b.bluetooth.discover("AA:02", "A sensor with a really long advertised name", {});
+             b.loop.advance(1s);
+         }},
+        {"bluetooth-error", 3, 0,
+         [](Bench& b) {
+             AddSensorSheet& sheet = AddSensorSheet::open(b.window);
+             QApplication::processEvents();
+             b.bluetooth.discover("AA:01", "QV-Volt 电压表", -58);
+             b.bluetooth.connectFailure = "CONTROL 特征值不可写";
+             sheet.rows()[0]->connectButton().click();
+             b.loop.advance(1s);
+         }},
+        {"virtual", 3, 0, [](Bench& b) { VirtualSensorSheet::open(b.window); }},
+        {"virtual-full", 8, 0, [](Bench& b) { VirtualSensorSheet::open(b.window); }},
+        {"settings", 3, 0, [](Bench& b) { SettingsSheet::open(b.window, [] {}); }},
+        {"records", 3, 11, [](Bench& b) { RecordSheet::open(b.window); }},
+        {"records-empty", 3, 0, [](Bench& b) { RecordSheet::open(b.window); }},
+        {"confirm", 3, 11,
+         [](Bench& b) {
+             RecordSheet& sheet = RecordSheet::open(b.window);
+             ConfirmDialog::open(sheet,
+                                 {.title = catalogue(&AppLocalizations::clearAllRecordsQuestion),
+                                  .message = catalogue(&AppLocalizations::clearRecordsWarning),
+                                  .cancel = catalogue(&AppLocalizations::cancel),
+                                  .confirm = catalogue(&AppLocalizations::clearRecords)},
+                                 [] {});
+         }},
+        {"guide", 0, 0, [](Bench& b) { showGuideDialog(b.window); }},
+        {"switched-settings", 3, 0,
+         [](Bench& b) { b.openBeforeASwitch([&b] { SettingsSheet::open(b.window, [] {}); }); }},
+        {"switched-records", 3, 11,
+         [](Bench& b) { b.openBeforeASwitch([&b] { RecordSheet::open(b.window); }); }},
+        {"switched-bluetooth", 3, 0,
+         [](Bench& b) {
+             b.openBeforeASwitch([&b] {
+                 AddSensorSheet::open(b.window);
+                 QApplication::processEvents();
+                 b.bluetooth.discover("AA:01", "QV-Volt 电压表", -58);
+                 b.loop.advance(1s);
+             });
+         }},
+        {"switched-guide", 0, 0,
+         [](Bench& b) { b.openBeforeASwitch([&b] { showGuideDialog(b.window); }); }},
+    };
+    for (const Scene& scene : scenes) {
+        screens.render(scene.name, {QSize(1280, 720), QSize(480, 408)},
+                       [&scene](const ScreenGallery::Shot& shot) {
+                           Bench bench(shot, scene.sensors, scene.records);
+                           scene.open(bench);
+                           shot.save(bench.window);
+                       });
+    }
+    return 0;
+}
