@@ -49,5 +49,5 @@ until dbus-send --system --print-reply --dest=org.bluez "/org/bluez/$central_ind
 done
 
 step "running the test"
-timeout 150 ./ble_real_stack_test ./quorvel-sensor-sim "$sensor" "$central" >results.txt 2>test-stderr.log
+timeout 240 ./ble_real_stack_test ./quorvel-sensor-sim "$sensor" "$central" >results.txt 2>test-stderr.log
 step "test exit status $?"

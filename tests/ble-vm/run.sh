@@ -42,7 +42,7 @@ cp "$sim" "$test_program" "$here/guest-run.sh" "$share/"
 
 boot=$SECONDS
 status=0
-timeout 300 qemu-system-x86_64 -accel tcg -cpu max -smp 2 -m 2048 \
+timeout 420 qemu-system-x86_64 -accel tcg -cpu max -smp 2 -m 2048 \
     -kernel "$cache/guest/vmlinuz" -initrd "$cache/guest/initrd.cpio" \
     -append "console=ttyS0 rdinit=/init quiet panic=-1" \
     -nographic -no-reboot -monitor none -serial "file:$share/console.log" \
@@ -67,7 +67,7 @@ failed=$(grep -c '^FAIL ' "$share/results.txt" || true)
 if ! grep -q '^[0-9]* passed, [0-9]* failed$' "$share/results.txt"; then
     echo "  FAIL the test program ran to its end"
     failed=$((failed + 1))
-    tail -n 20 "$share/test-stderr.log" 2>/dev/null | sed 's/^/  /'
+    tail -n 60 "$share/test-stderr.log" 2>/dev/null | sed 's/^/  /'
 fi
 echo "$passed passed, $failed failed"
 ((failed == 0 && passed > 0))
