@@ -601,9 +601,11 @@ Task<void> QtBleCentral::setNotify(BleCharacteristicAddress address, bool enable
                     ? QLowEnergyCharacteristic::CCCDEnableNotification
                     : QLowEnergyCharacteristic::CCCDEnableIndication;
     }
-    co_await connection.writes.write({textOf(gatt->serviceUuid()), textOf(characteristic.uuid()),
-                                      PendingGattWrites::Kind::clientConfiguration},
-                                     true, [&] { gatt->writeDescriptor(configuration, value); });
+    const PendingGattWrites::Target target(textOf(gatt->serviceUuid()),
+                                           textOf(characteristic.uuid()),
+                                           PendingGattWrites::Kind::clientConfiguration);
+    co_await connection.writes.write(target, true,
+                                     [&] { gatt->writeDescriptor(configuration, value); });
 }
 
 void QtBleCentral::onDescriptorWritten(const BleConnection& identity, QLowEnergyService* service,
@@ -639,10 +641,10 @@ Task<void> QtBleCentral::write(BleCharacteristicAddress address, Bytes value,
     // an error signalled during the call belongs to this write.
     const auto mode = withoutResponse ? QLowEnergyService::WriteWithoutResponse
                                       : QLowEnergyService::WriteWithResponse;
+    const PendingGattWrites::Target target(
+        textOf(gatt->serviceUuid()), textOf(characteristic.uuid()), PendingGattWrites::Kind::value);
     co_await connection.writes.write(
-        {textOf(gatt->serviceUuid()), textOf(characteristic.uuid()),
-         PendingGattWrites::Kind::value},
-        !withoutResponse, [&] { gatt->writeCharacteristic(characteristic, bytes, mode); });
+        target, !withoutResponse, [&] { gatt->writeCharacteristic(characteristic, bytes, mode); });
 }
 
 void QtBleCentral::onServiceError(const BleConnection& identity, QLowEnergyService* service,

@@ -8,6 +8,7 @@
 #include <list>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "base/completer.h"
 #include "base/event_loop.h"
@@ -30,7 +31,15 @@ public:
         clientConfiguration,
     };
 
+    // Not an aggregate: callers build it in place inside co_await, where g++ 12 destroys a
+    // brace-initialised aggregate twice.
     struct Target {
+        Target() = default;
+        Target(std::string service, std::string characteristic, Kind writeKind)
+            : serviceUuid(std::move(service)),
+              characteristicUuid(std::move(characteristic)),
+              kind(writeKind) {}
+
         std::string serviceUuid;
         std::string characteristicUuid;
         Kind kind = Kind::value;

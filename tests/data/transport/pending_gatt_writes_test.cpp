@@ -199,5 +199,25 @@ TEST(PendingGattWrites, AnErrorDuringTheHandOverFailsThatWriteAlone) {
     EXPECT_EQ(outcomeOf(subscribing), "done");
 }
 
+// The central builds each target in place inside co_await; under ASan a target freed twice fails.
+Task<void> subscribe(PendingGattWrites& pending, const std::string& uuid) {
+    co_await pending.write({uuid, uuid, Kind::clientConfiguration}, true, [] {});
+}
+
+TEST(PendingGattWrites, ATargetBuiltInsideTheAwaitFreesItsTextsOnce) {
+    ManualEventLoop loop;
+    PendingGattWrites pending(loop, 12s);
+    // Long enough to live on the heap, as UUIDs do.
+    const std::string uuid = "d7a50003-6b1e-4c2a-9f3d-1a2b3c4d5e6f";
+    auto confirmedWrite = subscribe(pending, uuid);
+    auto failedWrite = subscribe(pending, uuid);
+    EXPECT_TRUE(pending.confirm({uuid, uuid, Kind::clientConfiguration}));
+    loop.runUntilIdle();
+    pending.failAll(error(BleErrorKind::deviceDisconnected, "disconnected"));
+    loop.runUntilIdle();
+    EXPECT_EQ(outcomeOf(confirmedWrite), "done");
+    EXPECT_EQ(outcomeOf(failedWrite), "deviceDisconnected: disconnected");
+}
+
 }  // namespace
 }  // namespace quorvel
