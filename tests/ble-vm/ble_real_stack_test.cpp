@@ -51,6 +51,9 @@ using namespace quorvel;
 int passed = 0;
 int failed = 0;
 
+// How often each removal during a sensor's start is tried: its timing varies from run to run.
+constexpr int removalRounds = 3;
+
 bool check(bool ok, const char* name, const std::string& detail = {}) {
     if (ok) {
         ++passed;
@@ -132,8 +135,15 @@ public:
     int writesEnded = 0;
     std::vector<std::string> writeFailures;
     int disconnects = 0;
-    // Called once, in a later loop step, after notifications start being switched on.
-    std::function<void()> onNotifyOn;
+
+    // Calls that can carry a hook.
+    enum class Step { notifyOn, write };
+    // Runs `action` once, in a later loop step, after the `nth` call of `step` from now on.
+    void after(Step step, int nth, std::function<void()> action) {
+        hookStep_ = step;
+        hookCountdown_ = nth;
+        hook_ = std::move(action);
+    }
 
     [[nodiscard]] bool writesSettled() const { return writesEnded == writesStarted; }
 
@@ -167,13 +177,16 @@ public:
     }
     Task<void> setNotify(BleCharacteristicAddress address, bool enabled) override {
         auto setting = recorded(inner_.setNotify(std::move(address), enabled));
-        if (enabled && onNotifyOn) {
-            QTimer::singleShot(0, std::exchange(onNotifyOn, {}));
+        if (enabled) {
+            reached(Step::notifyOn);
         }
         return setting;
     }
     Task<void> write(BleCharacteristicAddress address, Bytes value, bool withoutResponse) override {
-        return recorded(inner_.write(std::move(address), std::move(value), withoutResponse));
+        auto writing =
+            recorded(inner_.write(std::move(address), std::move(value), withoutResponse));
+        reached(Step::write);
+        return writing;
     }
     Task<void> disconnectFromDevice(BleConnection connection) override {
         ++disconnects;
@@ -184,6 +197,12 @@ public:
     }
 
 private:
+    void reached(Step step) {
+        if (hook_ && step == hookStep_ && --hookCountdown_ == 0) {
+            QTimer::singleShot(0, std::exchange(hook_, {}));
+        }
+    }
+
     Task<void> recorded(Task<void> writing) {
         ++writesStarted;
         std::exception_ptr failure;
@@ -201,6 +220,9 @@ private:
     }
 
     BleCentral& inner_;
+    Step hookStep_ = Step::notifyOn;
+    int hookCountdown_ = 0;
+    std::function<void()> hook_;
 };
 
 std::string errorOf(const SensorController& controller) {
@@ -265,27 +287,52 @@ int run(const QString& simulator, const QString& sensorAdapter, const QBluetooth
     }
     check(found->name == "PZ-Voltage", "the sensor advertises its name", found->name);
 
-    // The sensor is removed while its notifications are being switched on: the switch and the
-    // teardown's writes overlap on one service, and each must end on its own.
-    bleCentral.onNotifyOn = [&] { repository->remove(found->id); };
-    const int disconnectsBefore = bleCentral.disconnects;
-    auto abandoned = repository->connect(*found);
-    const bool abandonedInTime = finish(abandoned, 40000);
-    const bool settled =
-        waitFor([&] { return bleCentral.disconnects > disconnectsBefore; }, 8000) &&
-        waitFor([&] { return bleCentral.writesSettled(); }, 3000);
-    const bool timedOut =
-        std::any_of(bleCentral.writeFailures.begin(), bleCentral.writeFailures.end(),
-                    [](const std::string& failure) {
-                        return failure.find("connectionTimeout") != std::string::npos;
-                    });
-    check(abandonedInTime && settled && !timedOut,
-          "removing the sensor while its notifications are switched on ends every write at once",
-          std::to_string(bleCentral.writesEnded) + " of " +
-              std::to_string(bleCentral.writesStarted) + " writes ended" +
-              (timedOut ? ", one timed out" : ""));
-    check(repository->sensors().empty(), "the removed sensor stays removed");
-    bleCentral.onNotifyOn = nullptr;
+    // The sensor is removed while GATT writes of its start are in flight: the teardown's writes
+    // overlap them on one service, and each must end on its own, none by time-out.
+    struct Removal {
+        RecordingCentral::Step step;
+        int nth;
+        const char* check;
+    };
+    const std::array<Removal, 3> removals{{
+        {RecordingCentral::Step::notifyOn, 1,
+         "removing the sensor while MEASUREMENT's notifications are switched on ends every write "
+         "at once"},
+        {RecordingCentral::Step::notifyOn, 2,
+         "removing the sensor while CONTROL's notifications are switched on ends every write at "
+         "once"},
+        {RecordingCentral::Step::write, 1,
+         "removing the sensor while its first request is written ends every write at once"},
+    }};
+    for (const auto& removal : removals) {
+        std::string trouble;
+        for (int round = 1; round <= removalRounds && trouble.empty(); ++round) {
+            bleCentral.writeFailures.clear();
+            bleCentral.after(removal.step, removal.nth, [&] { repository->remove(found->id); });
+            const int disconnectsBefore = bleCentral.disconnects;
+            auto abandoned = repository->connect(*found);
+            const bool abandonedInTime = finish(abandoned, 40000);
+            const bool disconnected =
+                waitFor([&] { return bleCentral.disconnects > disconnectsBefore; }, 8000);
+            const bool settled = waitFor([&] { return bleCentral.writesSettled(); }, 3000);
+            const bool timedOut =
+                std::any_of(bleCentral.writeFailures.begin(), bleCentral.writeFailures.end(),
+                            [](const std::string& failure) {
+                                return failure.find("connectionTimeout") != std::string::npos;
+                            });
+            bleCentral.after(removal.step, 0, nullptr);
+            if (!abandonedInTime || !disconnected || !settled || timedOut ||
+                !repository->sensors().empty()) {
+                trouble = "round " + std::to_string(round) + ":" +
+                          (abandonedInTime ? "" : " connecting did not end") +
+                          (disconnected ? "" : " no disconnect") +
+                          (settled ? "" : " writes still waiting") +
+                          (timedOut ? " a write timed out" : "") +
+                          (repository->sensors().empty() ? "" : " the sensor is still listed");
+            }
+        }
+        check(trouble.empty(), removal.check, trouble);
+    }
 
     auto connecting = repository->connect(*found);
     if (!check(finish(connecting, 40000), "connecting ends in time")) {
