@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "data/failure_text.h"
 #include "data/transport/sensor_transport_exception.h"
 
 namespace quorvel {
@@ -14,7 +15,8 @@ SensorRepository::SensorRepository(EventLoop& loop, DemoTransport& demoTransport
       recorder_(recorder),
       bluetoothTransport_(bluetoothTransport),
       scanSubscription_(bluetoothTransport.discoveries().listen(
-          [this](const DiscoveredSensor& sensor) { onScanResult(sensor); })) {}
+          [this](const DiscoveredSensor& sensor) { onScanResult(sensor); },
+          [this](const std::exception_ptr& failure) { onScanFailure(failure); })) {}
 
 Task<void> SensorRepository::startScan() {
     if (isScanning_) {
@@ -130,6 +132,18 @@ bool SensorRepository::recordSnapshot() {
         return false;
     }
     return recorder_.addSnapshot(SnapshotRecord{loop_.now(), std::move(entries)});
+}
+
+// Shown like a scan that could not start, instead of "scanning" until the timer ends it.
+void SensorRepository::onScanFailure(const std::exception_ptr& failure) {
+    if (!isScanning_) {
+        return;
+    }
+    scanTimer_.cancel();
+    isScanning_ = false;
+    notifyListeners();
+    scanFailures_.emit(failureText(failure));
+    startWithoutWaiting(bluetoothTransport_.stopScan());
 }
 
 void SensorRepository::onScanResult(const DiscoveredSensor& sensor) {

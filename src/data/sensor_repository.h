@@ -2,10 +2,12 @@
 
 #include <chrono>
 #include <cstddef>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "base/broadcast.h"
 #include "base/event_loop.h"
 #include "base/observable.h"
 #include "base/subscription.h"
@@ -40,6 +42,8 @@ public:
 
     // Clears the discovered list and scans for 12 s; a failure to start is raised.
     Task<void> startScan();
+    // The message of each scan that failed after it had started; the scan has ended by then.
+    Broadcast<std::string>& scanFailures() { return scanFailures_; }
     Task<void> stopScan();
 
     // The sensor's controller once it has started up (or failed to: it then stays listed in its
@@ -57,6 +61,7 @@ public:
 
 private:
     void onScanResult(const DiscoveredSensor& sensor);
+    void onScanFailure(const std::exception_ptr& failure);
     void recomputeAliases();
     [[nodiscard]] std::shared_ptr<SensorController> find(const std::string& id) const;
 
@@ -68,6 +73,7 @@ private:
     std::vector<DiscoveredSensor> discovered_;
     bool isScanning_ = false;
     Timer scanTimer_;
+    Broadcast<std::string> scanFailures_;
     Subscription scanSubscription_;
 };
 

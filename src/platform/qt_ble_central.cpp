@@ -3,6 +3,10 @@
 #include <QLowEnergyCharacteristic>
 #include <QLowEnergyDescriptor>
 
+#if defined(Q_OS_LINUX)
+#include "platform/bluez_mtu.h"
+#endif
+
 #include <algorithm>
 #include <utility>
 
@@ -18,14 +22,12 @@ QBluetoothUuid uuidOf(const std::string& text) {
     return QBluetoothUuid(QString::fromStdString(text));
 }
 
-std::string lowerCase(const std::string& text) {
-    return QString::fromStdString(text).toLower().toStdString();
+std::string valueKey(const std::string& serviceUuid, const std::string& characteristicUuid) {
+    return textOf(uuidOf(serviceUuid)) + "|" + textOf(uuidOf(characteristicUuid));
 }
 
-std::string valueKey(const std::string& deviceId, const std::string& serviceUuid,
-                     const std::string& characteristicUuid) {
-    return lowerCase(deviceId) + "|" + textOf(uuidOf(serviceUuid)) + "|" +
-           textOf(uuidOf(characteristicUuid));
+BleCentralException notConnected() {
+    return {BleErrorKind::deviceDisconnected, "not connected"};
 }
 
 std::string deviceIdOf(const QBluetoothDeviceInfo& info) {
@@ -77,19 +79,31 @@ std::string withDetail(const char* what, const QString& text) {
 
 }  // namespace
 
+QtBleCentral::Connection::Connection(EventLoop& loop, BleConnection id)
+    : identity(std::move(id)), writes(loop, operationTimeout), states(loop) {}
+
 QtBleCentral::QtBleCentral(EventLoop& loop, const QBluetoothAddress& localAdapter, QObject* parent)
-    : QObject(parent), loop_(loop), localAdapter_(localAdapter), scanResults_(loop) {}
+    : QObject(parent), loop_(loop), localAdapter_(localAdapter), scanResults_(loop) {
+    endedValues_.close();
+    endedStates_.close();
+}
 
 // Qt objects are torn down here, while the records their signals look up still exist.
 QtBleCentral::~QtBleCentral() {
     if (agent_) {
-        agent_->disconnect(this);
+        QObject::disconnect(agent_, nullptr, this, nullptr);
         delete agent_.data();
     }
-    for (auto& [id, device] : devices_) {
-        if (device->controller) {
-            device->controller->disconnect(this);
-            delete device->controller.data();
+    for (auto& [id, connection] : connections_) {
+        if (connection->controller) {
+            QObject::disconnect(connection->controller, nullptr, this, nullptr);
+            delete connection->controller.data();
+        }
+    }
+    for (auto& [id, closing] : closing_) {
+        if (closing->controller) {
+            QObject::disconnect(closing->controller, nullptr, this, nullptr);
+            delete closing->controller.data();
         }
     }
 }
@@ -149,16 +163,23 @@ Task<void> QtBleCentral::startScan(BleScanFilter filter) {
                          [this](const QBluetoothDeviceInfo& info) { onDeviceSeen(info); });
         QObject::connect(agent_, &QBluetoothDeviceDiscoveryAgent::errorOccurred, this,
                          [this](QBluetoothDeviceDiscoveryAgent::Error error) {
-                             scanResults_.emitError(std::make_exception_ptr(
-                                 scanError(error, agent_ ? agent_->errorString() : QString())));
+                             if (!startingScan_) {
+                                 scanResults_.emitError(std::make_exception_ptr(
+                                     scanError(error, agent_ ? agent_->errorString() : QString())));
+                             }
                          });
     }
     filter_ = std::move(filter);
+    // A scan keeps only what it reports itself; a sensor listed by the previous scan is
+    // connected by its address.
     seen_.clear();
+    known_.clear();
     if (agent_->isActive()) {
         agent_->stop();
     }
+    startingScan_ = true;
     agent_->start(QBluetoothDeviceDiscoveryAgent::LowEnergyMethod);
+    startingScan_ = false;
     // Every backend reports a missing or switched-off adapter inside start().
     if (agent_->error() != QBluetoothDeviceDiscoveryAgent::NoError) {
         throw scanError(agent_->error(), agent_->errorString());
@@ -185,8 +206,8 @@ void QtBleCentral::onDeviceSeen(const QBluetoothDeviceInfo& info) {
     const QString name = info.name();
     if (!name.isEmpty() && !isAddressOnly(name, info.address().toString())) {
         ad.rawName = name.toStdString();
-        const QString clean = cleaned(name);
-        ad.name = clean.isEmpty() ? std::nullopt : std::optional(clean.toStdString());
+        // A name of blanks alone cleans to an empty one, which is no name.
+        ad.name = cleaned(name).toStdString();
     }
     // Qt reports 0 for an unknown strength.
     if (info.rssi() != 0) {
@@ -215,13 +236,32 @@ void QtBleCentral::onDeviceSeen(const QBluetoothDeviceInfo& info) {
 
 // --- connection -----------------------------------------------------------------------------
 
-QtBleCentral::Device* QtBleCentral::device(const std::string& id) {
-    const auto found = devices_.find(id);
-    return found == devices_.end() ? nullptr : found->second.get();
+QtBleCentral::Connection* QtBleCentral::live(const BleConnection& identity) {
+    const auto found = connections_.find(identity.deviceId);
+    if (found == connections_.end() || found->second->identity != identity) {
+        return nullptr;
+    }
+    return found->second.get();
 }
 
-Task<void> QtBleCentral::connect(std::string deviceId) {
-    forget(deviceId);
+QtBleCentral::Connection& QtBleCentral::connected(const BleConnection& identity) {
+    Connection* connection = live(identity);
+    if (connection == nullptr || !connection->connected || !connection->controller) {
+        throw notConnected();
+    }
+    return *connection;
+}
+
+Task<BleConnection> QtBleCentral::connectToDevice(std::string deviceId) {
+    // BlueZ keeps one link per device: an earlier connection closed after this one started
+    // would take this one down with it, so it is closed first.
+    end(deviceId, BleCentralException(BleErrorKind::deviceDisconnected, "connected again"));
+    for (auto found = closing_.find(deviceId); found != closing_.end();
+         found = closing_.find(deviceId)) {
+        Completer<void> closed = found->second->closed;
+        co_await closed.task();
+        end(deviceId, BleCentralException(BleErrorKind::deviceDisconnected, "connected again"));
+    }
 
     QBluetoothDeviceInfo info;
     if (const auto found = known_.find(deviceId); found != known_.end()) {
@@ -237,197 +277,197 @@ Task<void> QtBleCentral::connect(std::string deviceId) {
         throw BleCentralException(BleErrorKind::notSupported, "no Bluetooth LE controller");
     }
 
-    auto& entry = devices_[deviceId];
-    entry = std::make_unique<Device>();
+    const BleConnection identity{deviceId, ++lastGeneration_};
+    auto& entry = connections_[deviceId];
+    entry = std::make_unique<Connection>(loop_, identity);
     entry->controller = controller;
-    Completer<void> connected(loop_);
-    entry->connecting = connected;
-    entry->timeout = loop_.startTimer(operationTimeout, [this, deviceId] {
-        if (Device* d = device(deviceId)) {
-            failDevice(*d, BleCentralException(BleErrorKind::connectionTimeout, "connect"));
-            forget(deviceId);
+    Completer<BleConnection> connecting(loop_);
+    entry->connecting = connecting;
+    entry->timeout = loop_.startTimer(operationTimeout, [this, identity] {
+        if (live(identity) != nullptr) {
+            end(identity.deviceId, BleCentralException(BleErrorKind::connectionTimeout, "connect"));
         }
     });
 
     QObject::connect(controller, &QLowEnergyController::connected, this,
-                     [this, deviceId] { onConnected(deviceId); });
+                     [this, identity] { onConnected(identity); });
     QObject::connect(controller, &QLowEnergyController::disconnected, this,
-                     [this, deviceId] { onDisconnected(deviceId); });
+                     [this, identity] { onDisconnected(identity); });
     QObject::connect(controller, &QLowEnergyController::errorOccurred, this,
-                     [this, deviceId](QLowEnergyController::Error error) {
-                         onControllerError(deviceId, error);
+                     [this, identity](QLowEnergyController::Error error) {
+                         onControllerError(identity, error);
                      });
     QObject::connect(controller, &QLowEnergyController::discoveryFinished, this,
-                     [this, deviceId] { onServicesFound(deviceId); });
+                     [this, identity] { onServicesFound(identity); });
 
     controller->connectToDevice();
-    co_await connected.task();
+    co_return co_await connecting.task();
 }
 
-void QtBleCentral::onConnected(const std::string& id) {
-    Device* d = device(id);
-    if (d == nullptr) {
+void QtBleCentral::onConnected(const BleConnection& identity) {
+    Connection* connection = live(identity);
+    if (connection == nullptr) {
         return;
     }
-    d->connected = true;
-    d->timeout.cancel();
-    if (d->connecting) {
-        if (!d->connecting->isCompleted()) {
-            d->connecting->complete();
-        }
-        d->connecting.reset();
+    connection->connected = true;
+    connection->timeout.cancel();
+    if (connection->connecting) {
+        Completer<BleConnection> connecting = *connection->connecting;
+        connection->connecting.reset();
+        connecting.complete(identity);
     }
-    connectionStates(id).emit(true);
+    connection->states.emit(true);
 }
 
-void QtBleCentral::onDisconnected(const std::string& id) {
-    Device* d = device(id);
-    if (d == nullptr) {
-        return;
-    }
-    const bool wasConnected = d->connected;
-    failDevice(*d, BleCentralException(BleErrorKind::deviceDisconnected, "disconnected"));
-    forget(id);
-    if (wasConnected) {
-        connectionStates(id).emit(false);
+void QtBleCentral::onDisconnected(const BleConnection& identity) {
+    if (live(identity) != nullptr) {
+        end(identity.deviceId,
+            BleCentralException(BleErrorKind::deviceDisconnected, "disconnected"));
     }
 }
 
-void QtBleCentral::onControllerError(const std::string& id, QLowEnergyController::Error error) {
-    Device* d = device(id);
-    if (d == nullptr || !d->controller) {
+void QtBleCentral::onControllerError(const BleConnection& identity,
+                                     QLowEnergyController::Error error) {
+    Connection* connection = live(identity);
+    if (connection == nullptr || !connection->controller) {
         return;
     }
-    const auto failure = controllerError(error, d->controller->errorString());
-    if (d->connecting) {
+    const auto failure = controllerError(error, connection->controller->errorString());
+    if (connection->connecting) {
         // An attempt that failed is dropped whole; the platform reports no disconnection.
-        failDevice(*d, failure);
-        forget(id);
-    } else if (d->discovering) {
-        failDevice(*d, failure);
+        end(identity.deviceId, failure);
+    } else if (connection->discovering) {
+        fail(*connection, failure);
     }
 }
 
-void QtBleCentral::failDevice(Device& d, const BleCentralException& failure) {
-    d.timeout.cancel();
+void QtBleCentral::fail(Connection& connection, const BleCentralException& failure) {
+    connection.timeout.cancel();
     const auto error = std::make_exception_ptr(failure);
-    if (d.connecting && !d.connecting->isCompleted()) {
-        d.connecting->completeError(error);
+    if (connection.connecting) {
+        Completer<BleConnection> connecting = *connection.connecting;
+        connection.connecting.reset();
+        connecting.completeError(error);
     }
-    d.connecting.reset();
-    if (d.discovering && !d.discovering->isCompleted()) {
-        d.discovering->completeError(error);
+    if (connection.discovering) {
+        Completer<std::vector<BleService>> discovering = *connection.discovering;
+        connection.discovering.reset();
+        discovering.completeError(error);
     }
-    d.discovering.reset();
-    for (auto& entry : d.services) {
-        for (auto& operation : std::exchange(entry.operations, {})) {
-            operation->timeout.cancel();
-            if (!operation->done.isCompleted()) {
-                operation->done.completeError(error);
-            }
-        }
-    }
+    connection.writes.failAll(error);
 }
 
-// Drops the record of a device; its Qt objects go once their signal handlers have returned.
-void QtBleCentral::forget(const std::string& id) {
-    const auto found = devices_.find(id);
-    if (found == devices_.end()) {
+void QtBleCentral::end(const std::string& deviceId, const BleCentralException& failure) {
+    const auto found = connections_.find(deviceId);
+    if (found == connections_.end()) {
         return;
     }
-    std::unique_ptr<Device> gone = std::move(found->second);
-    devices_.erase(found);
-    if (gone->controller) {
-        gone->controller->disconnect(this);
-        if (gone->controller->state() != QLowEnergyController::UnconnectedState) {
-            gone->controller->disconnectFromDevice();
+    // Freed in a later step: this may run inside a call that still uses the record.
+    std::shared_ptr<Connection> gone = std::move(found->second);
+    connections_.erase(found);
+    loop_.post([gone] {});
+
+    for (const auto& entry : gone->services) {
+        if (entry.service) {
+            QObject::disconnect(entry.service, nullptr, this, nullptr);
         }
-        gone->controller->deleteLater();
     }
-    failDevice(*gone, BleCentralException(BleErrorKind::deviceDisconnected, "disconnected"));
-}
-
-Task<void> QtBleCentral::disconnect(std::string deviceId) {
-    Device* d = device(deviceId);
-    if (d == nullptr) {
-        co_return;
+    if (gone->controller) {
+        close(deviceId, gone->controller);
     }
-    const bool wasConnected = d->connected;
-    forget(deviceId);
-    if (wasConnected) {
-        connectionStates(deviceId).emit(false);
+    fail(*gone, failure);
+    if (gone->connected) {
+        gone->states.emit(false);
     }
 }
 
-Broadcast<bool>& QtBleCentral::connectionStates(const std::string& deviceId) {
-    auto& states = connections_[lowerCase(deviceId)];
-    if (!states) {
-        states = std::make_unique<Broadcast<bool>>(loop_);
+void QtBleCentral::close(const std::string& deviceId, QLowEnergyController* controller) {
+    QObject::disconnect(controller, nullptr, this, nullptr);
+    if (controller->state() == QLowEnergyController::UnconnectedState) {
+        controller->deleteLater();
+        return;
     }
-    return *states;
+    // One closing controller per device is waited for; an older one is let go.
+    finishClosing(deviceId);
+    auto& closing = closing_[deviceId];
+    closing = std::make_unique<Closing>(Closing{controller, Completer<void>(loop_), {}});
+    closing->timeout =
+        loop_.startTimer(closeTimeout, [this, deviceId] { finishClosing(deviceId); });
+    QObject::connect(controller, &QLowEnergyController::stateChanged, this,
+                     [this, deviceId](QLowEnergyController::ControllerState state) {
+                         if (state == QLowEnergyController::UnconnectedState) {
+                             finishClosing(deviceId);
+                         }
+                     });
+    QObject::connect(controller, &QLowEnergyController::errorOccurred, this,
+                     [this, deviceId] { finishClosing(deviceId); });
+    controller->disconnectFromDevice();
+}
+
+void QtBleCentral::finishClosing(const std::string& deviceId) {
+    const auto found = closing_.find(deviceId);
+    if (found == closing_.end()) {
+        return;
+    }
+    std::unique_ptr<Closing> closing = std::move(found->second);
+    closing_.erase(found);
+    if (closing->controller) {
+        QObject::disconnect(closing->controller, nullptr, this, nullptr);
+        closing->controller->deleteLater();
+    }
+    closing->closed.complete();
+}
+
+Task<void> QtBleCentral::disconnectFromDevice(BleConnection connection) {
+    if (live(connection) != nullptr) {
+        end(connection.deviceId,
+            BleCentralException(BleErrorKind::deviceDisconnected, "disconnected"));
+    }
+    co_return;
+}
+
+Broadcast<bool>& QtBleCentral::connectionStates(const BleConnection& connection) {
+    Connection* current = live(connection);
+    return current != nullptr ? current->states : endedStates_;
 }
 
 // --- services -------------------------------------------------------------------------------
 
-Task<std::vector<BleService>> QtBleCentral::discoverServices(std::string deviceId,
+Task<std::vector<BleService>> QtBleCentral::discoverServices(BleConnection identity,
                                                              std::chrono::milliseconds timeout) {
-    Device* d = device(deviceId);
-    if (d == nullptr || !d->connected || !d->controller) {
-        throw BleCentralException(BleErrorKind::deviceDisconnected, "not connected");
-    }
+    Connection& connection = connected(identity);
     Completer<std::vector<BleService>> discovered(loop_);
-    d->discovering = discovered;
-    d->timeout = loop_.startTimer(timeout, [this, deviceId] {
-        if (Device* late = device(deviceId)) {
-            failDevice(*late,
-                       BleCentralException(BleErrorKind::connectionTimeout, "service discovery"));
+    connection.discovering = discovered;
+    connection.timeout = loop_.startTimer(timeout, [this, identity] {
+        if (Connection* late = live(identity)) {
+            fail(*late, BleCentralException(BleErrorKind::connectionTimeout, "service discovery"));
         }
     });
-    if (d->controller->state() == QLowEnergyController::DiscoveredState) {
-        onServicesFound(deviceId);
+    if (connection.controller->state() == QLowEnergyController::DiscoveredState) {
+        onServicesFound(identity);
     } else {
-        d->controller->discoverServices();
+        connection.controller->discoverServices();
     }
     co_return co_await discovered.task();
 }
 
-void QtBleCentral::onServicesFound(const std::string& id) {
-    Device* d = device(id);
-    if (d == nullptr || !d->controller || !d->discovering) {
+void QtBleCentral::onServicesFound(const BleConnection& identity) {
+    Connection* connection = live(identity);
+    if (connection == nullptr || !connection->controller || !connection->discovering) {
         return;
     }
-    for (const auto& uuid : d->controller->services()) {
-        QLowEnergyService* service = d->controller->createServiceObject(uuid, d->controller);
-        if (service == nullptr) {
-            continue;
+    QLowEnergyController* controller = connection->controller;
+    for (const auto& uuid : controller->services()) {
+        QLowEnergyService* service = controller->createServiceObject(uuid, controller);
+        if (service != nullptr) {
+            connection->services.push_back({service});
+            watch(identity, service);
         }
-        d->services.push_back({service, {}});
-        QObject::connect(service, &QLowEnergyService::stateChanged, this,
-                         [this, id] { onServiceState(id); });
-        QObject::connect(service, &QLowEnergyService::errorOccurred, this,
-                         [this, id, service](QLowEnergyService::ServiceError error) {
-                             onServiceError(id, service, error);
-                         });
-        QObject::connect(
-            service, &QLowEnergyService::characteristicChanged, this,
-            [this, id, service](const QLowEnergyCharacteristic& c, const QByteArray& value) {
-                characteristicValues({id, textOf(service->serviceUuid()), textOf(c.uuid())})
-                    .emit(Bytes(value.begin(), value.end()));
-            });
-        QObject::connect(service, &QLowEnergyService::descriptorWritten, this,
-                         [this, id, service](const QLowEnergyDescriptor& descriptor) {
-                             Q_UNUSED(descriptor);
-                             onWritten(id, service, true, {});
-                         });
-        QObject::connect(service, &QLowEnergyService::characteristicWritten, this,
-                         [this, id, service](const QLowEnergyCharacteristic& c) {
-                             onWritten(id, service, false, c.uuid());
-                         });
     }
     // BlueZ's backend may finish a service's details at once; every service is listed first so
     // that the first one finished does not end the discovery alone.
     std::vector<QPointer<QLowEnergyService>> services;
-    for (const auto& entry : d->services) {
+    for (const auto& entry : connection->services) {
         services.push_back(entry.service);
     }
     for (const auto& service : services) {
@@ -436,16 +476,50 @@ void QtBleCentral::onServicesFound(const std::string& id) {
             service->discoverDetails(QLowEnergyService::SkipValueDiscovery);
         }
     }
-    onServiceState(id);
+    onServiceState(identity);
 }
 
-void QtBleCentral::onServiceState(const std::string& id) {
-    Device* d = device(id);
-    if (d == nullptr || !d->discovering) {
+void QtBleCentral::watch(const BleConnection& identity, QLowEnergyService* service) {
+    QObject::connect(service, &QLowEnergyService::stateChanged, this,
+                     [this, identity] { onServiceState(identity); });
+    QObject::connect(service, &QLowEnergyService::errorOccurred, this,
+                     [this, identity, service](QLowEnergyService::ServiceError error) {
+                         onServiceError(identity, service, error);
+                     });
+    QObject::connect(
+        service, &QLowEnergyService::characteristicChanged, this,
+        [this, identity, service](const QLowEnergyCharacteristic& c, const QByteArray& value) {
+            Connection* connection = live(identity);
+            if (connection == nullptr) {
+                return;
+            }
+            const auto found =
+                connection->values.find(valueKey(textOf(service->serviceUuid()), textOf(c.uuid())));
+            if (found != connection->values.end()) {
+                found->second->emit(Bytes(value.begin(), value.end()));
+            }
+        });
+    QObject::connect(service, &QLowEnergyService::descriptorWritten, this,
+                     [this, identity, service](const QLowEnergyDescriptor& descriptor) {
+                         onDescriptorWritten(identity, service, descriptor);
+                     });
+    QObject::connect(
+        service, &QLowEnergyService::characteristicWritten, this,
+        [this, identity, service](const QLowEnergyCharacteristic& c) {
+            if (Connection* connection = live(identity)) {
+                connection->writes.confirm({textOf(service->serviceUuid()), textOf(c.uuid()),
+                                            PendingGattWrites::Kind::value});
+            }
+        });
+}
+
+void QtBleCentral::onServiceState(const BleConnection& identity) {
+    Connection* connection = live(identity);
+    if (connection == nullptr || !connection->discovering) {
         return;
     }
     std::vector<BleService> result;
-    for (auto& entry : d->services) {
+    for (auto& entry : connection->services) {
         if (!entry.service) {
             continue;
         }
@@ -457,57 +531,62 @@ void QtBleCentral::onServiceState(const std::string& id) {
         }
         result.push_back(serviceOf(*entry.service));
     }
-    d->timeout.cancel();
-    Completer<std::vector<BleService>> discovered = *d->discovering;
-    d->discovering.reset();
+    connection->timeout.cancel();
+    Completer<std::vector<BleService>> discovered = *connection->discovering;
+    connection->discovering.reset();
     discovered.complete(std::move(result));
 }
 
-Task<int> QtBleCentral::requestMtu(std::string deviceId, int desiredMtu) {
-    // Qt cannot ask for an MTU; the stack negotiates one by itself. Windows reports it to Qt.
-    // Under Linux Qt 6.4 talks to BlueZ over D-Bus and never learns the MTU, so this gives at
-    // most the default, and the transport keeps to the smallest frames. BlueZ publishes the
-    // value as the "MTU" property of its GATT characteristic objects; reading it would need a
-    // D-Bus client of our own.
+Task<int> QtBleCentral::requestMtu(BleConnection identity, int desiredMtu) {
+    // Qt cannot ask for an MTU; the stack negotiates one by itself.
     Q_UNUSED(desiredMtu);
-    Device* d = device(deviceId);
-    if (d == nullptr || !d->controller) {
-        throw BleCentralException(BleErrorKind::deviceDisconnected, "not connected");
-    }
-    co_return std::max(d->controller->mtu(), 0);
+    const int reported = std::max(connected(identity).controller->mtu(), 0);
+    const std::optional<int> negotiated = co_await negotiatedMtu(identity);
+    co_return negotiated.value_or(reported);
+}
+
+// Qt 6.4 talks to BlueZ over D-Bus and never learns the MTU there; BlueZ publishes it itself.
+Task<std::optional<int>> QtBleCentral::negotiatedMtu(BleConnection identity) {
+#if defined(Q_OS_LINUX)
+    co_return co_await readBluezMtu(loop_, QString::fromStdString(identity.deviceId),
+                                    localAdapter_);
+#else
+    Q_UNUSED(identity);
+    co_return std::nullopt;
+#endif
 }
 
 // --- characteristics ------------------------------------------------------------------------
 
 Broadcast<BleCentral::Bytes>& QtBleCentral::characteristicValues(
     const BleCharacteristicAddress& address) {
-    auto& values =
-        values_[valueKey(address.deviceId, address.serviceUuid, address.characteristicUuid)];
+    Connection* connection = live(address.connection);
+    if (connection == nullptr) {
+        return endedValues_;
+    }
+    auto& values = connection->values[valueKey(address.serviceUuid, address.characteristicUuid)];
     if (!values) {
         values = std::make_unique<Broadcast<Bytes>>(loop_);
     }
     return *values;
 }
 
-QtBleCentral::Service* QtBleCentral::service(const std::string& id,
+QtBleCentral::Service& QtBleCentral::service(Connection& connection,
                                              const std::string& serviceUuid) {
-    Device* d = device(id);
-    if (d == nullptr || !d->connected) {
-        throw BleCentralException(BleErrorKind::deviceDisconnected, "not connected");
-    }
     const QBluetoothUuid wanted = uuidOf(serviceUuid);
-    for (auto& entry : d->services) {
+    for (auto& entry : connection.services) {
         if (entry.service && entry.service->serviceUuid() == wanted) {
-            return &entry;
+            return entry;
         }
     }
     throw BleCentralException(BleErrorKind::notFound, "service " + serviceUuid);
 }
 
 Task<void> QtBleCentral::setNotify(BleCharacteristicAddress address, bool enabled) {
-    Service& entry = *service(address.deviceId, address.serviceUuid);
+    Connection& connection = connected(address.connection);
+    QLowEnergyService* gatt = service(connection, address.serviceUuid).service;
     const QLowEnergyCharacteristic characteristic =
-        entry.service->characteristic(uuidOf(address.characteristicUuid));
+        gatt->characteristic(uuidOf(address.characteristicUuid));
     if (!characteristic.isValid()) {
         throw BleCentralException(BleErrorKind::notFound,
                                   "characteristic " + address.characteristicUuid);
@@ -516,135 +595,85 @@ Task<void> QtBleCentral::setNotify(BleCharacteristicAddress address, bool enable
     if (!configuration.isValid()) {
         throw BleCentralException(BleErrorKind::notSupported, "no client configuration");
     }
-    const auto properties = characteristic.properties();
     QByteArray value = QLowEnergyCharacteristic::CCCDDisable;
     if (enabled) {
-        value = properties.testFlag(QLowEnergyCharacteristic::Notify)
+        value = characteristic.properties().testFlag(QLowEnergyCharacteristic::Notify)
                     ? QLowEnergyCharacteristic::CCCDEnableNotification
                     : QLowEnergyCharacteristic::CCCDEnableIndication;
     }
-    auto operation = std::make_shared<Operation>(
-        Operation{true, characteristic.uuid(), Completer<void>(loop_), {}});
-    entry.operations.push_back(operation);
-    entry.service->writeDescriptor(configuration, value);
-    co_await runOperation(address.deviceId, entry, operation);
+    const PendingGattWrites::Target target(textOf(gatt->serviceUuid()),
+                                           textOf(characteristic.uuid()),
+                                           PendingGattWrites::Kind::clientConfiguration);
+    co_await connection.writes.write(target, true,
+                                     [&] { gatt->writeDescriptor(configuration, value); });
+}
+
+void QtBleCentral::onDescriptorWritten(const BleConnection& identity, QLowEnergyService* service,
+                                       const QLowEnergyDescriptor& descriptor) {
+    Connection* connection = live(identity);
+    if (connection == nullptr) {
+        return;
+    }
+    // Qt names only the descriptor; its characteristic is the one it configures.
+    for (const auto& characteristic : service->characteristics()) {
+        if (characteristic.clientCharacteristicConfiguration() == descriptor) {
+            connection->writes.confirm({textOf(service->serviceUuid()),
+                                        textOf(characteristic.uuid()),
+                                        PendingGattWrites::Kind::clientConfiguration});
+            return;
+        }
+    }
 }
 
 Task<void> QtBleCentral::write(BleCharacteristicAddress address, Bytes value,
                                bool withoutResponse) {
-    Service& entry = *service(address.deviceId, address.serviceUuid);
+    Connection& connection = connected(address.connection);
+    QLowEnergyService* gatt = service(connection, address.serviceUuid).service;
     const QLowEnergyCharacteristic characteristic =
-        entry.service->characteristic(uuidOf(address.characteristicUuid));
+        gatt->characteristic(uuidOf(address.characteristicUuid));
     if (!characteristic.isValid()) {
         throw BleCentralException(BleErrorKind::notFound,
                                   "characteristic " + address.characteristicUuid);
     }
     const QByteArray bytes(reinterpret_cast<const char*>(value.data()),
                            static_cast<qsizetype>(value.size()));
-    if (withoutResponse) {
-        // Qt confirms nothing for this mode; only a refusal on the spot is seen.
-        entry.service->writeCharacteristic(characteristic, bytes,
-                                           QLowEnergyService::WriteWithoutResponse);
-        if (entry.service->error() == QLowEnergyService::OperationError) {
-            throw BleCentralException(BleErrorKind::other, "写入 CONTROL 特征值失败");
-        }
-        co_return;
-    }
-    auto operation = std::make_shared<Operation>(
-        Operation{false, characteristic.uuid(), Completer<void>(loop_), {}});
-    entry.operations.push_back(operation);
-    entry.service->writeCharacteristic(characteristic, bytes, QLowEnergyService::WriteWithResponse);
-    co_await runOperation(address.deviceId, entry, operation);
+    // Qt confirms no write without response, and it never resets a service's last error: only
+    // an error signalled during the call belongs to this write.
+    const auto mode = withoutResponse ? QLowEnergyService::WriteWithoutResponse
+                                      : QLowEnergyService::WriteWithResponse;
+    const PendingGattWrites::Target target(
+        textOf(gatt->serviceUuid()), textOf(characteristic.uuid()), PendingGattWrites::Kind::value);
+    co_await connection.writes.write(
+        target, !withoutResponse, [&] { gatt->writeCharacteristic(characteristic, bytes, mode); });
 }
 
-Task<void> QtBleCentral::runOperation(const std::string& id, Service& entry,
-                                      std::shared_ptr<Operation> operation) {
-    QLowEnergyService* service = entry.service;
-    if (!operation->done.isCompleted()) {
-        operation->timeout = loop_.startTimer(operationTimeout, [this, id, service, operation] {
-            finishOperation(id, service, operation,
-                            std::make_exception_ptr(BleCentralException(
-                                BleErrorKind::connectionTimeout, "GATT write")));
-        });
-    }
-    Completer<void> done = operation->done;
-    co_await done.task();
-}
-
-void QtBleCentral::onWritten(const std::string& id, QLowEnergyService* service, bool descriptor,
-                             const QBluetoothUuid& characteristic) {
-    Device* d = device(id);
-    if (d == nullptr) {
-        return;
-    }
-    for (auto& entry : d->services) {
-        if (entry.service != service) {
-            continue;
-        }
-        const auto found = std::find_if(
-            entry.operations.begin(), entry.operations.end(), [&](const auto& operation) {
-                return operation->descriptor == descriptor &&
-                       (descriptor || operation->characteristic == characteristic);
-            });
-        if (found != entry.operations.end()) {
-            finishOperation(id, service, *found, nullptr);
-        }
-        return;
-    }
-}
-
-void QtBleCentral::onServiceError(const std::string& id, QLowEnergyService* service,
+void QtBleCentral::onServiceError(const BleConnection& identity, QLowEnergyService* service,
                                   QLowEnergyService::ServiceError error) {
-    Device* d = device(id);
-    if (d == nullptr) {
+    Connection* connection = live(identity);
+    if (connection == nullptr) {
         return;
     }
-    for (auto& entry : d->services) {
-        if (entry.service != service || entry.operations.empty()) {
-            continue;
-        }
-        const bool descriptor = error == QLowEnergyService::DescriptorWriteError;
-        const bool characteristic = error == QLowEnergyService::CharacteristicWriteError;
-        auto found = std::find_if(
-            entry.operations.begin(), entry.operations.end(), [&](const auto& operation) {
-                return (!descriptor && !characteristic) || operation->descriptor == descriptor;
-            });
-        if (found == entry.operations.end()) {
-            found = entry.operations.begin();
-        }
-        const char* text = (*found)->descriptor ? "设置特征值通知失败" : "写入特征值失败";
-        finishOperation(id, service, *found,
-                        std::make_exception_ptr(BleCentralException(BleErrorKind::other, text)));
+    std::optional<PendingGattWrites::Kind> kind;
+    if (error == QLowEnergyService::DescriptorWriteError) {
+        kind = PendingGattWrites::Kind::clientConfiguration;
+    } else if (error == QLowEnergyService::CharacteristicWriteError) {
+        kind = PendingGattWrites::Kind::value;
+    }
+    const char* text = kind == PendingGattWrites::Kind::clientConfiguration ? "设置特征值通知失败"
+                                                                            : "写入特征值失败";
+    if (connection->writes.fail(
+            textOf(service->serviceUuid()), kind,
+            std::make_exception_ptr(BleCentralException(BleErrorKind::other, text)))) {
         return;
     }
-    // A service whose detail discovery failed ends its part of the discovery.
-    for (auto& entry : d->services) {
+    // No write waits for it: a service whose detail discovery failed ends its part of the
+    // discovery.
+    for (auto& entry : connection->services) {
         if (entry.service == service) {
             entry.settled = true;
         }
     }
-    onServiceState(id);
-}
-
-void QtBleCentral::finishOperation(const std::string& id, QLowEnergyService* service,
-                                   const std::shared_ptr<Operation>& operation,
-                                   std::exception_ptr failure) {
-    if (Device* d = device(id)) {
-        for (auto& entry : d->services) {
-            if (entry.service == service) {
-                std::erase(entry.operations, operation);
-            }
-        }
-    }
-    operation->timeout.cancel();
-    if (operation->done.isCompleted()) {
-        return;
-    }
-    if (failure) {
-        operation->done.completeError(std::move(failure));
-    } else {
-        operation->done.complete();
-    }
+    onServiceState(identity);
 }
 
 }  // namespace quorvel

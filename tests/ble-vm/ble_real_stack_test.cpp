@@ -5,12 +5,19 @@
 //
 // Usage: ble_real_stack_test <quorvel-sensor-sim> <sensor adapter hciN> <central address>
 
+#include <execinfo.h>
+#include <unistd.h>
 #include <QBluetoothAddress>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTimer>
+
+#include <algorithm>
+#include <array>
+#include <csignal>
 #include <cstddef>
 #include <cstdio>
 #include <exception>
@@ -20,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "base/subscription.h"
@@ -42,6 +50,9 @@ using namespace quorvel;
 
 int passed = 0;
 int failed = 0;
+
+// How often each removal during a sensor's start is tried: its timing varies from run to run.
+constexpr int removalRounds = 3;
 
 bool check(bool ok, const char* name, const std::string& detail = {}) {
     if (ok) {
@@ -112,25 +123,41 @@ public:
     }
 };
 
-// Passes everything to the platform central, keeps the MTU it reported and lists the services it
-// found on stderr (shown when the test fails).
-class MtuRecordingCentral final : public BleCentral {
+// Passes everything to the platform central and keeps what the checks need: the MTU it reported,
+// how its GATT writes ended and how often a link disconnected. Lists the services it found on
+// stderr (shown when the test fails).
+class RecordingCentral final : public BleCentral {
 public:
-    explicit MtuRecordingCentral(BleCentral& inner) : inner_(inner) {}
+    explicit RecordingCentral(BleCentral& inner) : inner_(inner) {}
 
     std::optional<int> reportedMtu;
+    int writesStarted = 0;
+    int writesEnded = 0;
+    std::vector<std::string> writeFailures;
+    int disconnects = 0;
+
+    // Calls that can carry a hook.
+    enum class Step { notifyOn, write };
+    // Runs `action` once, in a later loop step, after the `nth` call of `step` from now on.
+    void after(Step step, int nth, std::function<void()> action) {
+        hookStep_ = step;
+        hookCountdown_ = nth;
+        hook_ = std::move(action);
+    }
+
+    [[nodiscard]] bool writesSettled() const { return writesEnded == writesStarted; }
 
     Broadcast<BleAdvertisement>& scanResults() override { return inner_.scanResults(); }
     Task<void> startScan(BleScanFilter filter) override {
         return inner_.startScan(std::move(filter));
     }
     Task<void> stopScan() override { return inner_.stopScan(); }
-    Task<void> connect(std::string deviceId) override {
-        return inner_.connect(std::move(deviceId));
+    Task<BleConnection> connectToDevice(std::string deviceId) override {
+        return inner_.connectToDevice(std::move(deviceId));
     }
-    Task<std::vector<BleService>> discoverServices(std::string deviceId,
+    Task<std::vector<BleService>> discoverServices(BleConnection connection,
                                                    std::chrono::milliseconds timeout) override {
-        auto services = co_await inner_.discoverServices(std::move(deviceId), timeout);
+        auto services = co_await inner_.discoverServices(std::move(connection), timeout);
         for (const auto& service : services) {
             std::fprintf(stderr, "service %s:", service.uuid.c_str());
             for (const auto& characteristic : service.characteristics) {
@@ -140,8 +167,8 @@ public:
         }
         co_return services;
     }
-    Task<int> requestMtu(std::string deviceId, int desiredMtu) override {
-        const int mtu = co_await inner_.requestMtu(std::move(deviceId), desiredMtu);
+    Task<int> requestMtu(BleConnection connection, int desiredMtu) override {
+        const int mtu = co_await inner_.requestMtu(std::move(connection), desiredMtu);
         reportedMtu = mtu;
         co_return mtu;
     }
@@ -149,31 +176,73 @@ public:
         return inner_.characteristicValues(address);
     }
     Task<void> setNotify(BleCharacteristicAddress address, bool enabled) override {
-        return inner_.setNotify(std::move(address), enabled);
+        auto setting = recorded(inner_.setNotify(std::move(address), enabled));
+        if (enabled) {
+            reached(Step::notifyOn);
+        }
+        return setting;
     }
     Task<void> write(BleCharacteristicAddress address, Bytes value, bool withoutResponse) override {
-        return inner_.write(std::move(address), std::move(value), withoutResponse);
+        auto writing =
+            recorded(inner_.write(std::move(address), std::move(value), withoutResponse));
+        reached(Step::write);
+        return writing;
     }
-    Task<void> disconnect(std::string deviceId) override {
-        return inner_.disconnect(std::move(deviceId));
+    Task<void> disconnectFromDevice(BleConnection connection) override {
+        ++disconnects;
+        return inner_.disconnectFromDevice(std::move(connection));
     }
-    Broadcast<bool>& connectionStates(const std::string& deviceId) override {
-        return inner_.connectionStates(deviceId);
+    Broadcast<bool>& connectionStates(const BleConnection& connection) override {
+        return inner_.connectionStates(connection);
     }
 
 private:
+    void reached(Step step) {
+        if (hook_ && step == hookStep_ && --hookCountdown_ == 0) {
+            QTimer::singleShot(0, std::exchange(hook_, {}));
+        }
+    }
+
+    Task<void> recorded(Task<void> writing) {
+        ++writesStarted;
+        std::exception_ptr failure;
+        try {
+            co_await writing;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        ++writesEnded;
+        if (failure) {
+            writeFailures.push_back(failureText(failure));
+            std::fprintf(stderr, "write failed: %s\n", writeFailures.back().c_str());
+            std::rethrow_exception(failure);
+        }
+    }
+
     BleCentral& inner_;
+    Step hookStep_ = Step::notifyOn;
+    int hookCountdown_ = 0;
+    std::function<void()> hook_;
 };
 
 std::string errorOf(const SensorController& controller) {
     return controller.lastError().value_or("");
 }
 
+// A crash in the guest leaves no core to look at: the stack goes to stderr instead.
+void printStackAndDie(int signal) {
+    std::array<void*, 64> frames{};
+    const int count = backtrace(frames.data(), static_cast<int>(frames.size()));
+    backtrace_symbols_fd(frames.data(), count, STDERR_FILENO);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
 int run(const QString& simulator, const QString& sensorAdapter, const QBluetoothAddress& central) {
     QtEventLoop loop;
     TempPaths paths;
     QtBleCentral platformCentral(loop, central);
-    MtuRecordingCentral bleCentral(platformCentral);
+    RecordingCentral bleCentral(platformCentral);
     BleTransport bleTransport(loop, bleCentral);
     DemoTransport demoTransport(loop);
     DataRecorder recorder(loop, paths);
@@ -217,6 +286,53 @@ int run(const QString& simulator, const QString& sensorAdapter, const QBluetooth
         return 1;
     }
     check(found->name == "PZ-Voltage", "the sensor advertises its name", found->name);
+
+    // The sensor is removed while GATT writes of its start are in flight: the teardown's writes
+    // overlap them on one service, and each must end on its own, none by time-out.
+    struct Removal {
+        RecordingCentral::Step step;
+        int nth;
+        const char* check;
+    };
+    const std::array<Removal, 3> removals{{
+        {RecordingCentral::Step::notifyOn, 1,
+         "removing the sensor while MEASUREMENT's notifications are switched on ends every write "
+         "at once"},
+        {RecordingCentral::Step::notifyOn, 2,
+         "removing the sensor while CONTROL's notifications are switched on ends every write at "
+         "once"},
+        {RecordingCentral::Step::write, 1,
+         "removing the sensor while its first request is written ends every write at once"},
+    }};
+    for (const auto& removal : removals) {
+        std::string trouble;
+        for (int round = 1; round <= removalRounds && trouble.empty(); ++round) {
+            bleCentral.writeFailures.clear();
+            bleCentral.after(removal.step, removal.nth, [&] { repository->remove(found->id); });
+            const int disconnectsBefore = bleCentral.disconnects;
+            auto abandoned = repository->connect(*found);
+            const bool abandonedInTime = finish(abandoned, 40000);
+            const bool disconnected =
+                waitFor([&] { return bleCentral.disconnects > disconnectsBefore; }, 8000);
+            const bool settled = waitFor([&] { return bleCentral.writesSettled(); }, 3000);
+            const bool timedOut =
+                std::any_of(bleCentral.writeFailures.begin(), bleCentral.writeFailures.end(),
+                            [](const std::string& failure) {
+                                return failure.find("connectionTimeout") != std::string::npos;
+                            });
+            bleCentral.after(removal.step, 0, nullptr);
+            if (!abandonedInTime || !disconnected || !settled || timedOut ||
+                !repository->sensors().empty()) {
+                trouble = "round " + std::to_string(round) + ":" +
+                          (abandonedInTime ? "" : " connecting did not end") +
+                          (disconnected ? "" : " no disconnect") +
+                          (settled ? "" : " writes still waiting") +
+                          (timedOut ? " a write timed out" : "") +
+                          (repository->sensors().empty() ? "" : " the sensor is still listed");
+            }
+        }
+        check(trouble.empty(), removal.check, trouble);
+    }
 
     auto connecting = repository->connect(*found);
     if (!check(finish(connecting, 40000), "connecting ends in time")) {
@@ -275,6 +391,19 @@ int run(const QString& simulator, const QString& sensorAdapter, const QBluetooth
     check(finish(zero, 5000) && failureOf(zero).empty() && !controller->lastError(),
           "zeroing channel 0 succeeds", errorOf(*controller));
 
+    // Two commands whose writes overlap: each write ends with its own confirmation.
+    bleCentral.writeFailures.clear();
+    auto identifyAgain = controller->identify();
+    auto zeroAgain = controller->zero(0);
+    check(finish(identifyAgain, 5000) && finish(zeroAgain, 5000) && failureOf(zeroAgain).empty() &&
+              !controller->lastError() &&
+              waitFor([&] { return bleCentral.writesSettled(); }, 3000) &&
+              bleCentral.writeFailures.empty(),
+          "identify and zero sent back to back are both confirmed",
+          errorOf(*controller) + (bleCentral.writeFailures.empty()
+                                      ? std::string()
+                                      : " " + bleCentral.writeFailures.front()));
+
     auto stopping = controller->stopStream();
     check(finish(stopping, 5000) && !controller->lastError() &&
               controller->state() == SensorConnectionState::connected,
@@ -291,15 +420,50 @@ int run(const QString& simulator, const QString& sensorAdapter, const QBluetooth
           "streaming resumes", errorOf(*controller));
 
     const int mtu = bleCentral.reportedMtu.value_or(-1);
-    figure("central-reported-mtu", mtu);
+    figure("central-mtu", mtu);
     figure("central-frame-payload-bytes", BleTransport::maxFramePayloadFor(mtu));
     // The simulator reports the MTU BlueZ gave it and the payload limit that follows.
-    const auto mtuLine = simOutput.indexOf("link MTU ");
+    const auto mtuLine = simOutput.lastIndexOf("link MTU ");
+    std::optional<int> sensorMtu;
     if (mtuLine >= 0) {
         const auto line = simOutput.mid(mtuLine, simOutput.indexOf('\n', mtuLine) - mtuLine);
         std::printf("FIGURE sensor-side %s\n", line.constData());
+        sensorMtu = line.mid(9, line.indexOf(',') - 9).toInt();
     }
-    check(mtuLine >= 0, "the sensor learns the link's MTU from its writes");
+    check(sensorMtu.has_value(), "the sensor learns the link's MTU from its writes");
+    check(mtu > 23 && mtu == sensorMtu,
+          "the central's frames use the MTU BlueZ negotiated, as the sensor's do",
+          std::to_string(mtu) + " against " + std::to_string(sensorMtu.value_or(-1)));
+
+    // Removed and added again at once: the old link's teardown runs while the new connection
+    // starts, and must leave it alone.
+    listening.cancel();
+    const int disconnectsBeforeReconnect = bleCentral.disconnects;
+    repository->remove(found->id);
+    auto reconnecting = repository->connect(*found);
+    std::shared_ptr<SensorController> reconnected;
+    check(finish(reconnecting, 40000) && failureOf(reconnecting, &reconnected).empty() &&
+              reconnected && reconnected->state() == SensorConnectionState::streaming,
+          "a sensor removed and added again at once connects and streams",
+          reconnected ? errorOf(*reconnected) : std::string());
+    if (!reconnected) {
+        return 1;
+    }
+    controller = reconnected;
+    waitFor([&] { return bleCentral.disconnects > disconnectsBeforeReconnect; }, 15000);
+    updates = 0;
+    lastSeen.reset();
+    listening = controller->addListener([&] {
+        if (controller->lastUpdated() != lastSeen) {
+            lastSeen = controller->lastUpdated();
+            ++updates;
+        }
+    });
+    check(bleCentral.disconnects > disconnectsBeforeReconnect &&
+              waitFor([&] { return updates >= 10; }, 5000) &&
+              controller->state() == SensorConnectionState::streaming,
+          "the old link's teardown leaves the new connection streaming",
+          std::to_string(updates) + " " + errorOf(*controller));
 
     sim.terminate();
     check(waitFor(
@@ -325,6 +489,8 @@ int run(const QString& simulator, const QString& sensorAdapter, const QBluetooth
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    std::signal(SIGSEGV, printStackAndDie);
+    std::signal(SIGABRT, printStackAndDie);
     QCoreApplication app(argc, argv);
     if (argc != 4) {
         std::fprintf(stderr, "usage: %s <quorvel-sensor-sim> <sensor adapter> <central address>\n",

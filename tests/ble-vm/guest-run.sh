@@ -48,6 +48,14 @@ until dbus-send --system --print-reply --dest=org.bluez "/org/bluez/$central_ind
     sleep 0.5; i=$((i + 1))
 done
 
-step "running the test"
-timeout 150 ./ble_real_stack_test ./quorvel-sensor-sim "$sensor" "$central" >results.txt 2>test-stderr.log
-step "test exit status $?"
+# What is left of the guest's time limit, less a margin to report and power off.
+budget=$(sed -n 's/.*ble_vm_budget=\([0-9]*\).*/\1/p' /proc/cmdline)
+up=$(cut -d. -f1 /proc/uptime)
+left=$((${budget:-420} - up - 30))
+[ $left -ge 60 ] || give_up "the test has time to run (the guest took $up s to get here)"
+
+step "running the test (at most $left s)"
+timeout $left ./ble_real_stack_test ./quorvel-sensor-sim "$sensor" "$central" >results.txt 2>test-stderr.log
+status=$?
+step "test exit status $status"
+[ $status -ne 124 ] || echo "FAIL the test program ends within $left s" >>results.txt

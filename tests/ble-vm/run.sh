@@ -40,11 +40,15 @@ rm -rf "$share"
 mkdir -p "$share"
 cp "$sim" "$test_program" "$here/guest-run.sh" "$share/"
 
+# The guest's own time limit: it stops the test program in time to report, however slowly a
+# loaded machine boots it; QEMU itself is stopped only if the guest overruns it. On a loaded
+# machine the kernel's check of the emulated timer can fail and panic the boot: it is skipped.
+budget=540
 boot=$SECONDS
 status=0
-timeout 300 qemu-system-x86_64 -accel tcg -cpu max -smp 2 -m 2048 \
+timeout $((budget + 60)) qemu-system-x86_64 -accel tcg -cpu max -smp 2 -m 2048 \
     -kernel "$cache/guest/vmlinuz" -initrd "$cache/guest/initrd.cpio" \
-    -append "console=ttyS0 rdinit=/init quiet panic=-1" \
+    -append "console=ttyS0 rdinit=/init quiet panic=-1 no_timer_check ble_vm_budget=$budget" \
     -nographic -no-reboot -monitor none -serial "file:$share/console.log" \
     -virtfs "local,path=$share,mount_tag=share,security_model=none" || status=$?
 echo "ble-vm: guest ran $((SECONDS - boot)) s (exit $status)"
@@ -67,7 +71,7 @@ failed=$(grep -c '^FAIL ' "$share/results.txt" || true)
 if ! grep -q '^[0-9]* passed, [0-9]* failed$' "$share/results.txt"; then
     echo "  FAIL the test program ran to its end"
     failed=$((failed + 1))
-    tail -n 20 "$share/test-stderr.log" 2>/dev/null | sed 's/^/  /'
+    tail -n 60 "$share/test-stderr.log" 2>/dev/null | sed 's/^/  /'
 fi
 echo "$passed passed, $failed failed"
 ((failed == 0 && passed > 0))

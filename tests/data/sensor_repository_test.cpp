@@ -149,6 +149,32 @@ TEST_F(SensorRepositoryTest, AScanThatCannotStartResetsAndReportsTheFailure) {
     EXPECT_FALSE(repository->isScanning());
 }
 
+TEST_F(SensorRepositoryTest, AScanThatFailsLaterEndsAndReportsTheFailure) {
+    std::vector<std::string> failures;
+    auto tap = repository->scanFailures().listen(
+        [&](const std::string& message) { failures.push_back(message); });
+    bluetooth.failScan("ignored: no scan runs");
+    startWithoutWaiting(repository->startScan());
+    loop.runUntilIdle();
+    bluetooth.discover("AA", "Meter A", -50);
+    notifications = 0;
+
+    bluetooth.failScan("蓝牙未开启或不可用，请检查系统蓝牙设置");
+    EXPECT_FALSE(repository->isScanning());
+    EXPECT_GT(notifications, 0);
+    EXPECT_EQ(failures, std::vector<std::string>{"蓝牙未开启或不可用，请检查系统蓝牙设置"});
+    EXPECT_EQ(repository->discovered().size(), 1U) << "what was found stays listed";
+    loop.runUntilIdle();
+    EXPECT_EQ(bluetooth.scanStops, 1);
+
+    loop.advance(12s);
+    EXPECT_EQ(bluetooth.scanStops, 1) << "the ended scan's timer is gone";
+    startWithoutWaiting(repository->startScan());
+    loop.runUntilIdle();
+    EXPECT_TRUE(repository->isScanning()) << "a new scan can start";
+    startWithoutWaiting(repository->stopScan());
+}
+
 TEST_F(SensorRepositoryTest, SnapshotsTakeOnlySensorsWithAReading) {
     EXPECT_FALSE(repository->recordSnapshot());
 

@@ -55,16 +55,22 @@ TEST_F(QtBleCentralTest, ScanningWithoutAnAdapterFailsWithTheAdapterMessage) {
 }
 
 TEST_F(QtBleCentralTest, ConnectingWithoutAnAdapterFailsCleanly) {
-    std::vector<bool> states;
-    auto tap = central.connectionStates("C4:DE:E2:10:20:30").listen([&](const bool& up) {
-        states.push_back(up);
-    });
     auto connecting = transport.connect({"C4:DE:E2:10:20:30", "V1", -50});
     EXPECT_FALSE(failureOf(connecting).empty());
-    EXPECT_TRUE(states.empty()) << "a device that never connected is never reported";
 
-    auto disconnecting = central.disconnect("C4:DE:E2:10:20:30");
+    // Calls for a connection that never came about do nothing and report nothing.
+    const BleConnection never{"C4:DE:E2:10:20:30", 1};
+    std::vector<bool> states;
+    auto tap =
+        central.connectionStates(never).listen([&](const bool& up) { states.push_back(up); });
+    auto disconnecting = central.disconnectFromDevice(never);
     EXPECT_TRUE(disconnecting.isDone());
+    auto writing =
+        central.write({never, BleTransport::serviceUuid, BleTransport::controlUuid}, {1}, true);
+    ASSERT_TRUE(writing.isDone());
+    EXPECT_THROW(writing.result(), BleCentralException);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(states.empty());
 }
 
 TEST(QtBleCentralErrors, PlatformErrorsReachTheUsersMessages) {

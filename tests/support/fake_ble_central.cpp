@@ -23,8 +23,12 @@ std::string upperCase(std::string text) {
     return text;
 }
 
-std::string keyOf(const std::string& deviceId, const std::string& characteristicUuid) {
-    return deviceId + "/" + lowerCase(characteristicUuid);
+std::string keyOf(const BleConnection& connection) {
+    return connection.deviceId + "#" + std::to_string(connection.generation);
+}
+
+std::string keyOf(const BleConnection& connection, const std::string& characteristicUuid) {
+    return keyOf(connection) + "/" + lowerCase(characteristicUuid);
 }
 
 }  // namespace
@@ -66,6 +70,14 @@ FakeBleCentral::Peripheral& FakeBleCentral::peripheral(const std::string& id) {
     return found->second;
 }
 
+FakeBleCentral::Link* FakeBleCentral::live(const BleConnection& connection) {
+    const auto found = links_.find(connection.deviceId);
+    if (found == links_.end() || found->second.connection != connection) {
+        return nullptr;
+    }
+    return &found->second;
+}
+
 DemoSensor* FakeBleCentral::sensor(const std::string& id) {
     const auto found = links_.find(id);
     return found == links_.end() ? nullptr : found->second.sensor.get();
@@ -73,7 +85,7 @@ DemoSensor* FakeBleCentral::sensor(const std::string& id) {
 
 void FakeBleCentral::notify(const std::string& id, const char* characteristicUuid, Bytes value) {
     notifications.push_back(value);
-    characteristicValues({id, BleTransport::serviceUuid, characteristicUuid})
+    characteristicValues({links_.at(id).connection, BleTransport::serviceUuid, characteristicUuid})
         .emit(std::move(value));
 }
 
@@ -94,33 +106,46 @@ Task<void> FakeBleCentral::stopScan() {
     co_await nextStep();
 }
 
-Task<void> FakeBleCentral::connect(std::string deviceId) {
+Task<BleConnection> FakeBleCentral::connectToDevice(std::string deviceId) {
     calls.push_back("connect " + deviceId);
     co_await nextStep();
     const Peripheral& device = peripheral(deviceId);
     if (device.connectFailure) {
         std::rethrow_exception(device.connectFailure);
     }
+    dropConnection(deviceId);
+    const BleConnection connection{deviceId, ++lastGeneration_};
     links_[deviceId] = Link{};
-    connectionStates(deviceId).emit(true);
+    links_[deviceId].connection = connection;
+    connectionStates(connection).emit(true);
+    co_return connection;
 }
 
-Task<std::vector<BleService>> FakeBleCentral::discoverServices(std::string deviceId,
+Task<std::vector<BleService>> FakeBleCentral::discoverServices(BleConnection connection,
                                                                std::chrono::milliseconds timeout) {
+    const std::string deviceId = connection.deviceId;
     calls.push_back("discover " + deviceId + " " + std::to_string(timeout.count()));
     co_await nextStep();
     const Peripheral& device = peripheral(deviceId);
     if (device.discoveryFailure) {
         std::rethrow_exception(device.discoveryFailure);
     }
+    if (live(connection) == nullptr) {
+        throw BleCentralException(BleErrorKind::deviceDisconnected, "not connected");
+    }
     co_return device.services;
 }
 
-Task<int> FakeBleCentral::requestMtu(std::string deviceId, int desiredMtu) {
+Task<int> FakeBleCentral::requestMtu(BleConnection connection, int desiredMtu) {
+    const std::string deviceId = connection.deviceId;
     calls.push_back("mtu " + deviceId + " " + std::to_string(desiredMtu));
     co_await nextStep();
     const Peripheral& device = peripheral(deviceId);
-    Link& link = links_.at(deviceId);
+    Link* current = live(connection);
+    if (current == nullptr) {
+        throw BleCentralException(BleErrorKind::deviceDisconnected, "not connected");
+    }
+    Link& link = *current;
     // A refused exchange leaves the default MTU of 23.
     link.mtu = device.mtu.value_or(23);
     if (device.device && !link.sensor) {
@@ -146,7 +171,7 @@ Task<int> FakeBleCentral::requestMtu(std::string deviceId, int desiredMtu) {
 
 Broadcast<BleCentral::Bytes>& FakeBleCentral::characteristicValues(
     const BleCharacteristicAddress& address) {
-    auto& values = values_[keyOf(address.deviceId, address.characteristicUuid)];
+    auto& values = values_[keyOf(address.connection, address.characteristicUuid)];
     if (!values) {
         values = std::make_unique<Broadcast<Bytes>>(loop_);
     }
@@ -157,15 +182,15 @@ Task<void> FakeBleCentral::setNotify(BleCharacteristicAddress address, bool enab
     calls.push_back(std::string("notify ") + (enabled ? "on " : "off ") +
                     address.characteristicUuid);
     co_await nextStep();
-    const Peripheral& device = peripheral(address.deviceId);
+    const Peripheral& device = peripheral(address.connection.deviceId);
     if (device.notifyFailure) {
         std::rethrow_exception(device.notifyFailure);
     }
-    const auto found = links_.find(address.deviceId);
-    if (found == links_.end()) {
+    Link* current = live(address.connection);
+    if (current == nullptr) {
         throw BleCentralException(BleErrorKind::deviceDisconnected, "not connected");
     }
-    Link& link = found->second;
+    Link& link = *current;
     const auto uuid = lowerCase(address.characteristicUuid);
     if (uuid == BleTransport::measurementUuid) {
         link.measurementNotifies = enabled;
@@ -183,20 +208,24 @@ Task<void> FakeBleCentral::write(BleCharacteristicAddress address, Bytes value,
                                  bool withoutResponse) {
     writes.push_back({address.characteristicUuid, value, withoutResponse});
     co_await nextStep();
-    const auto found = links_.find(address.deviceId);
-    if (found == links_.end()) {
+    if (const auto& failure = peripheral(address.connection.deviceId).writeFailure) {
+        std::rethrow_exception(failure);
+    }
+    Link* current = live(address.connection);
+    if (current == nullptr) {
         throw BleCentralException(BleErrorKind::deviceDisconnected, "not connected");
     }
-    if (found->second.sensor &&
-        lowerCase(address.characteristicUuid) == BleTransport::controlUuid) {
-        found->second.sensor->receiveControl(value);
+    if (current->sensor && lowerCase(address.characteristicUuid) == BleTransport::controlUuid) {
+        current->sensor->receiveControl(value);
     }
 }
 
-Task<void> FakeBleCentral::disconnect(std::string deviceId) {
-    calls.push_back("disconnect " + deviceId);
+Task<void> FakeBleCentral::disconnectFromDevice(BleConnection connection) {
+    calls.push_back("disconnect " + connection.deviceId);
     co_await nextStep();
-    dropConnection(deviceId);
+    if (live(connection) != nullptr) {
+        dropConnection(connection.deviceId);
+    }
 }
 
 void FakeBleCentral::dropConnection(const std::string& id) {
@@ -207,12 +236,13 @@ void FakeBleCentral::dropConnection(const std::string& id) {
     if (found->second.sensor) {
         found->second.sensor->stop();
     }
+    const BleConnection connection = found->second.connection;
     links_.erase(found);
-    connectionStates(id).emit(false);
+    connectionStates(connection).emit(false);
 }
 
-Broadcast<bool>& FakeBleCentral::connectionStates(const std::string& deviceId) {
-    auto& states = connections_[deviceId];
+Broadcast<bool>& FakeBleCentral::connectionStates(const BleConnection& connection) {
+    auto& states = connections_[keyOf(connection)];
     if (!states) {
         states = std::make_unique<Broadcast<bool>>(loop_);
     }

@@ -41,6 +41,10 @@ public:
     void discover(const std::string& id, const std::string& name, std::optional<int> rssi) {
         discoveries_.emit(DiscoveredSensor{id, name, rssi});
     }
+    // A failure of the running scan, after it started.
+    void failScan(const std::string& message) {
+        discoveries_.emitError(std::make_exception_ptr(SensorTransportException(message)));
+    }
 
     std::string connectFailure;
     std::string scanFailure;

@@ -47,16 +47,26 @@ struct BleService {
     std::vector<BleCharacteristic> characteristics;
 };
 
-// One characteristic of one connected device, with the UUIDs as the platform reported them.
-struct BleCharacteristicAddress {
+// One connection to one device. Every connect opens a new one, so the calls of a link whose
+// connection has ended never reach a later connection to the same device.
+struct BleConnection {
     std::string deviceId;
+    std::uint64_t generation = 0;
+
+    bool operator==(const BleConnection&) const = default;
+};
+
+// One characteristic of one connection, with the UUIDs as the platform reported them.
+struct BleCharacteristicAddress {
+    BleConnection connection;
     std::string serviceUuid;
     std::string characteristicUuid;
 };
 
 // The Bluetooth LE central role of the platform, reduced to what the sensors need. Failures are
 // exceptions whose text names their kind (see BleCentralException). Every call is made from the
-// event loop's thread; results, values and connection changes arrive as events on it.
+// event loop's thread; results, values and connection changes arrive as events on it. Calls for a
+// connection that has ended fail as disconnected, and their streams stay silent.
 class BleCentral {
 public:
     using Bytes = std::vector<std::uint8_t>;
@@ -66,21 +76,23 @@ public:
     BleCentral& operator=(const BleCentral&) = delete;
     virtual ~BleCentral() = default;
 
-    // Every advertisement that passes the running scan's filter, for the life of the central.
+    // Every advertisement that passes the running scan's filter, for the life of the central;
+    // a scan that fails after it started reports the failure here.
     virtual Broadcast<BleAdvertisement>& scanResults() = 0;
     // Completes once scanning runs; it runs until stopScan().
     virtual Task<void> startScan(BleScanFilter filter) = 0;
     virtual Task<void> stopScan() = 0;
 
-    // Completes once connected.
-    virtual Task<void> connect(std::string deviceId) = 0;
+    // Completes with a new connection once connected. An earlier connection to the device
+    // still open is closed first.
+    virtual Task<BleConnection> connectToDevice(std::string deviceId) = 0;
     // The services with their characteristics; fails after `timeout`.
-    virtual Task<std::vector<BleService>> discoverServices(std::string deviceId,
+    virtual Task<std::vector<BleService>> discoverServices(BleConnection connection,
                                                            std::chrono::milliseconds timeout) = 0;
     // The negotiated ATT MTU, or 0 when the platform does not tell.
-    virtual Task<int> requestMtu(std::string deviceId, int desiredMtu) = 0;
+    virtual Task<int> requestMtu(BleConnection connection, int desiredMtu) = 0;
 
-    // Values the characteristic notifies or indicates, for the life of the central.
+    // Values the characteristic notifies or indicates while the connection lasts.
     virtual Broadcast<Bytes>& characteristicValues(const BleCharacteristicAddress& address) = 0;
     // Turns the characteristic's notifications on (indications where it offers only those) or
     // off.
@@ -88,9 +100,10 @@ public:
     virtual Task<void> write(BleCharacteristicAddress address, Bytes value,
                              bool withoutResponse) = 0;
 
-    virtual Task<void> disconnect(std::string deviceId) = 0;
-    // true on each connection and false on each loss of the device.
-    virtual Broadcast<bool>& connectionStates(const std::string& deviceId) = 0;
+    // Closes the connection; does nothing once it has ended.
+    virtual Task<void> disconnectFromDevice(BleConnection connection) = 0;
+    // false when the connection is lost or closed.
+    virtual Broadcast<bool>& connectionStates(const BleConnection& connection) = 0;
 };
 
 }  // namespace quorvel

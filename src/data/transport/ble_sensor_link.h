@@ -13,13 +13,14 @@ namespace quorvel {
 
 // A connected sensor over two GATT characteristics of one service: control frames are written to
 // CONTROL, and what MEASUREMENT and CONTROL notify comes out on the two byte streams, one
-// characteristic value per event. Its streams deliver in later loop steps.
+// characteristic value per event. Its streams deliver in later loop steps. Its failures are
+// SensorTransportExceptions with the sentence the user sees; the platform's error is their cause.
 //
 // Owned by a shared_ptr (disposal waits on the platform).
 class BleSensorLink final : public SensorLink, public std::enable_shared_from_this<BleSensorLink> {
 public:
     struct Layout {
-        std::string deviceId;
+        BleConnection connection;
         // The UUIDs as the platform reported them.
         std::string serviceUuid;
         std::string measurementUuid;
@@ -29,7 +30,7 @@ public:
         bool controlNotifies = false;
     };
 
-    // Forwards the platform's value and connection streams at once; enables no notification.
+    // Forwards the connection's value and connection streams at once; enables no notification.
     BleSensorLink(EventLoop& loop, BleCentral& central, Layout layout);
 
     [[nodiscard]] const Layout& layout() const noexcept { return layout_; }
@@ -43,6 +44,7 @@ public:
     Task<void> subscribe() override;
     Task<void> writeControl(Bytes frame) override;
     // Disables the notifications and disconnects, ignoring failures, then closes the streams.
+    // It touches only its own connection, even when the sensor has been connected again since.
     Task<void> dispose() override;
 
 private:

@@ -60,11 +60,16 @@ constexpr std::array<FriendlyText, 6> friendlyTexts{{
 BleTransport::BleTransport(EventLoop& loop, BleCentral& central)
     : loop_(loop),
       central_(central),
-      scanResults_(central.scanResults().listen([this](const BleAdvertisement& ad) {
-          if (auto sensor = mapDevice(ad)) {
-              results_.emit(std::move(*sensor));
-          }
-      })) {}
+      scanResults_(central.scanResults().listen(
+          [this](const BleAdvertisement& ad) {
+              if (auto sensor = mapDevice(ad)) {
+                  results_.emit(std::move(*sensor));
+              }
+          },
+          [this](const std::exception_ptr& failure) {
+              results_.emitError(std::make_exception_ptr(
+                  SensorTransportException(friendlyError(failure), failure)));
+          })) {}
 
 std::optional<DiscoveredSensor> BleTransport::mapDevice(const BleAdvertisement& ad) {
     const std::string name = ad.name ? *ad.name : ad.rawName.value_or("");
@@ -133,9 +138,9 @@ Task<void> BleTransport::stopScan() {
     }
 }
 
-Task<void> BleTransport::safeDisconnect(std::string deviceId) {
+Task<void> BleTransport::safeDisconnect(BleConnection connection) {
     try {
-        co_await central_.disconnect(std::move(deviceId));
+        co_await central_.disconnectFromDevice(std::move(connection));
     } catch (...) {
         // The connection is being abandoned anyway.
     }
@@ -145,13 +150,12 @@ Task<std::shared_ptr<SensorLink>> BleTransport::connect(DiscoveredSensor sensor)
     std::exception_ptr failure;
     std::optional<std::string> refusal;
     BleSensorLink::Layout layout;
-    bool connected = false;
+    std::optional<BleConnection> connection;
     try {
         co_await stopScan();
-        co_await central_.connect(sensor.id);
-        connected = true;
+        connection = co_await central_.connectToDevice(sensor.id);
         const auto services = co_await central_.discoverServices(
-            sensor.id, std::chrono::duration_cast<std::chrono::milliseconds>(discoveryTimeout));
+            *connection, std::chrono::duration_cast<std::chrono::milliseconds>(discoveryTimeout));
         const BleService* service = findService(services);
         const BleCharacteristic* measurement =
             service != nullptr ? findCharacteristic(*service, measurementUuid) : nullptr;
@@ -166,7 +170,7 @@ Task<std::shared_ptr<SensorLink>> BleTransport::connect(DiscoveredSensor sensor)
         } else if (!control->properties.write && !control->properties.writeWithoutResponse) {
             refusal = "CONTROL 特征值不可写";
         } else {
-            layout.deviceId = sensor.id;
+            layout.connection = *connection;
             layout.serviceUuid = service->uuid;
             layout.measurementUuid = measurement->uuid;
             layout.controlUuid = control->uuid;
@@ -180,19 +184,19 @@ Task<std::shared_ptr<SensorLink>> BleTransport::connect(DiscoveredSensor sensor)
     if (failure) {
         // A connection left open after a failed discovery would keep the sensor from
         // advertising, so it could not be found again.
-        if (connected) {
-            co_await safeDisconnect(sensor.id);
+        if (connection) {
+            co_await safeDisconnect(*connection);
         }
         throw SensorTransportException(friendlyError(failure), failure);
     }
     if (refusal) {
-        co_await safeDisconnect(sensor.id);
+        co_await safeDisconnect(*connection);
         throw SensorTransportException(*refusal);
     }
 
     int mtu = 0;
     try {
-        mtu = co_await central_.requestMtu(sensor.id, desiredMtu);
+        mtu = co_await central_.requestMtu(*connection, desiredMtu);
     } catch (...) {
         mtu = 0;
     }

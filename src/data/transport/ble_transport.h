@@ -41,6 +41,7 @@ public:
     [[nodiscard]] static std::string friendlyError(std::string_view text);
     [[nodiscard]] static std::string friendlyError(const std::exception_ptr& error);
 
+    // Also reports, as SensorTransportException, a scan that fails after it started.
     Broadcast<DiscoveredSensor>& discoveries() override { return results_; }
     // Fails with SensorTransportException.
     Task<void> startScan() override;
@@ -48,7 +49,7 @@ public:
     Task<std::shared_ptr<SensorLink>> connect(DiscoveredSensor sensor) override;
 
 private:
-    Task<void> safeDisconnect(std::string deviceId);
+    Task<void> safeDisconnect(BleConnection connection);
 
     EventLoop& loop_;
     BleCentral& central_;

@@ -20,7 +20,8 @@ public:
 
     virtual Task<std::shared_ptr<SensorLink>> connect(DiscoveredSensor sensor) = 0;
 
-    // Sensors found by scanning; a transport that cannot scan never emits.
+    // Sensors found by scanning, and as error events the failures of a running scan; a
+    // transport that cannot scan never emits.
     virtual Broadcast<DiscoveredSensor>& discoveries() = 0;
 
     // Scanning feeds discoveries(); a transport that cannot scan does nothing. Stopping never

@@ -10,12 +10,17 @@
 #include <vector>
 
 #include "base/manual_event_loop.h"
+#include "data/data_recorder.h"
+#include "data/failure_text.h"
+#include "data/sensor_controller.h"
+#include "data/sensor_repository.h"
 #include "data/sensor_session.h"
 #include "data/transport/ble_central_exception.h"
 #include "data/transport/ble_sensor_link.h"
 #include "data/transport/demo_transport.h"
 #include "data/transport/sensor_transport_exception.h"
 #include "tests/support/fake_ble_central.h"
+#include "tests/support/fake_path_service.h"
 
 namespace quorvel {
 namespace {
@@ -206,6 +211,22 @@ TEST_F(BleTransportTest, ScanFailuresAreFriendlyAndStoppingNeverFails) {
     EXPECT_NO_THROW(outcome(loop, transport.stopScan()));
 }
 
+TEST_F(BleTransportTest, AScanThatFailsAfterItStartedReportsTheSentenceForItsKind) {
+    std::vector<std::string> failures;
+    auto tap = transport.discoveries().listen({}, [&](const std::exception_ptr& failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const SensorTransportException& e) {
+            failures.emplace_back(e.what());
+            EXPECT_TRUE(e.cause());
+        }
+    });
+    outcome(loop, transport.startScan());
+    central.failScan(bleError(BleErrorKind::bluetoothNotEnabled, "adapter switched off"));
+    loop.runUntilIdle();
+    EXPECT_EQ(failures, std::vector<std::string>{"蓝牙未开启或不可用，请检查系统蓝牙设置"});
+}
+
 TEST_F(BleTransportTest, ConnectingStopsTheScanAndRunsTheSequence) {
     addSensor(FakeBleCentral::sensorLayout(writable()));
     const auto link = connect();
@@ -215,7 +236,7 @@ TEST_F(BleTransportTest, ConnectingStopsTheScanAndRunsTheSequence) {
                                             std::string("mtu ") + deviceId + " 247"};
     EXPECT_EQ(central.calls, expected);
     EXPECT_EQ(link->maxFramePayload(), 236);
-    EXPECT_EQ(link->layout().deviceId, deviceId);
+    EXPECT_EQ(link->layout().connection.deviceId, deviceId);
 }
 
 TEST_F(BleTransportTest, TheReportedMtuSetsThePayloadAndAFailedRequestGivesTwelve) {
@@ -362,12 +383,105 @@ TEST_F(BleTransportTest, TheLinkForwardsValuesAndConnectionLossAsLaterEvents) {
     auto c = link->controlStream().listen([&](const Bytes& b) { control.push_back(b); });
     auto s = link->connectionStream().listen([&](const bool& up) { connection.push_back(up); });
 
-    central.characteristicValues({deviceId, serviceUuid, BleTransport::controlUuid}).emit({7, 8});
+    central
+        .characteristicValues({link->layout().connection, serviceUuid, BleTransport::controlUuid})
+        .emit({7, 8});
     central.dropConnection(deviceId);
     EXPECT_TRUE(control.empty());
     loop.runUntilIdle();
     EXPECT_EQ(control, (std::vector<Bytes>{{7, 8}}));
     EXPECT_EQ(connection, std::vector<bool>{false});
+}
+
+TEST_F(BleTransportTest, LinkFailuresReachTheUserAsTheSentenceForTheirKind) {
+    const struct {
+        BleErrorKind kind;
+        const char* detail;
+        std::string message;
+    } cases[] = {
+        {BleErrorKind::deviceDisconnected, "not connected", "传感器已断开连接"},
+        {BleErrorKind::connectionTimeout, "GATT write", "连接超时，请让传感器靠近电脑后重试"},
+        {BleErrorKind::notSupported, "no client configuration", "当前浏览器或系统不支持此蓝牙操作"},
+        {BleErrorKind::notFound, "characteristic d7a50003", "找不到设备或服务，请重新扫描"},
+        {BleErrorKind::bluetoothNotAvailable, "adapter gone",
+         "蓝牙未开启或不可用，请检查系统蓝牙设置"},
+        {BleErrorKind::other, "写入特征值失败", "写入特征值失败"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.detail);
+        auto sensor = peripheral(FakeBleCentral::sensorLayout(writable()));
+        sensor.notifyFailure = bleError(c.kind, c.detail);
+        sensor.writeFailure = bleError(c.kind, c.detail);
+        central.add(sensor);
+        const auto link = connect();
+        std::vector<Task<void>> tasks;
+        tasks.push_back(link->subscribe());
+        tasks.push_back(link->writeControl({0xA5}));
+        loop.runUntilIdle();
+        for (auto& task : tasks) {
+            try {
+                task.result();
+                ADD_FAILURE() << "the link reported success";
+            } catch (const SensorTransportException& e) {
+                EXPECT_EQ(e.what(), c.message);
+                EXPECT_EQ(failureText(e.cause()), BleCentralException(c.kind, c.detail).what())
+                    << "the platform's text stays for diagnosis";
+            }
+        }
+        outcome(loop, link->dispose());
+    }
+}
+
+TEST_F(BleTransportTest, ACommandThatCannotBeSentShowsTheSentenceOnTheCard) {
+    auto sensor = peripheral(FakeBleCentral::sensorLayout(writable()));
+    sensor.device = DemoTransport::specFor("demo-voltage-2");
+    central.add(sensor);
+    auto controller =
+        std::make_shared<SensorController>(DiscoveredSensor{deviceId, "PZ-Voltage", -40},
+                                           std::make_shared<SensorSession>(loop, connect()));
+    auto initialized = controller->initialize();
+    loop.advance(1s);
+    ASSERT_EQ(controller->state(), SensorConnectionState::streaming);
+
+    sensor.writeFailure = bleError(BleErrorKind::deviceDisconnected, "not connected");
+    central.add(sensor);
+    auto identifying = controller->identify();
+    loop.advance(1s);
+    EXPECT_EQ(controller->lastError(), "设备未就绪：发送 IDENTIFY 失败：传感器已断开连接");
+    controller->dispose();
+    loop.advance(1s);
+}
+
+// The sensor is removed while its link still switches notifications off, and added again at
+// once: the old link's teardown must leave the new connection alone.
+TEST_F(BleTransportTest, RemovingAndAddingASensorAtOnceKeepsTheNewConnection) {
+    auto sensor = peripheral(FakeBleCentral::sensorLayout(writable()));
+    sensor.device = DemoTransport::specFor("demo-voltage-2");
+    central.add(sensor);
+    DemoTransport demo{loop};
+    FakePathService folders;
+    DataRecorder recorder{loop, folders};
+    auto repository = std::make_shared<SensorRepository>(loop, demo, recorder, transport);
+    const DiscoveredSensor found{deviceId, "PZ-Voltage", -40};
+
+    auto first = repository->connect(found);
+    loop.advance(1s);
+    ASSERT_EQ(first.result()->state(), SensorConnectionState::streaming);
+
+    repository->remove(deviceId);
+    auto second = repository->connect(found);
+    loop.advance(1s);
+    const auto controller = second.result();
+    ASSERT_EQ(controller->state(), SensorConnectionState::streaming);
+    const auto streaming = controller->lastUpdated();
+
+    loop.advance(2s);
+    EXPECT_TRUE(central.isConnected(deviceId));
+    EXPECT_EQ(controller->state(), SensorConnectionState::streaming)
+        << controller->lastError().value_or("");
+    EXPECT_GT(controller->lastUpdated(), streaming) << "measurements still arrive";
+    repository->remove(deviceId);
+    loop.advance(1s);
 }
 
 // A whole session over the fake GATT layer: the simulated device answers through notifications
