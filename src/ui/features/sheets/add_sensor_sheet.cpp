@@ -111,6 +111,13 @@ AddSensorSheet::AddSensorSheet(QWidget* parent)
 
     watchModel<SensorRepository>(*this, [this] { rebuild(); });
     watchAppearance(*this, [this] { rebuild(); });
+    scanFailures_ = repository_.scanFailures().listen([this](const std::string& message) {
+        if (!open_) {
+            return;
+        }
+        error_ = Failure{true, message};
+        rebuild();
+    });
     rebuild();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/subscription.h"
 #include "base/task.h"
 #include "data/transport/discovered_sensor.h"
 
@@ -54,6 +55,8 @@ private:
                                     DiscoveredSensor sensor);
 
     SensorRepository& repository_;
+    // A scan that fails after it started ends early; its reason goes on the error line.
+    Subscription scanFailures_;
     std::optional<std::string> connectingId_;
     std::optional<Failure> error_;
     bool scanBusy_ = false;

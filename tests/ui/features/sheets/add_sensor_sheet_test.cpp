@@ -73,6 +73,17 @@ TEST_F(AddSensorSheetTest, AFailedScanShowsItsErrorAndTheNextScanKeepsIt) {
     EXPECT_EQ(text(sheet, "sheetError"), "Scan failed: 蓝牙未开启");
 }
 
+TEST_F(AddSensorSheetTest, AScanThatFailsWhileRunningEndsAndSaysWhy) {
+    AddSensorSheet& sheet = openSheet();
+    bluetooth.discover("AA:01", "电压表", -58);
+    bluetooth.failScan("蓝牙已关闭");
+    run();
+    EXPECT_EQ(text(sheet, "sheetError"), "扫描失败：蓝牙已关闭");
+    EXPECT_EQ(text(sheet, "scanStatus"), "附近设备");
+    EXPECT_TRUE(sheet.findChild<LiveButton*>("scanAgain")->isEnabled());
+    EXPECT_EQ(sheet.rows().size(), 1U);
+}
+
 TEST_F(AddSensorSheetTest, AFailedConnectShowsItsErrorAndASuccessClosesWithAMessage) {
     AddSensorSheet& sheet = openSheet();
     bluetooth.discover("AA:01", "电压表", -58);
