@@ -10,7 +10,7 @@
 #include "base/task.h"
 #include "domain/models/channel_descriptor.h"
 #include "l10n/app_localizations.h"
-#include "ui/features/card/display_mode.h"
+#include "ui/features/card/logic/display_mode.h"
 
 class QAbstractButton;
 class QMenu;
