@@ -16,8 +16,6 @@
 #include "runner/win32/named_mutex.h"
 #include "runner/win32/parent_console.h"
 #include "runner/win32/reduced_motion.h"
-#else
-#include "platform/reduced_motion.h"
 #endif
 
 namespace {
@@ -44,11 +42,12 @@ QStringList argumentsAfterProgram(int argc, char* argv[]) {
     return arguments;
 }
 
+// Windows has a setting for fewer animations; elsewhere there is no common one to read.
 bool systemAllowsAnimation() {
 #ifdef Q_OS_WIN
     return quorvel::win32::clientAreaAnimationEnabled();
 #else
-    return !quorvel::systemPrefersReducedMotion();
+    return true;
 #endif
 }
 

@@ -18,7 +18,7 @@ CardShadow::CardShadow(QWidget& card, double cornerRadius)
 }
 
 bool CardShadow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == card_) {
+    if (watched == card_ || watched == caster_) {
         switch (event->type()) {
             case QEvent::Move:
             case QEvent::Resize:
@@ -28,7 +28,6 @@ bool CardShadow::eventFilter(QObject* watched, QEvent* event) {
                 follow();
                 break;
             case QEvent::ParentChange:
-                setParent(card_->parentWidget());
                 follow();
                 break;
             default:
@@ -39,20 +38,42 @@ bool CardShadow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CardShadow::follow() {
-    if (card_ == nullptr || parentWidget() == nullptr) {
+    if (card_ == nullptr || card_->parentWidget() == nullptr) {
         hide();
         return;
     }
+    QWidget* caster = this->caster();
+    if (caster != caster_) {
+        if (caster_ != nullptr && caster_ != card_) {
+            caster_->removeEventFilter(this);
+        }
+        caster_ = caster;
+        if (caster != card_) {
+            caster->installEventFilter(this);
+        }
+    }
+    if (parentWidget() != caster->parentWidget()) {
+        setParent(caster->parentWidget());
+    }
     const int margin = static_cast<int>(std::ceil(blurRadius));
-    const QRect area = card_->geometry()
+    const QRect area = caster->geometry()
                            .translated(0, static_cast<int>(offsetY))
                            .adjusted(-margin, -margin, margin, margin);
     if (area.size() != size()) {
         image_ = QImage();
     }
     setGeometry(area);
-    setVisible(!card_->isHidden());
-    stackUnder(card_);
+    setVisible(!card_->isHidden() && !caster->isHidden());
+    stackUnder(caster);
+}
+
+QWidget* CardShadow::caster() const {
+    QWidget* caster = card_;
+    while (caster->parentWidget() != nullptr && caster->parentWidget()->parentWidget() != nullptr &&
+           caster->geometry() == caster->parentWidget()->rect()) {
+        caster = caster->parentWidget();
+    }
+    return caster;
 }
 
 void CardShadow::paintEvent(QPaintEvent*) {

@@ -7,8 +7,9 @@
 namespace quorvel {
 
 // The soft shadow under a sensor card (black at 4 %, 10 down, blur 24). It reaches beyond the
-// card, so it is a sibling drawn below the cards in the card's parent and follows the card's
-// geometry and visibility; a reading that repaints part of the card leaves it alone.
+// card, so it is a sibling drawn below the card and follows its geometry and visibility; a
+// reading that repaints part of the card leaves it alone. A card that exactly fills a holder (the
+// canvas's slot) would have its shadow clipped by it, so the holder casts the shadow instead.
 class CardShadow final : public QWidget {
     Q_OBJECT
 
@@ -26,8 +27,10 @@ protected:
 
 private:
     void follow();
+    [[nodiscard]] QWidget* caster() const;
 
     QPointer<QWidget> card_;
+    QPointer<QWidget> caster_;
     double cornerRadius_;
     QImage image_;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,10 +13,17 @@
 #include "platform/qsettings_preferences_store.h"
 #include "tests/ui/shown_snack_bar.h"
 #include "ui/core/app_model_container.h"
+#include "ui/features/card/sensor_card.h"
 #include "ui/features/dashboard/dashboard_page.h"
 #include "ui/features/dashboard/rail_button.h"
 #include "ui/features/dashboard/record_dock.h"
 #include "ui/features/dashboard/sensor_rail.h"
+#include "ui/features/sheets/add_sensor_menu.h"
+#include "ui/features/sheets/choice_row.h"
+#include "ui/features/sheets/icon_button.h"
+#include "ui/features/sheets/modal_layer.h"
+#include "ui/features/sheets/virtual_sensor_sheet.h"
+#include "ui/features/sheets/virtual_type_row.h"
 #include "ui/widgets/icon_tile.h"
 #include "ui/widgets/sensor_details.h"
 
@@ -44,6 +53,17 @@ protected:
         loop.advance(time);
         loop.runUntilIdle();
         QApplication::processEvents();
+    }
+
+    // What the topmost open layer shows, or null when none is open.
+    QWidget* openSheet() {
+        QWidget* shown = nullptr;
+        for (ModalLayer* layer : window().findChildren<ModalLayer*>()) {
+            if (!layer->isClosing()) {
+                shown = &layer->content();
+            }
+        }
+        return shown;
     }
 
     QTemporaryDir folder;
@@ -76,14 +96,25 @@ TEST_F(DashboardFlowTest, ATeacherRunsAClassDemo) {
     EXPECT_EQ(window().minimumSize(), QSize(480, 408));
     EXPECT_EQ(page().rail().countText(), "0/8");
 
+    // Sensors come in the way a teacher adds them: the rail's add button, the virtual choice, one
+    // press per sensor on the sheet, then the sheet's close button.
     auto& repository = readModel<SensorRepository>(window());
+    QTest::mouseClick(&page().rail().addButton(), Qt::LeftButton);
+    auto* menu = dynamic_cast<AddSensorMenu*>(openSheet());
+    ASSERT_NE(menu, nullptr);
+    QTest::mouseClick(menu->findChild<ChoiceRow*>("choiceVirtual"), Qt::LeftButton);
+    settle();
+    QPointer<VirtualSensorSheet> sheet = dynamic_cast<VirtualSensorSheet*>(openSheet());
+    ASSERT_NE(sheet, nullptr);
     std::size_t added = 0;
     for (const ChannelKind kind :
          {ChannelKind::voltage, ChannelKind::current, ChannelKind::voltage}) {
-        startWithoutWaiting(repository.addDemoSensor(kind));
+        QTest::mouseClick(&sheet->row(kind).addButton(), Qt::LeftButton);
         settle(1s);
         ASSERT_EQ(repository.sensors().size(), ++added);
     }
+    QTest::mouseClick(sheet->findChild<IconButton*>("sheetClose"), Qt::LeftButton);
+    EXPECT_EQ(openSheet(), nullptr);
     for (const auto& sensor : repository.sensors()) {
         ASSERT_NE(sensor->primaryReading(), nullptr);
         EXPECT_TRUE(sensor->primaryReading()->updatedAt()) << sensor->sensor().id;
@@ -101,6 +132,34 @@ TEST_F(DashboardFlowTest, ATeacherRunsAClassDemo) {
     EXPECT_EQ(readModel<DataRecorder>(window()).records().size(), 3U);
     EXPECT_EQ(shownSnackBarText(window()), "已记录 3 组读数");
     EXPECT_EQ(page().dock().subtitle(), "已记录 3 组读数");
+
+    // The ammeter goes through its card's menu; the snapshots keep its readings.
+    const std::string ammeterId = repository.sensors()[1]->sensor().id;
+    SensorCard* ammeterCard = nullptr;
+    for (SensorCard* card : page().findChildren<SensorCard*>()) {
+        if (card->sensor().sensor().id == ammeterId) {
+            ammeterCard = card;
+        }
+    }
+    ASSERT_NE(ammeterCard, nullptr);
+    QTest::mouseClick(&ammeterCard->moreButton(), Qt::LeftButton);
+    auto* cardMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(cardMenu, nullptr);
+    QAction* remove = cardMenu->actions().last();
+    ASSERT_EQ(remove->text(), "移除");
+    QTest::mouseClick(cardMenu, Qt::LeftButton, {}, cardMenu->actionGeometry(remove).center());
+    settle(1s);
+    settle();
+    // The offscreen platform does not hand activation back when a popup closes; a desktop does.
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    EXPECT_EQ(repository.sensors().size(), 2U);
+    EXPECT_EQ(page().findChildren<SensorCard*>().size(), 2);
+    EXPECT_EQ(page().rail().tiles().size(), 2U);
+    EXPECT_EQ(page().rail().countText(), "2/8");
+    const LogicalSize fewer = DashboardPage::minimumFor(2, false);
+    EXPECT_EQ(window().minimumSize(), QSizeF(fewer.width, fewer.height).toSize());
+    EXPECT_EQ(readModel<DataRecorder>(window()).records().size(), 3U);
 
     QTest::mouseClick(&page().rail().languageButton(), Qt::LeftButton);
     EXPECT_EQ(page().dock().subtitle(), "3 snapshots recorded");
