@@ -10,20 +10,19 @@
 #include "tests/ui/features/canvas/stand_in_card.h"
 #include "ui/features/canvas/canvas_slot.h"
 #include "ui/features/canvas/sensor_canvas.h"
+#include "ui/features/card/sensor_card.h"
 
 namespace quorvel {
 namespace {
 
 // One frame of the settle animation on a 1920 × 1080 canvas with eight cards: every card
 // moves to its next animated rectangle and the canvas with its cards is painted.
-void canvasAnimationFrame(benchmark::State& state) {
+void animationFrame(benchmark::State& state, const SensorCanvas::CardFactory& makeCard) {
     PublishedModels models(true);
     QWidget& root = models.window;
     root.resize(1920, 1080);
     SensorCanvas canvas(
-        [](const std::shared_ptr<SensorController>& sensor, std::function<void()> onRemove,
-           QWidget* parent) { return new StandInCard(sensor, std::move(onRemove), parent); },
-        [](const std::string&) {}, &root);
+        makeCard, [](const std::string&) {}, &root);
     canvas.setGeometry(0, 0, 1920, 1080);
     std::vector<std::shared_ptr<SensorController>> sensors;
     for (int i = 0; i < 8; ++i) {
@@ -50,7 +49,27 @@ void canvasAnimationFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(frame.constBits());
     state.counters["cards"] = static_cast<double>(animations.size());
 }
+
+// Plain stand-in cards: the canvas's own share of a frame.
+void canvasAnimationFrame(benchmark::State& state) {
+    animationFrame(state, [](const std::shared_ptr<SensorController>& sensor,
+                             std::function<void()> onRemove, QWidget* parent) {
+        return new StandInCard(sensor, std::move(onRemove), parent);
+    });
+}
 BENCHMARK(canvasAnimationFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+
+// The sensor cards themselves, waiting for their first reading: header, mode switch, readout
+// and shadow in every frame.
+void canvasAnimationFrameWithSensorCards(benchmark::State& state) {
+    animationFrame(
+        state, [](const std::shared_ptr<SensorController>& sensor, std::function<void()> onRemove,
+                  QWidget* parent) { return new SensorCard(sensor, std::move(onRemove), parent); });
+}
+BENCHMARK(canvasAnimationFrameWithSensorCards)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);

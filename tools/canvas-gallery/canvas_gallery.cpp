@@ -38,6 +38,9 @@ public:
         }
         canvas.setSensors(sensors);
         root_.show();
+        // A child made after its window is on screen stays hidden, and without its resize the
+        // canvas would still lay out for its default size while the gesture runs.
+        canvas.show();
         gesture(canvas);
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
         image.fill(QColor::fromRgba(appPalette(root_).background));

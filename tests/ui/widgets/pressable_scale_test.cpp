@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 
 #include "tests/support/published_models.h"
 #include "ui/widgets/pressable_scale.h"
@@ -37,12 +38,14 @@ TEST_F(PressableScaleTest, PressShrinksAndReleaseRestoresWithTheClickStillDelive
     QTest::mousePress(&button, Qt::LeftButton);
     EXPECT_TRUE(feedback.shownPressed());
     EXPECT_DOUBLE_EQ(feedback.targetScale(), 0.97);
-    QTest::qWait(PressableScale::pressDuration.count() + 80);
+    // On a busy machine the last frame comes late: wait for the scale, not for a time.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(feedback.currentScale() - 0.97) < 1e-9; }));
     EXPECT_NEAR(feedback.currentScale(), 0.97, 1e-9);
     QTest::mouseRelease(&button, Qt::LeftButton);
     EXPECT_FALSE(feedback.pressed());
     EXPECT_DOUBLE_EQ(feedback.targetScale(), 1.0);
-    QTest::qWait(PressableScale::releaseDuration.count() + 80);
+    // On a busy machine the last frame comes late: wait for the scale, not for a time.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(feedback.currentScale() - 1.0) < 1e-9; }));
     EXPECT_NEAR(feedback.currentScale(), 1.0, 1e-9);
     EXPECT_EQ(clicks.count(), 1);
 }

@@ -10,6 +10,7 @@
 
 #include "data/sensor_controller.h"
 #include "ui/core/active_theme.h"
+#include "ui/core/focus_ring.h"
 #include "ui/core/painting.h"
 #include "ui/core/watch.h"
 #include "ui/features/canvas/canvas_slot.h"
@@ -226,7 +227,7 @@ void SensorCanvas::paintEvent(QPaintEvent*) {
                            QPen(multiplyAlpha(accent, dropOutlineOpacity), dropOutlineWidth));
     }
     for (const auto& [id, slot] : slots_) {
-        if (slot->hasFocus() && slot->isVisible()) {
+        if (showsFocusRing(*slot) && slot->isVisible()) {
             const double offset = focusRingOffset;
             QPainterPath ring;
             ring.addRoundedRect(QRectF(slot->geometry()).adjusted(-offset, -offset, offset, offset),

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "ui/core/active_theme.h"
+#include "ui/core/focus_ring.h"
 #include "ui/core/painting.h"
 #include "ui/widgets/pressable_scale.h"
 
@@ -37,7 +38,7 @@ void CardIconButton::paintEvent(QPaintEvent*) {
         painter.setBrush(withAlpha(qColor(palette.textPrimary), isDown() ? 0.10 : 0.05));
         painter.drawRoundedRect(area, 8, 8);
     }
-    if (hasFocus()) {
+    if (showsFocusRing(*this)) {
         painter.setPen(QPen(qColor(palette.accentPrimary), 1.5));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(area, 8, 8);

@@ -10,7 +10,7 @@
 #include "ui/core/active_theme.h"
 #include "ui/core/app_font.h"
 #include "ui/core/painting.h"
-#include "ui/features/card/digital_readout_size.h"
+#include "ui/features/card/logic/digital_readout_size.h"
 #include "ui/widgets/tabular_text.h"
 
 namespace quorvel {

@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <QRectF>
 
-#include "ui/features/card/display_mode.h"
+#include "ui/features/card/logic/display_mode.h"
 
 class QPainter;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/features/card/card_body.h"
-#include "ui/features/card/hybrid_arrangement.h"
+#include "ui/features/card/logic/hybrid_arrangement.h"
 
 namespace quorvel {
 

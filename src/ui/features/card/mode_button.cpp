@@ -4,6 +4,7 @@
 #include <QPainterPath>
 
 #include "ui/core/active_theme.h"
+#include "ui/core/focus_ring.h"
 #include "ui/core/painting.h"
 #include "ui/features/card/display_mode_glyph.h"
 #include "ui/widgets/pressable_scale.h"
@@ -67,7 +68,7 @@ void ModeButton::paintEvent(QPaintEvent*) {
         painter.setBrush(multiplyAlpha(qColor(palette.surface), selection_));
         painter.drawRoundedRect(square, 8, 8);
     }
-    if (hasFocus()) {
+    if (showsFocusRing(*this)) {
         painter.setPen(QPen(qColor(palette.accentPrimary), 1.5));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 8, 8);

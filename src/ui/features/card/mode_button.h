@@ -4,7 +4,7 @@
 #include <QVariantAnimation>
 #include <chrono>
 
-#include "ui/features/card/display_mode.h"
+#include "ui/features/card/logic/display_mode.h"
 
 namespace quorvel {
 

@@ -16,10 +16,10 @@
 #include "ui/core/watch.h"
 #include "ui/features/card/analog_body.h"
 #include "ui/features/card/card_icon_button.h"
-#include "ui/features/card/card_metrics.h"
 #include "ui/features/card/card_shadow.h"
 #include "ui/features/card/digital_body.h"
 #include "ui/features/card/hybrid_body.h"
+#include "ui/features/card/logic/card_metrics.h"
 #include "ui/features/card/mode_switch.h"
 #include "ui/logic/sensor_color.h"
 #include "ui/logic/sensor_status_visual.h"
@@ -45,6 +45,9 @@ QString text(std::string_view value) {
 constexpr double titleGap = 8;
 constexpr double headerDotSize = 6;
 constexpr double headerDotGap = 6;
+// Room for a few characters and the ellipsis: on a card narrower than the canvas's smallest cell
+// the glyph gives way, so that the name still shows.
+constexpr double minimumNameWidth = 48;
 
 QFont nameFont(bool compact) {
     return compact ? sizedFont(textFont(TextStyleRole::titleSmall), 12.5, 600)
@@ -248,12 +251,15 @@ void SensorCard::showBody(DisplayMode shown) {
 SensorCard::Header SensorCard::header() const {
     const CardMetrics m = CardMetrics::forSize(width(), height());
     const double headerHeight = std::max<double>(m.glyphSize, CardIconButton::targetSize);
-    const double titleLeft = m.paddingLeft + m.glyphSize + m.glyphGap;
     const double switchLeft =
         width() - m.paddingRight - CardIconButton::targetSize - modeSwitch_->sizeHint().width();
+    const double titleRight = switchLeft - titleGap;
+    const double besideGlyph = m.paddingLeft + m.glyphSize + m.glyphGap;
     Header result;
-    result.title = QRectF(titleLeft, m.paddingTop, std::max(0.0, switchLeft - titleGap - titleLeft),
-                          headerHeight);
+    result.glyph = titleRight - besideGlyph >= minimumNameWidth;
+    const double titleLeft = result.glyph ? besideGlyph : m.paddingLeft;
+    result.title =
+        QRectF(titleLeft, m.paddingTop, std::max(0.0, titleRight - titleLeft), headerHeight);
     if (!range_.isEmpty()) {
         const double rangeHeight = QFontMetricsF(rangeFont(m.compact)).height();
         result.range = QRectF(m.paddingLeft, height() - m.paddingBottom - rangeHeight,
@@ -274,8 +280,9 @@ void SensorCard::arrange() {
             glyph_ != nullptr ? glyph_->color() : qColor(appPalette(*this).accentPrimary);
         delete glyph_;
         glyph_ = new MeterGlyph(kind, m.glyphSize, color, this);
-        glyph_->show();
     }
+    const Header parts = header();
+    glyph_->setVisible(parts.glyph);
     const double headerHeight = std::max<double>(m.glyphSize, CardIconButton::targetSize);
     const auto centredTop = [&](double itemHeight) {
         return static_cast<int>(std::lround(m.paddingTop + (headerHeight - itemHeight) / 2));
@@ -287,7 +294,6 @@ void SensorCard::arrange() {
     modeSwitch_->move(moreLeft - modeSwitch_->width(), centredTop(CardIconButton::targetSize));
 
     if (body_ != nullptr) {
-        const Header parts = header();
         const double bodyTop = m.paddingTop + headerHeight + m.headerBodyGap;
         const double bodyBottom =
             range_.isEmpty() ? height() - m.paddingBottom : parts.range.top() - m.rangeGap;
@@ -323,15 +329,12 @@ void SensorCard::paintEvent(QPaintEvent*) {
     const bool showModel = !m.compact && !model_.isEmpty();
     const double textHeight = nameMetrics.height() + (showModel ? modelMetrics.height() : 0);
     double y = parts.title.top() + (parts.title.height() - textHeight) / 2;
-    const double dotRoom = headerStatus_.isValid() ? headerDotGap + headerDotSize : 0;
-    const QString shownName =
-        nameMetrics.elidedText(name_, Qt::ElideRight, std::max(0.0, parts.title.width() - dotRoom));
+    const QString shown = shownName();
     painter.setFont(name);
     painter.setPen(qColor(palette.textPrimary));
-    painter.drawText(QPointF(parts.title.left(), y + nameMetrics.ascent()), shownName);
+    painter.drawText(QPointF(parts.title.left(), y + nameMetrics.ascent()), shown);
     if (headerStatus_.isValid()) {
-        const double x =
-            parts.title.left() + nameMetrics.horizontalAdvance(shownName) + headerDotGap;
+        const double x = parts.title.left() + nameMetrics.horizontalAdvance(shown) + headerDotGap;
         const double middle = y + nameMetrics.height() / 2;
         painter.setPen(Qt::NoPen);
         painter.setBrush(headerStatus_);
@@ -352,6 +355,13 @@ void SensorCard::paintEvent(QPaintEvent*) {
         painter.drawText(QPointF(parts.range.left(), parts.range.top() + rangeMetrics.ascent()),
                          rangeMetrics.elidedText(range_, Qt::ElideRight, parts.range.width()));
     }
+}
+
+QString SensorCard::shownName() const {
+    const QFontMetricsF metrics(nameFont(CardMetrics::isCompact(width(), height())));
+    const double dotRoom = headerStatus_.isValid() ? headerDotGap + headerDotSize : 0;
+    return metrics.elidedText(name_, Qt::ElideRight,
+                              std::max(0.0, header().title.width() - dotRoom));
 }
 
 QMenu* SensorCard::openMenu() {

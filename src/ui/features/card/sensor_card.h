@@ -10,7 +10,7 @@
 #include "base/task.h"
 #include "domain/models/channel_descriptor.h"
 #include "l10n/app_localizations.h"
-#include "ui/features/card/display_mode.h"
+#include "ui/features/card/logic/display_mode.h"
 
 class QAbstractButton;
 class QMenu;
@@ -51,6 +51,8 @@ public:
     [[nodiscard]] ModeSwitch& modeSwitch() const { return *modeSwitch_; }
     [[nodiscard]] QAbstractButton& moreButton() const;
     [[nodiscard]] CardBody& body() const { return *body_; }
+    // The name as the header shows it: cut with an ellipsis to the room it has.
+    [[nodiscard]] QString shownName() const;
 
     // Builds the more-actions menu for the sensor's state now and opens it below its button.
     QMenu* openMenu();
@@ -75,6 +77,7 @@ private:
     [[nodiscard]] bool streaming() const;
 
     struct Header {
+        bool glyph = true;
         QRectF title;
         QRectF range;
     };

@@ -298,7 +298,11 @@ TEST_F(AnimatedSensorCanvasTest, OtherCardsSettleOverTheAnimationWhileTheDragged
         EXPECT_EQ(animation.easingCurve().type(), QEasingCurve::OutCubic);
     }
     EXPECT_NE(slot("B").geometry(), cellRect({0, 0, 1, 1}));
-    QTest::qWait(260);
+    // On a busy machine the last frame comes late: wait for the animations to end, not a time.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return slot("A").animation().state() == QAbstractAnimation::Stopped &&
+               slot("B").animation().state() == QAbstractAnimation::Stopped;
+    }));
     EXPECT_EQ(slot("A").geometry(), cellRect({2, 1, 1, 1}));
     EXPECT_EQ(slot("B").geometry(), cellRect({0, 0, 1, 1}));
 }

@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QTest>
 #include <chrono>
+#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -19,6 +20,7 @@
 #include "ui/features/card/mode_button.h"
 #include "ui/features/card/mode_switch.h"
 #include "ui/widgets/analog_gauge.h"
+#include "ui/widgets/meter_glyph.h"
 
 namespace quorvel {
 namespace {
@@ -96,6 +98,60 @@ TEST_F(SensorCardTest, SizeClassAndModeSwitchFormFollowTheCardsSize) {
         ASSERT_NE(digital, nullptr);
         EXPECT_EQ(digital->readout().compact, c.compact);
     }
+}
+
+TEST_F(SensorCardTest, TheNameShowsCutToItsRoomAtEverySize) {
+    // From narrower than the canvas's smallest cell (270 × 196) across the size-class and
+    // mode-switch boundaries.
+    const int widths[] = {170, 209, 210, 270, 329, 330, 379, 380, 600};
+    SensorCard& card = cardFor(bench.demoSensor());
+    const QString name = card.shownName();
+    for (const int height : {196, 300}) {
+        for (const int width : widths) {
+            card.resize(width, height);
+            bench.settle();
+            SCOPED_TRACE(::testing::PrintToString(width) + "x" + ::testing::PrintToString(height));
+            const QString shown = card.shownName();
+            ASSERT_GE(shown.size(), 2);
+            EXPECT_EQ(shown.front(), name.front());
+            EXPECT_TRUE(shown == name || shown.endsWith(QChar(0x2026))) << shown.toStdString();
+            if (width >= 270) {
+                EXPECT_TRUE(card.findChild<MeterGlyph*>()->isVisible());
+            }
+        }
+    }
+}
+
+TEST_F(SensorCardTest, AFocusRingMarksOnlyFocusTheKeyboardMoved) {
+    SensorCard& card = cardFor(bench.demoSensor(), {420, 300});
+    const QColor accent = qColor(appPalette(bench.root).accentPrimary);
+    const auto ringShown = [&](QWidget& widget) {
+        const QImage image = widget.grab().toImage();
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (std::abs(pixel.red() - accent.red()) +
+                        std::abs(pixel.green() - accent.green()) +
+                        std::abs(pixel.blue() - accent.blue()) <
+                    24) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    QWidget& first = card.modeSwitch().button(DisplayMode::digital);
+    bench.root.activateWindow();
+    first.setFocus(Qt::ActiveWindowFocusReason);
+    bench.settle();
+    ASSERT_TRUE(first.hasFocus());
+    EXPECT_FALSE(ringShown(first));
+
+    QTest::keyClick(&first, Qt::Key_Tab);
+    bench.settle();
+    QWidget& next = card.modeSwitch().button(DisplayMode::analog);
+    ASSERT_TRUE(next.hasFocus());
+    EXPECT_TRUE(ringShown(next));
 }
 
 TEST_F(SensorCardTest, MenuEntriesFollowTheSensorsStateWhenTheMenuOpens) {

@@ -1,4 +1,4 @@
-#include "ui/features/card/card_metrics.h"
+#include "ui/features/card/logic/card_metrics.h"
 
 namespace quorvel {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "l10n/app_localizations.h"
-#include "ui/features/card/card_metrics.h"
-#include "ui/features/card/digital_readout_size.h"
-#include "ui/features/card/display_mode.h"
-#include "ui/features/card/hybrid_arrangement.h"
+#include "ui/features/card/logic/card_metrics.h"
+#include "ui/features/card/logic/digital_readout_size.h"
+#include "ui/features/card/logic/display_mode.h"
+#include "ui/features/card/logic/hybrid_arrangement.h"
 
 namespace quorvel {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/features/card/digital_readout_size.h"
+#include "ui/features/card/logic/digital_readout_size.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/features/card/display_mode.h"
+#include "ui/features/card/logic/display_mode.h"
 
 namespace quorvel {
 

@@ -1,4 +1,4 @@
-#include "ui/features/card/hybrid_arrangement.h"
+#include "ui/features/card/logic/hybrid_arrangement.h"
 
 #include <algorithm>
 
