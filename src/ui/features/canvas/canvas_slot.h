@@ -18,6 +18,8 @@ class ResizeHandle;
 // drag gesture (the press on the card's own control is withdrawn, so it does not act as a tap),
 // moves to new rectangles with the settle animation, and is drawn slightly lifted while dragged.
 class CanvasSlot final : public QWidget {
+    Q_OBJECT
+
 public:
     static constexpr std::chrono::milliseconds settleDuration{170};
     static constexpr double liftedScale = 1.012;
