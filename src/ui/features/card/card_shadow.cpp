@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <array>
 #include <cmath>
 
 #include "ui/widgets/soft_shadow.h"
@@ -59,9 +60,6 @@ void CardShadow::follow() {
     const QRect area = caster->geometry()
                            .translated(0, static_cast<int>(offsetY))
                            .adjusted(-margin, -margin, margin, margin);
-    if (area.size() != size()) {
-        image_ = QImage();
-    }
     setGeometry(area);
     setVisible(!card_->isHidden() && !caster->isHidden());
     stackUnder(caster);
@@ -76,27 +74,49 @@ QWidget* CardShadow::caster() const {
     return caster;
 }
 
+// A rounded rectangle's shadow differs between sizes only in its straight middle parts, so one
+// small blurred tile, stretched between its corners, serves every size: the settle animation,
+// which resizes cards in every frame, costs no new blur.
 void CardShadow::paintEvent(QPaintEvent*) {
     if (card_ == nullptr) {
         return;
     }
     const double ratio = devicePixelRatioF();
-    if (image_.isNull() || image_.devicePixelRatio() != ratio) {
-        QImage silhouette((card_->size() * ratio), QImage::Format_ARGB32_Premultiplied);
+    const int blur = static_cast<int>(std::ceil(blurRadius));
+    const int corner = static_cast<int>(std::ceil(cornerRadius_)) + blur;
+    if (tile_.isNull() || tile_.devicePixelRatio() != ratio) {
+        const int side = 2 * corner + 1;
+        QImage silhouette(QSize(side, side) * ratio, QImage::Format_ARGB32_Premultiplied);
         silhouette.setDevicePixelRatio(ratio);
         silhouette.fill(Qt::transparent);
         QPainter shape(&silhouette);
         shape.setRenderHint(QPainter::Antialiasing);
         shape.setPen(Qt::NoPen);
         shape.setBrush(Qt::black);
-        shape.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(card_->size())), cornerRadius_,
-                              cornerRadius_);
+        shape.drawRoundedRect(QRectF(0, 0, side, side), cornerRadius_, cornerRadius_);
         shape.end();
-        image_ = softShadow(silhouette, blurRadius,
-                            QColor::fromRgbF(0, 0, 0, static_cast<float>(opacity)));
+        tile_ = QPixmap::fromImage(softShadow(
+            silhouette, blurRadius, QColor::fromRgbF(0, 0, 0, static_cast<float>(opacity))));
     }
+    // Nine pieces: the corners as they are, the edges and the middle stretched.
+    const double edge = blur + corner;
+    const double sourceEdge = edge * ratio;
+    const std::array<double, 4> xs{0, edge, width() - edge, static_cast<double>(width())};
+    const std::array<double, 4> ys{0, edge, height() - edge, static_cast<double>(height())};
+    const auto tileWidth = static_cast<double>(tile_.width());
+    const auto tileHeight = static_cast<double>(tile_.height());
+    const std::array<double, 4> sourceXs{0, sourceEdge, tileWidth - sourceEdge, tileWidth};
+    const std::array<double, 4> sourceYs{0, sourceEdge, tileHeight - sourceEdge, tileHeight};
     QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), image_);
+    for (std::size_t column = 0; column < 3; ++column) {
+        for (std::size_t row = 0; row < 3; ++row) {
+            painter.drawPixmap(
+                QRectF(xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]),
+                tile_,
+                QRectF(sourceXs[column], sourceYs[row], sourceXs[column + 1] - sourceXs[column],
+                       sourceYs[row + 1] - sourceYs[row]));
+        }
+    }
 }
 
 }  // namespace quorvel

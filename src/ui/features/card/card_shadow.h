@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QImage>
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
@@ -32,7 +32,7 @@ private:
     QPointer<QWidget> card_;
     QPointer<QWidget> caster_;
     double cornerRadius_;
-    QImage image_;
+    QPixmap tile_;
 };
 
 }  // namespace quorvel
