@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "ui/core/active_theme.h"
+#include "ui/core/focus_ring.h"
 #include "ui/core/icon_painter.h"
 #include "ui/core/watch.h"
 #include "ui/widgets/pressable_scale.h"
@@ -56,7 +57,7 @@ void RailButton::paintEvent(QPaintEvent*) {
             painter.setBrush(QColor::fromRgba(palette.surfaceMuted));
         }
         painter.drawRoundedRect(area, cornerRadius, cornerRadius);
-    } else if (isEnabled() && (underMouse() || isDown() || hasFocus())) {
+    } else if (isEnabled() && (underMouse() || isDown() || showsFocusRing(*this))) {
         painter.setBrush(QColor::fromRgba(palette.surfaceMuted));
         painter.drawRoundedRect(area, cornerRadius, cornerRadius);
     }

@@ -6,6 +6,7 @@
 
 #include "ui/core/active_localizations.h"
 #include "ui/core/active_theme.h"
+#include "ui/core/focus_ring.h"
 #include "ui/core/icon_painter.h"
 #include "ui/core/painting.h"
 #include "ui/core/qt_theme.h"
@@ -91,7 +92,7 @@ void AccentDot::paintEvent(QPaintEvent*) {
         IconPainter::paint(painter, mark, QStringLiteral("check"),
                            isLightColor(option_.color) ? Qt::black : Qt::white);
     }
-    if (hasFocus()) {
+    if (showsFocusRing(*this)) {
         painter.setPen(QPen(qColor(theme.color(color::ColorRole::primary)), 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));

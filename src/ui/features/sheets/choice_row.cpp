@@ -5,6 +5,7 @@
 #include "ui/core/active_localizations.h"
 #include "ui/core/active_theme.h"
 #include "ui/core/app_font.h"
+#include "ui/core/focus_ring.h"
 #include "ui/core/icon_painter.h"
 #include "ui/core/painting.h"
 #include "ui/core/qt_theme.h"
@@ -57,7 +58,7 @@ void ChoiceRow::paintEvent(QPaintEvent*) {
         painter.setBrush(qColor(palette.surfaceMuted));
         painter.drawRoundedRect(area, 18, 18);
     }
-    if (hasFocus()) {
+    if (showsFocusRing(*this)) {
         painter.setPen(QPen(
             qColor(readModel<ActiveTheme>(*this).theme().color(color::ColorRole::primary)), 2));
         painter.setBrush(Qt::NoBrush);

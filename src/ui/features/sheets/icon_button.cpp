@@ -4,6 +4,7 @@
 
 #include "ui/core/active_localizations.h"
 #include "ui/core/active_theme.h"
+#include "ui/core/focus_ring.h"
 #include "ui/core/icon_painter.h"
 #include "ui/core/painting.h"
 #include "ui/core/qt_theme.h"
@@ -46,7 +47,7 @@ void IconButton::paintEvent(QPaintEvent* event) {
     const QRectF area((width() - iconSize_) / 2.0, (height() - iconSize_) / 2.0, iconSize_,
                       iconSize_);
     IconPainter::paint(painter, area, iconName_, color);
-    if (hasFocus()) {
+    if (showsFocusRing(*this)) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(
             qColor(readModel<ActiveTheme>(*this).theme().color(color::ColorRole::primary)), 2));

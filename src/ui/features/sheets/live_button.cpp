@@ -5,6 +5,7 @@
 
 #include "ui/core/active_localizations.h"
 #include "ui/core/active_theme.h"
+#include "ui/core/focus_ring.h"
 #include "ui/core/icon_painter.h"
 #include "ui/core/painting.h"
 #include "ui/core/qt_theme.h"
@@ -81,7 +82,7 @@ void LiveButton::changeEvent(QEvent* event) {
 
 void LiveButton::paintEvent(QPaintEvent* event) {
     QPushButton::paintEvent(event);
-    if (!hasFocus()) {
+    if (!showsFocusRing(*this)) {
         return;
     }
     QPainter painter(this);

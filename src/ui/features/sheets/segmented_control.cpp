@@ -8,6 +8,7 @@
 #include "ui/core/active_localizations.h"
 #include "ui/core/active_theme.h"
 #include "ui/core/app_font.h"
+#include "ui/core/focus_ring.h"
 #include "ui/core/painting.h"
 #include "ui/core/qt_theme.h"
 #include "ui/core/watch.h"
@@ -124,7 +125,7 @@ void SegmentedControl::paintEvent(QPaintEvent*) {
         painter.drawText(area.adjusted(8, 0, -8, 0), Qt::AlignCenter | Qt::TextSingleLine,
                          segment.fontMetrics().elidedText(segment.text(), Qt::ElideRight,
                                                           static_cast<int>(area.width()) - 16));
-        if (segment.hasFocus()) {
+        if (showsFocusRing(segment)) {
             painter.setPen(QPen(qColor(theme.color(color::ColorRole::primary)), 2));
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(area.adjusted(2, 2, -2, -2));

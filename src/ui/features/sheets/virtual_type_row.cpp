@@ -7,6 +7,7 @@
 
 #include "ui/core/active_localizations.h"
 #include "ui/core/active_theme.h"
+#include "ui/core/focus_ring.h"
 #include "ui/core/icon_painter.h"
 #include "ui/core/painting.h"
 #include "ui/core/qt_theme.h"
@@ -46,7 +47,7 @@ protected:
         painter.setBrush(qColor(active ? palette.*color_ : palette.surfaceMuted));
         const QRectF area = QRectF(rect()).adjusted(1, 1, -1, -1);
         painter.drawRoundedRect(area, 14, 14);
-        if (hasFocus()) {
+        if (showsFocusRing(*this)) {
             painter.setPen(QPen(qColor(palette.textPrimary), 2));
             painter.setBrush(Qt::NoBrush);
             painter.drawRoundedRect(area, 14, 14);
