@@ -71,7 +71,6 @@ set(CPACK_PACKAGE_NAME quorvel)
 set(CPACK_PACKAGE_VENDOR Pelzar)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Pelzar <quorvel@pelzar.invalid>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
@@ -85,17 +84,24 @@ set(CPACK_DEBIAN_APP_PACKAGE_NAME quorvel)
 # dependency names; BlueZ is what Qt Bluetooth talks to.
 set(CPACK_DEBIAN_APP_PACKAGE_DEPENDS "fonts-noto-cjk, qt6-qpa-plugins")
 set(CPACK_DEBIAN_APP_PACKAGE_RECOMMENDS "bluez, qt6-translations-l10n")
-set(CPACK_DEBIAN_APP_DESCRIPTION "Classroom bench for digital measuring instruments
- Quorvel shows the live readings of up to eight Bluetooth LE sensors (voltmeters, ammeters and
- other meters), or simulated ones, as cards on a projected dashboard, and records snapshots of
- every reading as CSV. Chinese and English, light and dark.
- .
- The package holds the desktop program quorvel and the console tool quorvel-cli.")
+# Each package's description starts with its own synopsis; CPack indents the lines after it and
+# marks the empty one as a paragraph break. CPack puts any summary other than its own default in
+# front of every description, so the summary is that default.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CMAKE_PROJECT_NAME} built using CMake")
+set(CPACK_DEBIAN_APP_DESCRIPTION "classroom bench for digital measuring instruments
+Quorvel shows the live readings of up to eight Bluetooth LE sensors
+(voltmeters, ammeters and other meters), or simulated ones, as cards on a
+projected dashboard, and records snapshots of every reading as CSV. Chinese
+and English, light and dark.
+
+The package holds the desktop program quorvel and the console tool
+quorvel-cli.")
 set(CPACK_DEBIAN_SIMULATOR_PACKAGE_NAME quorvel-sensor-sim)
 set(CPACK_DEBIAN_SIMULATOR_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_SIMULATOR_PACKAGE_DEPENDS "bluez")
-set(CPACK_DEBIAN_SIMULATOR_DESCRIPTION "Simulated Bluetooth LE sensor for Quorvel
- quorvel-sensor-sim serves a simulated voltmeter or ammeter over BlueZ, so that Quorvel can be
- tried and tested on its real Bluetooth path without a hardware sensor.")
+set(CPACK_DEBIAN_SIMULATOR_DESCRIPTION "simulated Bluetooth LE sensor for Quorvel
+quorvel-sensor-sim serves a simulated voltmeter or ammeter over BlueZ, so
+that Quorvel can be tried and tested on its real Bluetooth path without a
+hardware sensor.")
 
 include(CPack)
