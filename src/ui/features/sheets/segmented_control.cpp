@@ -80,7 +80,7 @@ SegmentedControl::SegmentedControl(std::vector<LiveLabel::Text> labels, QWidget*
 void SegmentedControl::setSelected(int index) {
     selected_ = index;
     for (int i = 0; i < count(); ++i) {
-        segments_[i]->setChecked(i == index);
+        segments_[static_cast<std::size_t>(i)]->setChecked(i == index);
     }
     update();
 }
@@ -105,7 +105,7 @@ void SegmentedControl::paintEvent(QPaintEvent*) {
     outline.addRoundedRect(pill, radius, radius);
     painter.setClipPath(outline);
     for (int i = 0; i < count(); ++i) {
-        const QAbstractButton& segment = *segments_[i];
+        const QAbstractButton& segment = *segments_[static_cast<std::size_t>(i)];
         const QRectF area = segment.geometry();
         std::uint32_t fill = 0;
         if (i == selected_) {
@@ -137,7 +137,7 @@ void SegmentedControl::paintEvent(QPaintEvent*) {
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(outline);
     for (int i = 1; i < count(); ++i) {
-        const double x = segments_[i]->geometry().left() + 0.5;
+        const double x = segments_[static_cast<std::size_t>(i)]->geometry().left() + 0.5;
         painter.drawLine(QPointF(x, pill.top()), QPointF(x, pill.bottom()));
     }
 }

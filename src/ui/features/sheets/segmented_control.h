@@ -21,7 +21,9 @@ public:
 
     void setSelected(int index);
     [[nodiscard]] int selected() const { return selected_; }
-    [[nodiscard]] QAbstractButton& segment(int index) const { return *segments_.at(index); }
+    [[nodiscard]] QAbstractButton& segment(int index) const {
+        return *segments_.at(static_cast<std::size_t>(index));
+    }
     [[nodiscard]] int count() const { return static_cast<int>(segments_.size()); }
 
 protected:
