@@ -128,9 +128,13 @@ start_trayer() {
 
 echo "# display $DISPLAY, work folder $work"
 
-# Waits for copy NAME to end and checks its exit code.
+# Waits for copy NAME to end and checks its exit code. A copy still running after 10 s is killed,
+# so that a failed step fails the test instead of hanging it.
 exits_with() {
-    wait "$(pid_of "$1")"
+    local pid
+    pid=$(pid_of "$1")
+    within 10 exited "$1" || kill -KILL "$pid" 2>/dev/null
+    wait "$pid"
     local code=$?
     echo "#      $1 exited with $code"
     [[ $code == "$2" ]]
@@ -174,11 +178,16 @@ balloon_gone() { ! balloon_visible "$1"; }
 tray_icon_present() { tray_icon "$1" >/dev/null; }
 click_tray() { xdotool mousemove --window "$(tray_icon "$1")" 8 8 click "${2:-1}"; }
 double_click_tray() { xdotool mousemove --window "$(tray_icon "$1")" 8 8 click --repeat 2 --delay 80 1; }
+visible_windows() { xdotool search --onlyvisible --pid "$(pid_of "$1")" 2>/dev/null | sort; }
+# Whether copy NAME shows a window that was not among the visible windows BEFORE.
+shows_new_window() { [[ -n $(comm -13 <(echo "$2") <(visible_windows "$1")) ]]; }
 # "退出" is the menu's last item: Up from no selection reaches it.
 choose_exit() {
+    local before
+    before=$(visible_windows "$1")
     click_tray "$1" 3
-    # The menu is a window like the balloon; wait for it before choosing.
-    within 10 balloon_visible "$1"
+    # Wait for the menu itself: a balloon still showing is a window of the same kind.
+    within 10 shows_new_window "$1" "$before"
     sleep 0.3
     xdotool key Up Return
 }
