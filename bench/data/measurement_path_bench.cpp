@@ -11,25 +11,10 @@
 #include "domain/protocol/measurement_codec.h"
 #include "domain/protocol/message_type.h"
 #include "domain/protocol/sensor_frame.h"
+#include "tests/support/passive_link.h"
 
 namespace quorvel {
 namespace {
-
-// A link that hands over whatever the benchmark gives it.
-class BenchLink final : public SensorLink {
-public:
-    [[nodiscard]] int maxFramePayload() const override { return 236; }
-    Broadcast<Bytes>& measurementStream() override { return measurement_; }
-    Broadcast<Bytes>& controlStream() override { return control_; }
-    Broadcast<bool>& connectionStream() override { return connection_; }
-    Task<void> subscribe() override { co_return; }
-    Task<void> writeControl(Bytes) override { co_return; }
-    Task<void> dispose() override { co_return; }
-
-    Broadcast<Bytes> measurement_;
-    Broadcast<Bytes> control_;
-    Broadcast<bool> connection_;
-};
 
 SensorLink::Bytes encodedMeasurement(std::int32_t raw) {
     Measurement measurement;
@@ -44,7 +29,7 @@ SensorLink::Bytes encodedMeasurement(std::int32_t raw) {
 // parser, reassembler, decoding, the session's queued output, the reading and the notification.
 void measurementToControllerListener(benchmark::State& state) {
     ManualEventLoop loop;
-    auto link = std::make_shared<BenchLink>();
+    auto link = std::make_shared<PassiveLink>();
     auto session = std::make_shared<SensorSession>(loop, link);
     auto controller =
         std::make_shared<SensorController>(DiscoveredSensor{"bench", "bench", {}}, session);
@@ -53,15 +38,14 @@ void measurementToControllerListener(benchmark::State& state) {
     ChannelDescriptor channel;
     channel.decimals = 2;
     info.channels.push_back(channel);
-    link->control_.emit(
-        SensorFrame(MessageType::info, 0x0C, 0, InfoMessage::encode(info)).encode());
+    link->control.emit(SensorFrame(MessageType::info, 0x0C, 0, InfoMessage::encode(info)).encode());
     loop.runUntilIdle();
 
     long long notifications = 0;
     auto listening = controller->addListener([&] { ++notifications; });
     const auto bytes = encodedMeasurement(1234);
     for (auto _ : state) {
-        link->measurement_.emit(bytes);
+        link->measurement.emit(bytes);
         loop.runUntilIdle();
     }
     if (notifications != static_cast<long long>(state.iterations())) {

@@ -4,30 +4,12 @@
 #include <QPainterPath>
 
 #include "data/sensor_session.h"
-#include "data/transport/sensor_link.h"
+#include "tests/support/passive_link.h"
 #include "ui/core/active_theme.h"
 #include "ui/core/painting.h"
 
 namespace quorvel {
-namespace {
-
-class IdleLink final : public SensorLink {
-public:
-    [[nodiscard]] int maxFramePayload() const override { return 236; }
-    Broadcast<Bytes>& measurementStream() override { return measurement_; }
-    Broadcast<Bytes>& controlStream() override { return control_; }
-    Broadcast<bool>& connectionStream() override { return connection_; }
-    Task<void> subscribe() override { co_return; }
-    Task<void> writeControl(Bytes) override { co_return; }
-    Task<void> dispose() override { co_return; }
-
-private:
-    Broadcast<Bytes> measurement_;
-    Broadcast<Bytes> control_;
-    Broadcast<bool> connection_;
-};
-
-}  // namespace
+namespace {}  // namespace
 
 StandInCard::StandInCard(const std::shared_ptr<SensorController>& sensor,
                          std::function<void()> onRemove, QWidget* parent)
@@ -57,7 +39,7 @@ void StandInCard::paintEvent(QPaintEvent*) {
 
 std::shared_ptr<SensorController> idleSensor(EventLoop& loop, const std::string& id,
                                              const std::string& name) {
-    auto session = std::make_shared<SensorSession>(loop, std::make_shared<IdleLink>());
+    auto session = std::make_shared<SensorSession>(loop, std::make_shared<PassiveLink>());
     return std::make_shared<SensorController>(DiscoveredSensor{id, name, std::nullopt}, session);
 }
 
