@@ -34,15 +34,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::vector<std::uint8_t> chunk = input.ConsumeBytes<std::uint8_t>(chunkLength);
         bytesFed += chunk.size();
 
-        for (auto& frame : parser.add(chunk)) {
+        for (const auto& frame : parser.add(chunk)) {
             FUZZ_CHECK(frame.payload().size() <= SensorFrame::maxPayloadLength);
-            const auto encoded = frame.encode();
+            const SensorFrame copy(frame);
+            const auto encoded = copy.encode();
             FUZZ_CHECK(encoded.size() == frame.payload().size() + SensorFrame::overheadLength);
-            FUZZ_CHECK(SensorFrame::decode(encoded) == frame);
+            FUZZ_CHECK(SensorFrame::decode(encoded) == copy);
             bytesInFrames += encoded.size();
 
-            const SensorFrame copy = frame;
-            const auto message = reassembler.add(std::move(frame));
+            const auto message = reassembler.add(frame);
             if (message) {
                 FUZZ_CHECK(message->payload().size() <= FrameReassembler::maxMessageLength);
                 if (copy.isSingle()) {

@@ -139,8 +139,8 @@ void parseReassembleAndDecode(benchmark::State& state) {
         std::int64_t sum = 0;
         std::size_t infoMessages = 0;
         for (const auto notification : stream.notifications) {
-            for (auto& frame : parser.add(notification)) {
-                const auto message = reassembler.add(std::move(frame));
+            for (const auto& frame : parser.add(notification)) {
+                const auto message = reassembler.add(frame);
                 if (!message) {
                     continue;
                 }
