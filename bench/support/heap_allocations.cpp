@@ -1,16 +1,17 @@
 #include "bench/support/heap_allocations.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace {
 
-std::atomic<std::uint64_t> allocations{0};
+// Per thread and plain: an atomic's locked add would cost as much as a small allocation and
+// distort what the benchmarks compare.
+thread_local std::uint64_t allocations = 0;
 
 void* allocate(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    ++allocations;
     if (void* memory = std::malloc(size == 0 ? 1 : size)) {
         return memory;
     }
@@ -18,7 +19,7 @@ void* allocate(std::size_t size) {
 }
 
 void* allocateAligned(std::size_t size, std::align_val_t alignment) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    ++allocations;
     const auto align = static_cast<std::size_t>(alignment);
     // aligned_alloc wants a size that is a multiple of the alignment.
     const std::size_t rounded = (std::max<std::size_t>(size, 1) + align - 1) / align * align;
@@ -58,7 +59,7 @@ void operator delete(void* memory, std::size_t, std::align_val_t) noexcept {
 namespace quorvel {
 
 std::uint64_t heapAllocations() noexcept {
-    return allocations.load(std::memory_order_relaxed);
+    return allocations;
 }
 
 void reportAllocationsPer(benchmark::State& state, const char* name, std::uint64_t before,

@@ -6,7 +6,7 @@
 
 namespace quorvel {
 
-// Heap allocations made by the whole benchmark program so far: the program replaces the global
+// Heap allocations made by the calling thread so far: the benchmark program replaces the global
 // operator new to count them.
 [[nodiscard]] std::uint64_t heapAllocations() noexcept;
 
