@@ -11,6 +11,7 @@
 #include "base/manual_event_loop.h"
 #include "domain/protocol/frame_reassembler.h"
 #include "domain/protocol/frame_stream_parser.h"
+#include "domain/protocol/sensor_frame.h"
 #include "fuzz_check.h"
 
 using namespace quorvel;
