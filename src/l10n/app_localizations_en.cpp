@@ -669,7 +669,7 @@ std::string AppLocalizationsEn::timedRecordingHint() const {
 }
 
 std::string AppLocalizationsEn::recordInterval() const {
-    return "Interval";
+    return "Interval (seconds)";
 }
 
 std::string AppLocalizationsEn::intervalSeconds(std::string_view seconds) const {

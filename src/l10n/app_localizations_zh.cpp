@@ -666,7 +666,7 @@ std::string AppLocalizationsZh::timedRecordingHint() const {
 }
 
 std::string AppLocalizationsZh::recordInterval() const {
-    return "间隔";
+    return "间隔（秒）";
 }
 
 std::string AppLocalizationsZh::intervalSeconds(std::string_view seconds) const {
