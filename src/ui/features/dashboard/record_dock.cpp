@@ -107,19 +107,27 @@ RecordDock::RecordDock(QWidget* parent) : QWidget(parent) {
     layout->setSpacing(12);
     badge_ = new DockBadge(this);
     layout->addWidget(badge_);
-    caption_ = new DockCaption(this);
-    layout->addWidget(caption_, 1);
-    timed_ = new QPushButton(this);
+    // The timed recording's controls share the title's room, which may shrink to nothing: they
+    // take no width from the dock's buttons, and the narrowest window stays as narrow.
+    auto* captionArea = new QWidget(this);
+    captionArea->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto* captionRow = new QHBoxLayout(captionArea);
+    captionRow->setContentsMargins(0, 0, 0, 0);
+    captionRow->setSpacing(12);
+    layout->addWidget(captionArea, 1);
+    caption_ = new DockCaption(captionArea);
+    captionRow->addWidget(caption_, 1);
+    timed_ = new QPushButton(captionArea);
     timed_->setObjectName("timedRecordButton");
     timed_->setProperty("variant", "outlined");
     timed_->setIconSize(QSize(buttonIconSize, buttonIconSize));
     timed_->setCursor(Qt::PointingHandCursor);
     timed_->setStyleSheet(QStringLiteral("QPushButton { padding: 8px 9px; border-radius: 12px; }"));
     new PressableScale(*timed_);
-    layout->addWidget(timed_);
+    captionRow->addWidget(timed_);
     connect(timed_, &QPushButton::clicked, this, &RecordDock::openTimedRecording);
-    timedStatus_ = new TimedRecordStatus(this);
-    layout->addWidget(timedStatus_);
+    timedStatus_ = new TimedRecordStatus(captionArea);
+    captionRow->addWidget(timedStatus_);
     records_ = new QPushButton(this);
     records_->setObjectName("recordsButton");
     records_->setProperty("variant", "outlined");

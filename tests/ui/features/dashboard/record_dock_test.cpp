@@ -261,8 +261,9 @@ TEST_F(RecordDockTest, TheTimedControlsAreNamedInTheInterfaceLanguage) {
     EXPECT_EQ(shownSnackBarText(models.window), "Timed recording stopped: 1 rows recorded");
 }
 
-// In the dashboard's least window a run fits beside the dock's own controls, which keep their
-// full size, and the title keeps some room.
+// The timed controls take their room from the title alone: the dock needs no more width than
+// its own buttons, whether a run shows or not, so the dashboard's least window stays as it was.
+// There a run fits beside the buttons, which keep their full size, and the title keeps some room.
 TEST_F(RecordDockTest, TheNarrowDockFitsARunInEitherLanguage) {
     auto* page = new DashboardPage(&models.window);
     models.addDemoSensors(1);
@@ -271,27 +272,38 @@ TEST_F(RecordDockTest, TheNarrowDockFitsARunInEitherLanguage) {
     models.window.resize(least);
     page->setGeometry(QRect(QPoint(0, 0), least));
     page->show();
-    models.timedRecorder.start(500ms);
-    models.settle(9s);
     RecordDock& pageDock = page->dock();
-    for (const bool english : {false, true}) {
-        SCOPED_TRACE(english ? "en" : "zh");
-        models.locale->setEnglish(english);
-        QApplication::processEvents();
-        ASSERT_TRUE(pageDock.isNarrow());
-        ASSERT_TRUE(pageDock.timedStatus().isVisible());
-        EXPECT_LE(page->minimumSizeHint().width(), least.width());
-        const QRect inside = pageDock.rect().adjusted(12, 0, -12, 0);
-        for (QWidget* control : std::initializer_list<QWidget*>{
-                 &pageDock.timedStatus(), &pageDock.recordsButton(), &pageDock.recordButton()}) {
-            EXPECT_TRUE(inside.contains(control->geometry()))
-                << control->objectName().toStdString();
-            EXPECT_GE(control->width(), control->sizeHint().width())
-                << control->objectName().toStdString();
+    const auto buttonsOnly = [&pageDock] {
+        return 12 + 12 + 12 + pageDock.recordsButton().minimumSizeHint().width() + 12 +
+               pageDock.recordButton().minimumSizeHint().width();
+    };
+    for (const bool running : {false, true}) {
+        if (running) {
+            models.timedRecorder.start(500ms);
+            models.settle(9s);
         }
-        const QWidget* caption = pageDock.childAt(24, pageDock.height() / 2);
-        ASSERT_NE(caption, nullptr);
-        EXPECT_GE(caption->width(), 24);
+        for (const bool english : {false, true}) {
+            SCOPED_TRACE(english ? "en" : "zh");
+            SCOPED_TRACE(running ? "running" : "idle");
+            models.locale->setEnglish(english);
+            QApplication::processEvents();
+            ASSERT_TRUE(pageDock.isNarrow());
+            EXPECT_EQ(pageDock.minimumSizeHint().width(), buttonsOnly());
+            QWidget& timed =
+                running ? static_cast<QWidget&>(pageDock.timedStatus()) : pageDock.timedButton();
+            ASSERT_TRUE(timed.isVisible());
+            const QRect inside = pageDock.rect().adjusted(12, 0, -12, 0);
+            for (QWidget* control : std::initializer_list<QWidget*>{
+                     &timed, &pageDock.recordsButton(), &pageDock.recordButton()}) {
+                const QRect placed(control->mapTo(&pageDock, QPoint(0, 0)), control->size());
+                EXPECT_TRUE(inside.contains(placed)) << control->objectName().toStdString();
+                EXPECT_GE(control->width(), control->sizeHint().width())
+                    << control->objectName().toStdString();
+            }
+            const QWidget* caption = pageDock.childAt(24, pageDock.height() / 2);
+            ASSERT_NE(caption, nullptr);
+            EXPECT_GE(caption->width(), 24);
+        }
     }
 }
 
