@@ -96,7 +96,7 @@ TEST_F(TimedRecorderTest, RowKIsTakenAtStartPlusKIntervalsOverTenThousandInterva
         // How late each row is behind its due time.
         EventLoop::Duration rowLag;
     };
-    const Case cases[] = {
+    const std::vector<Case> cases{
         {"exact", 0ms, false, 0ms},
         {"late timers", 7ms, false, 7ms},
         {"early timers", 0ms, true, 0ms},
@@ -142,7 +142,7 @@ TEST_F(TimedRecorderTest, EndsAfterTheRowsAskedForOrWhenTheRecorderIsFull) {
         std::size_t rowsTaken;
         TimedRecordingEnd end;
     };
-    const Case cases[] = {
+    const std::vector<Case> cases{
         {"row limit", 0, 3, 3, TimedRecordingEnd::rowLimitReached},
         {"full after two rows", DataRecorder::maxRecords - 2, std::nullopt, 2,
          TimedRecordingEnd::recorderFull},

@@ -51,7 +51,7 @@ TimedRecordDialog::TimedRecordDialog(QWidget* parent) : QWidget(parent) {
     std::vector<LiveLabel::Text> intervalNames;
     for (const TimedRecorder::Interval interval : TimedRecorder::intervals) {
         const QString seconds = qs(secondsNumber(interval));
-        intervalLabels.push_back(fixedText(seconds));
+        intervalLabels.emplace_back(fixedText(seconds));
         intervalNames.push_back([seconds](const AppLocalizations& l10n) {
             return qs(l10n.intervalSeconds(seconds.toStdString()));
         });
@@ -60,7 +60,7 @@ TimedRecordDialog::TimedRecordDialog(QWidget* parent) : QWidget(parent) {
     layout->addWidget(
         sectionTitle([](const AppLocalizations& l10n) { return qs(l10n.recordInterval()); }, this));
     layout->addSpacing(10);
-    RecordIntervalController& chosen = readModel<RecordIntervalController>(*parent);
+    auto& chosen = readModel<RecordIntervalController>(*parent);
     interval_ = new SegmentedControl(std::move(intervalLabels), this, [&chosen](int index) {
         chosen.setInterval(TimedRecorder::intervals.at(static_cast<std::size_t>(index)));
     });
@@ -72,7 +72,7 @@ TimedRecordDialog::TimedRecordDialog(QWidget* parent) : QWidget(parent) {
         [](const AppLocalizations& l10n) { return qs(l10n.noRowLimit()); }};
     std::vector<LiveLabel::Text> limitNames{limitLabels.front()};
     for (const std::size_t rows : rowLimits) {
-        limitLabels.push_back(fixedText(QString::number(rows)));
+        limitLabels.emplace_back(fixedText(QString::number(rows)));
         limitNames.push_back(
             [rows](const AppLocalizations& l10n) { return qs(l10n.rowCount(rows)); });
     }
@@ -129,7 +129,7 @@ void TimedRecordDialog::start() {
     const std::optional<std::size_t> limit =
         limitIndex > 0 ? std::optional(rowLimits.at(static_cast<std::size_t>(limitIndex - 1)))
                        : std::nullopt;
-    TimedRecorder& recorder = readModel<TimedRecorder>(*this);
+    auto& recorder = readModel<TimedRecorder>(*this);
     const auto interval = readModel<RecordIntervalController>(*this).interval();
     layer->close();
     recorder.start(interval, limit);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
+#include <vector>
 
 #include "tests/support/published_models.h"
 #include "tests/ui/shown_snack_bar.h"
@@ -172,12 +173,13 @@ TEST_F(RecordDockTest, ATimedRunStartsFromTheDockShowsItsProgressAndStops) {
 }
 
 TEST_F(RecordDockTest, ATimedRunThatEndsByItselfSaysWhy) {
-    const struct {
+    struct Case {
         const char* what;
         std::size_t rowsBefore;
         int limitIndex;
         const char* message;
-    } cases[] = {
+    };
+    const std::vector<Case> cases{
         {"rows asked for", 0, 1, "定时记录完成，共记录 10 行"},
         {"recorder full", DataRecorder::maxRecords - 3, 0,
          "记录表已满（5000 组），定时记录已停止。请先导出 CSV 并清空记录。"},
@@ -217,13 +219,14 @@ TEST_F(RecordDockTest, TheDialogRemembersTheIntervalAndNamesEveryChoice) {
     EXPECT_EQ(dialog.intervalControl().selected(), 5);
     EXPECT_EQ(models.store->writes.back(), "app.record_interval_ms=30000");
 
-    const struct {
+    struct Language {
         bool english;
         const char* firstInterval;
         const char* noLimit;
         const char* tenRows;
         const char* start;
-    } languages[] = {
+    };
+    const std::vector<Language> languages{
         {false, "0.5 秒", "不限", "10 行", "开始"},
         {true, "0.5 s", "No limit", "10 rows", "Start"},
     };
