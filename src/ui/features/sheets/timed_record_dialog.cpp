@@ -52,7 +52,7 @@ TimedRecordDialog::TimedRecordDialog(QWidget* parent) : QWidget(parent) {
     for (const TimedRecorder::Interval interval : TimedRecorder::intervals) {
         const QString seconds = qs(secondsNumber(interval));
         intervalLabels.emplace_back(fixedText(seconds));
-        intervalNames.push_back([seconds](const AppLocalizations& l10n) {
+        intervalNames.emplace_back([seconds](const AppLocalizations& l10n) {
             return qs(l10n.intervalSeconds(seconds.toStdString()));
         });
     }
@@ -73,7 +73,7 @@ TimedRecordDialog::TimedRecordDialog(QWidget* parent) : QWidget(parent) {
     std::vector<LiveLabel::Text> limitNames{limitLabels.front()};
     for (const std::size_t rows : rowLimits) {
         limitLabels.emplace_back(fixedText(QString::number(rows)));
-        limitNames.push_back(
+        limitNames.emplace_back(
             [rows](const AppLocalizations& l10n) { return qs(l10n.rowCount(rows)); });
     }
     layout->addSpacing(20);
