@@ -111,23 +111,27 @@ Value median(std::vector<Value> values) {
 }
 
 void report(const char* name, double value, const char* unit) {
-    std::printf("%-32s %12.3f %s\n", name, value, unit);
+    std::printf("%-36s %12.3f %s\n", name, value, unit);
 }
 
 struct FrameFigures {
     std::size_t count = 0;
     double medianMs = 0;
     double maxMs = 0;
+    double medianCpuMs = 0;
+    double maxCpuMs = 0;
     double medianPaintedWidgets = 0;
 };
 
 FrameFigures framesBetween(const std::vector<PaintedFrame>& frames, Clock::time_point from,
                            Clock::time_point to) {
     std::vector<double> durations;
+    std::vector<double> cpuTimes;
     std::vector<int> painted;
     for (const PaintedFrame& frame : frames) {
         if (frame.start >= from && frame.start < to) {
             durations.push_back(Milliseconds(frame.duration).count());
+            cpuTimes.push_back(Milliseconds(frame.cpuTime).count());
             painted.push_back(frame.paintedWidgets);
         }
     }
@@ -136,6 +140,8 @@ FrameFigures framesBetween(const std::vector<PaintedFrame>& frames, Clock::time_
     if (!durations.empty()) {
         figures.maxMs = *std::max_element(durations.begin(), durations.end());
         figures.medianMs = median(durations);
+        figures.maxCpuMs = *std::max_element(cpuTimes.begin(), cpuTimes.end());
+        figures.medianCpuMs = median(cpuTimes);
         figures.medianPaintedWidgets = median(painted);
     }
     return figures;
@@ -226,6 +232,7 @@ int run(FrameTimingApplication& application, const Options& options, StartTimes 
     report("frames_per_second", static_cast<double>(streaming.count) / seconds, "/s");
     report("frame_median", streaming.medianMs, "ms");
     report("frame_max", streaming.maxMs, "ms");
+    report("frame_cpu_median", streaming.medianCpuMs, "ms");
     report("widgets_painted_per_frame", streaming.medianPaintedWidgets, "");
     report("rss_steady", static_cast<double>(process_usage::residentKiB()) / 1024.0, "MiB");
     report("rss_peak_streaming", static_cast<double>(process_usage::peakResidentKiB()) / 1024.0,
@@ -262,23 +269,32 @@ int run(FrameTimingApplication& application, const Options& options, StartTimes 
     runFor(std::chrono::milliseconds{500});
     application.clearFrames();
     const auto themeStart = Clock::now();
+    const auto themeCpuStart = process_usage::threadCpuTime();
     models.get<ThemeController>().setMode(ThemeMode::dark);
     report("theme_switch_call", Milliseconds(Clock::now() - themeStart).count(), "ms");
+    report("theme_switch_call_cpu",
+           Milliseconds(process_usage::threadCpuTime() - themeCpuStart).count(), "ms");
     runFor(std::chrono::milliseconds{400});
     const FrameFigures theme = framesBetween(application.frames(), themeStart,
                                              themeStart + std::chrono::milliseconds{300});
     report("theme_transition_frames", static_cast<double>(theme.count), "");
     report("theme_transition_frame_median", theme.medianMs, "ms");
     report("theme_transition_frame_max", theme.maxMs, "ms");
+    report("theme_transition_frame_cpu_median", theme.medianCpuMs, "ms");
+    report("theme_transition_frame_cpu_max", theme.maxCpuMs, "ms");
 
     application.clearFrames();
     const auto languageStart = Clock::now();
+    const auto languageCpuStart = process_usage::threadCpuTime();
     models.get<LocaleController>().setEnglish(true);
     report("language_switch_call", Milliseconds(Clock::now() - languageStart).count(), "ms");
+    report("language_switch_call_cpu",
+           Milliseconds(process_usage::threadCpuTime() - languageCpuStart).count(), "ms");
     runFor(std::chrono::milliseconds{300});
     const FrameFigures language = framesBetween(application.frames(), languageStart,
                                                 languageStart + std::chrono::milliseconds{300});
     report("language_switch_frame_max", language.maxMs, "ms");
+    report("language_switch_frame_cpu_max", language.maxCpuMs, "ms");
 
     report("rss_peak", static_cast<double>(process_usage::peakResidentKiB()) / 1024.0, "MiB");
     return 0;

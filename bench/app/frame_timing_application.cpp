@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "bench/app/process_usage.h"
+
 namespace quorvel {
 
 namespace {
@@ -36,11 +38,13 @@ bool FrameTimingApplication::notify(QObject* receiver, QEvent* event) {
     inFrame_ = true;
     paintsInFrame_ = 0;
     const auto start = std::chrono::steady_clock::now();
+    const auto cpuStart = process_usage::threadCpuTime();
     const bool handled = QApplication::notify(receiver, event);
     const auto duration = std::chrono::steady_clock::now() - start;
+    const auto cpuTime = process_usage::threadCpuTime() - cpuStart;
     inFrame_ = false;
     if (paintsInFrame_ > 0) {
-        frames_.push_back({start, duration, paintsInFrame_});
+        frames_.push_back({start, duration, cpuTime, paintsInFrame_});
         ++framesPainted_;
     }
     return handled;

@@ -7,11 +7,13 @@
 
 namespace quorvel {
 
-// One repaint of a top-level window: when it started, how long it took and how many widgets
+// One repaint of a top-level window: when it started, how long it took on the wall clock and in
+// CPU time of the thread (which a busy shared machine does not inflate), and how many widgets
 // painted in it.
 struct PaintedFrame {
     std::chrono::steady_clock::time_point start;
     std::chrono::nanoseconds duration{};
+    std::chrono::nanoseconds cpuTime{};
     int paintedWidgets = 0;
 };
 
