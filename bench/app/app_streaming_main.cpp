@@ -28,6 +28,7 @@
 #include "l10n/display_texts.h"
 #include "platform/qsettings_preferences_store.h"
 #include "platform/qt_event_loop.h"
+#include "runner/app_icon.h"
 #include "runner/host_window.h"
 #include "ui/core/app_model_container.h"
 #include "ui/logic/locale_controller.h"
@@ -321,6 +322,7 @@ int main(int argc, char* argv[]) {
         quorvel::FrameTimingApplication application(qtArgc, argv);
         QApplication::setOrganizationName(QStringLiteral("Pelzar"));
         QApplication::setApplicationName(QStringLiteral("Quorvel"));
+        QApplication::setWindowIcon(quorvel::appIcon());
         QApplication::setQuitOnLastWindowClosed(false);
         exitCode = quorvel::run(application, *options, started);
     }
