@@ -45,7 +45,7 @@ for platform in "${platforms[@]}"; do
             awk -v name="$name" '$1 == name { print $2, $3 }' "$work/figures" | sort -g |
                 awk -v name="$name" '{ value[NR] = $1; unit = $2 }
                     END { m = NR % 2 ? value[(NR + 1) / 2] : (value[NR / 2] + value[NR / 2 + 1]) / 2
-                          printf "%-32s %12.3f %s\n", name, m, unit }'
+                          printf "%-36s %12.3f %s\n", name, m, unit }'
         done
     done
 done
