@@ -72,7 +72,7 @@ std::optional<Options> parseOptions(int argc, char** argv) {
 // throwaway downloads folder, never among the user's settings and files.
 std::filesystem::path useThrowawayHome() {
     std::string pattern = (std::filesystem::temp_directory_path() / "quorvel-app-bench-XXXXXX");
-    const std::filesystem::path home = mkdtemp(pattern.data());
+    std::filesystem::path home = mkdtemp(pattern.data());
     std::filesystem::create_directory(home / "Downloads");
     setenv("HOME", home.c_str(), 1);
     for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {

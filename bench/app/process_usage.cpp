@@ -1,7 +1,7 @@
 #include "bench/app/process_usage.h"
 
-#include <time.h>
 #include <unistd.h>
+#include <ctime>
 
 #include <fstream>
 #include <sstream>
@@ -53,7 +53,7 @@ std::chrono::milliseconds sinceProcessStart() {
     std::string field;
     for (int index = 3; index <= 22 && fields >> field; ++index) {
     }
-    const double ticksPerSecond = static_cast<double>(sysconf(_SC_CLK_TCK));
+    const auto ticksPerSecond = static_cast<double>(sysconf(_SC_CLK_TCK));
     const double startedAt = std::stod(field) / ticksPerSecond;
     timespec now{};
     clock_gettime(CLOCK_BOOTTIME, &now);
