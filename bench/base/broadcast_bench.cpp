@@ -2,6 +2,7 @@
 
 #include "base/broadcast.h"
 #include "base/manual_event_loop.h"
+#include "bench/support/heap_allocations.h"
 
 namespace quorvel {
 namespace {
@@ -13,11 +14,13 @@ void queuedBroadcastDelivery(benchmark::State& state) {
     Broadcast<int> source(loop);
     long long sum = 0;
     auto subscription = source.listen([&](const int& value) { sum += value; });
+    const auto allocationsBefore = heapAllocations();
     for (auto _ : state) {
         source.emit(1);
         loop.runUntilIdle();
     }
     benchmark::DoNotOptimize(sum);
+    reportAllocationsPer(state, "allocs/event", allocationsBefore, 1);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(queuedBroadcastDelivery);
@@ -26,10 +29,12 @@ void synchronousBroadcastDelivery(benchmark::State& state) {
     Broadcast<int> source;
     long long sum = 0;
     auto subscription = source.listen([&](const int& value) { sum += value; });
+    const auto allocationsBefore = heapAllocations();
     for (auto _ : state) {
         source.emit(1);
     }
     benchmark::DoNotOptimize(sum);
+    reportAllocationsPer(state, "allocs/event", allocationsBefore, 1);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(synchronousBroadcastDelivery);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/manual_event_loop.h"
+#include "bench/support/heap_allocations.h"
 #include "data/sensor_controller.h"
 #include "data/sensor_session.h"
 #include "domain/protocol/command_codec.h"
@@ -44,10 +45,12 @@ void measurementToControllerListener(benchmark::State& state) {
     long long notifications = 0;
     auto listening = controller->addListener([&] { ++notifications; });
     const auto bytes = encodedMeasurement(1234);
+    const auto allocationsBefore = heapAllocations();
     for (auto _ : state) {
         link->measurement.emit(bytes);
         loop.runUntilIdle();
     }
+    reportAllocationsPer(state, "allocs/reading", allocationsBefore, 1);
     if (notifications != static_cast<long long>(state.iterations())) {
         state.SkipWithError("a measurement did not reach the listener");
     }

@@ -41,16 +41,19 @@ public:
         return listeners_.add(std::move(callbacks));
     }
 
-    void emit(T value) {
+    // A synchronous broadcast hands `value` itself to its listeners; a queued one keeps a copy
+    // (or the moved value) until delivery.
+    template <typename Value = T>
+    void emit(Value&& value) {
         if (closed_) {
             return;
         }
-        deliver([snapshot = listeners_.snapshot(), value = std::move(value)] {
-            for (const auto& listener : snapshot) {
-                if (listener->isActive() && listener->callbacks().onData) {
-                    listener->callbacks().onData(value);
-                }
-            }
+        if (loop_ == nullptr) {
+            deliverData(listeners_.snapshot(), value);
+            return;
+        }
+        loop_->post([snapshot = listeners_.snapshot(), data = T(std::forward<Value>(value))] {
+            deliverData(snapshot, data);
         });
     }
 
@@ -59,7 +62,7 @@ public:
             return;
         }
         deliver([snapshot = listeners_.snapshot(), error = std::move(error)] {
-            for (const auto& listener : snapshot) {
+            for (const auto& listener : *snapshot) {
                 if (listener->isActive() && listener->callbacks().onError) {
                     listener->callbacks().onError(error);
                 }
@@ -73,7 +76,7 @@ public:
         }
         closed_ = true;
         deliver([snapshot = listeners_.takeAll()] {
-            for (const auto& listener : snapshot) {
+            for (const auto& listener : *snapshot) {
                 if (listener->isActive()) {
                     listener->cancel();
                     if (listener->callbacks().onDone) {
@@ -95,6 +98,15 @@ private:
     };
 
     // Delivery never touches the broadcast itself, so a listener may destroy its source.
+    static void deliverData(const typename ListenerList<Callbacks>::Snapshot& snapshot,
+                            const T& value) {
+        for (const auto& listener : *snapshot) {
+            if (listener->isActive() && listener->callbacks().onData) {
+                listener->callbacks().onData(value);
+            }
+        }
+    }
+
     void deliver(std::function<void()> delivery) {
         if (loop_ != nullptr) {
             loop_->post(std::move(delivery));

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "base/subscription.h"
@@ -11,6 +13,9 @@ namespace quorvel {
 // The registered listeners of one source. Delivery works on a snapshot taken when an event
 // happens: a listener added meanwhile is not called for it, and one cancelled before its turn is
 // skipped. Callbacks stay alive while a delivery is using them, so a listener may cancel itself.
+//
+// The list is copied on write: adding a listener or dropping cancelled ones makes a new list, so
+// that taking a snapshot, once per event, shares the current one and allocates nothing.
 template <typename Callbacks>
 class ListenerList {
 public:
@@ -25,12 +30,19 @@ public:
         Callbacks callbacks_;
         bool active_ = true;
     };
-    using Snapshot = std::vector<std::shared_ptr<Entry>>;
+    using Entries = std::vector<std::shared_ptr<Entry>>;
+    // Never null.
+    using Snapshot = std::shared_ptr<const Entries>;
+
+    ListenerList() : entries_(std::make_shared<const Entries>()) {}
 
     Subscription add(Callbacks callbacks) {
-        dropCancelled();
         auto entry = std::make_shared<Entry>(std::move(callbacks));
-        entries_.push_back(entry);
+        auto entries = std::make_shared<Entries>();
+        entries->reserve(entries_->size() + 1);
+        std::ranges::copy_if(*entries_, std::back_inserter(*entries), isActive);
+        entries->push_back(entry);
+        entries_ = std::move(entries);
         return Subscription(std::move(entry));
     }
 
@@ -42,19 +54,21 @@ public:
     // Unregisters everyone; returns who was registered.
     Snapshot takeAll() {
         dropCancelled();
-        Snapshot taken = std::move(entries_);
-        entries_.clear();
-        return taken;
+        return std::exchange(entries_, std::make_shared<const Entries>());
     }
 
-    [[nodiscard]] bool empty() const {
-        return std::none_of(entries_.begin(), entries_.end(),
-                            [](const auto& entry) { return entry->isActive(); });
-    }
+    [[nodiscard]] bool empty() const { return std::ranges::none_of(*entries_, isActive); }
 
 private:
+    static bool isActive(const std::shared_ptr<Entry>& entry) { return entry->isActive(); }
+
     void dropCancelled() {
-        std::erase_if(entries_, [](const auto& entry) { return !entry->isActive(); });
+        if (std::ranges::all_of(*entries_, isActive)) {
+            return;
+        }
+        auto entries = std::make_shared<Entries>();
+        std::ranges::copy_if(*entries_, std::back_inserter(*entries), isActive);
+        entries_ = std::move(entries);
     }
 
     Snapshot entries_;

@@ -13,7 +13,8 @@ void Observable::notifyListeners() {
     if (disposed_) {
         return;
     }
-    for (const auto& listener : listeners_.snapshot()) {
+    const auto listeners = listeners_.snapshot();
+    for (const auto& listener : *listeners) {
         if (disposed_) {
             return;
         }
@@ -25,7 +26,8 @@ void Observable::notifyListeners() {
 
 void Observable::disposeListeners() {
     disposed_ = true;
-    for (const auto& listener : listeners_.takeAll()) {
+    const auto listeners = listeners_.takeAll();
+    for (const auto& listener : *listeners) {
         listener->cancel();
     }
 }

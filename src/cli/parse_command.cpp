@@ -27,13 +27,13 @@ int run(std::span<const std::string> arguments, CliOutput output) {
     FrameStreamParser parser;
     FrameReassembler reassembler(loop);
     for (const auto& chunk : *chunks) {
-        for (auto& frame : parser.add(chunk)) {
-            const auto message = reassembler.add(std::move(frame));
+        for (const auto& frame : parser.add(chunk)) {
+            const auto message = reassembler.add(frame);
             if (!message) {
                 continue;
             }
             output.out << message->toString() << "\n";
-            for (const auto& line : describeMessage(*message)) {
+            for (const auto& line : describeMessage(SensorFrame(*message))) {
                 output.out << line << "\n";
             }
         }

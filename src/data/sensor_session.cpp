@@ -16,16 +16,6 @@ ProtocolException sessionClosed() {
 
 }  // namespace
 
-std::vector<SensorFrame> SensorSession::Inbound::messagesIn(const Bytes& chunk) {
-    std::vector<SensorFrame> messages;
-    for (auto& frame : parser.add(chunk)) {
-        if (auto message = reassembler.add(std::move(frame))) {
-            messages.push_back(std::move(*message));
-        }
-    }
-    return messages;
-}
-
 SensorSession::SensorSession(EventLoop& loop, std::shared_ptr<SensorLink> link)
     : loop_(loop),
       link_(std::move(link)),
@@ -175,19 +165,19 @@ Task<void> SensorSession::writeRequest(std::uint8_t seq, std::uint8_t type,
                                                               " 失败：" + failureText(failure)));
 }
 
+// Handling a message only emits on the queued outputs and completes requests, whose awaiters
+// resume in a later step: nothing feeds the parser again while it hands out its frames.
 void SensorSession::onControlBytes(const Bytes& chunk) {
-    for (const auto& message : control_.messagesIn(chunk)) {
-        handleControlMessage(message);
-    }
+    control_.forEachMessage(
+        chunk, [this](const SensorFrameView& message) { handleControlMessage(message); });
 }
 
 void SensorSession::onMeasurementBytes(const Bytes& chunk) {
-    for (const auto& message : measurement_.messagesIn(chunk)) {
-        handleMeasurementMessage(message);
-    }
+    measurement_.forEachMessage(
+        chunk, [this](const SensorFrameView& message) { handleMeasurementMessage(message); });
 }
 
-void SensorSession::handleControlMessage(const SensorFrame& message) {
+void SensorSession::handleControlMessage(const SensorFrameView& message) {
     if ((message.flags() & SensorFrame::flagResponse) != 0) {
         handleResponse(message);
         return;
@@ -212,7 +202,7 @@ void SensorSession::handleControlMessage(const SensorFrame& message) {
     }
 }
 
-void SensorSession::handleResponse(const SensorFrame& message) {
+void SensorSession::handleResponse(const SensorFrameView& message) {
     auto entry = pending_.find(message.seq());
     if (entry == pending_.end()) {
         return;
@@ -228,14 +218,15 @@ void SensorSession::handleResponse(const SensorFrame& message) {
         request.completion.fail(ProtocolException(
             protocolErrorFromCode(code), MessageType::label(message.type()) + " 请求被设备拒绝"));
     } else if (message.type() == request.type) {
-        request.completion.complete(message);
+        // The answer outlives the bytes it came in.
+        request.completion.complete(SensorFrame(message));
     } else {
         request.completion.fail(
             ProtocolException(ProtocolError::badLength, "应答类型与请求不匹配"));
     }
 }
 
-void SensorSession::handleNack(const SensorFrame& message) {
+void SensorSession::handleNack(const SensorFrameView& message) {
     const NackMessage nack = CommandCodec::decodeNack(message.payload());
     const ProtocolException refusal(protocolErrorFromCode(nack.errorCode),
                                     "设备无法处理 " + MessageType::label(nack.messageType));
@@ -250,7 +241,7 @@ void SensorSession::handleNack(const SensorFrame& message) {
     failIfOpen(request.completion, refusal);
 }
 
-void SensorSession::handleMeasurementMessage(const SensorFrame& message) {
+void SensorSession::handleMeasurementMessage(const SensorFrameView& message) {
     try {
         switch (message.type()) {
             case MessageType::measurement:

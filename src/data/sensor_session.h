@@ -21,6 +21,7 @@
 #include "domain/protocol/measurement.h"
 #include "domain/protocol/protocol_exception.h"
 #include "domain/protocol/sensor_frame.h"
+#include "domain/protocol/sensor_frame_view.h"
 
 namespace quorvel {
 
@@ -85,7 +86,16 @@ private:
             parser.reset();
             reassembler.reset();
         }
-        std::vector<SensorFrame> messagesIn(const Bytes& chunk);
+        // Hands each whole message that `chunk` completes to `handle`. The message borrows its
+        // payload from the parser or the reassembler, valid during the call only.
+        template <typename Handle>
+        void forEachMessage(const Bytes& chunk, Handle handle) {
+            for (const auto& frame : parser.add(chunk)) {
+                if (const auto message = reassembler.add(frame)) {
+                    handle(*message);
+                }
+            }
+        }
     };
 
     Task<SensorFrame> request(std::uint8_t type, std::vector<std::uint8_t> payload);
@@ -97,10 +107,10 @@ private:
     void onMeasurementBytes(const Bytes& chunk);
     void onLinkConnection(bool connected);
     void onTransportError(const std::exception_ptr& error);
-    void handleControlMessage(const SensorFrame& message);
-    void handleResponse(const SensorFrame& message);
-    void handleNack(const SensorFrame& message);
-    void handleMeasurementMessage(const SensorFrame& message);
+    void handleControlMessage(const SensorFrameView& message);
+    void handleResponse(const SensorFrameView& message);
+    void handleNack(const SensorFrameView& message);
+    void handleMeasurementMessage(const SensorFrameView& message);
     void onTimeout(std::uint8_t seq);
     void setConnected(bool connected);
     void failAllPending(const ProtocolException& failure);

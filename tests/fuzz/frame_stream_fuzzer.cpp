@@ -11,6 +11,7 @@
 #include "base/manual_event_loop.h"
 #include "domain/protocol/frame_reassembler.h"
 #include "domain/protocol/frame_stream_parser.h"
+#include "domain/protocol/sensor_frame.h"
 #include "fuzz_check.h"
 
 using namespace quorvel;
@@ -34,15 +35,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::vector<std::uint8_t> chunk = input.ConsumeBytes<std::uint8_t>(chunkLength);
         bytesFed += chunk.size();
 
-        for (auto& frame : parser.add(chunk)) {
+        for (const auto& frame : parser.add(chunk)) {
             FUZZ_CHECK(frame.payload().size() <= SensorFrame::maxPayloadLength);
-            const auto encoded = frame.encode();
+            const SensorFrame copy(frame);
+            const auto encoded = copy.encode();
             FUZZ_CHECK(encoded.size() == frame.payload().size() + SensorFrame::overheadLength);
-            FUZZ_CHECK(SensorFrame::decode(encoded) == frame);
+            FUZZ_CHECK(SensorFrame::decode(encoded) == copy);
             bytesInFrames += encoded.size();
 
-            const SensorFrame copy = frame;
-            const auto message = reassembler.add(std::move(frame));
+            const auto message = reassembler.add(frame);
             if (message) {
                 FUZZ_CHECK(message->payload().size() <= FrameReassembler::maxMessageLength);
                 if (copy.isSingle()) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/manual_event_loop.h"
+#include "bench/support/heap_allocations.h"
 #include "domain/protocol/crc16_ccitt_false.h"
 #include "domain/protocol/frame_codec.h"
 #include "domain/protocol/frame_reassembler.h"
@@ -93,7 +94,9 @@ const ReceivedStream& receivedStream() {
     return stream;
 }
 
-void reportRates(benchmark::State& state, const ReceivedStream& stream) {
+void reportRates(benchmark::State& state, const ReceivedStream& stream,
+                 std::uint64_t allocationsBefore) {
+    reportAllocationsPer(state, "allocs/frame", allocationsBefore, stream.frames);
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(stream.bytes.size()));
     state.counters["frames"] = benchmark::Counter(
         static_cast<double>(state.iterations() * stream.frames), benchmark::Counter::kIsRate);
@@ -102,15 +105,17 @@ void reportRates(benchmark::State& state, const ReceivedStream& stream) {
 // The floor: one CRC pass over the same bytes, which any receiver has to make.
 void crcOnlyPass(benchmark::State& state) {
     const auto& stream = receivedStream();
+    const auto allocationsBefore = heapAllocations();
     for (auto _ : state) {
         benchmark::DoNotOptimize(crc16CcittFalse(stream.bytes));
     }
-    reportRates(state, stream);
+    reportRates(state, stream, allocationsBefore);
 }
 BENCHMARK(crcOnlyPass);
 
 void streamParserOnly(benchmark::State& state) {
     const auto& stream = receivedStream();
+    const auto allocationsBefore = heapAllocations();
     for (auto _ : state) {
         FrameStreamParser parser;
         std::size_t frames = 0;
@@ -119,7 +124,7 @@ void streamParserOnly(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(frames);
     }
-    reportRates(state, stream);
+    reportRates(state, stream, allocationsBefore);
 }
 BENCHMARK(streamParserOnly);
 
@@ -127,14 +132,15 @@ BENCHMARK(streamParserOnly);
 void parseReassembleAndDecode(benchmark::State& state) {
     const auto& stream = receivedStream();
     const ManualEventLoop loop;
+    const auto allocationsBefore = heapAllocations();
     for (auto _ : state) {
         FrameStreamParser parser;
         FrameReassembler reassembler(loop);
         std::int64_t sum = 0;
         std::size_t infoMessages = 0;
         for (const auto notification : stream.notifications) {
-            for (auto& frame : parser.add(notification)) {
-                const auto message = reassembler.add(std::move(frame));
+            for (const auto& frame : parser.add(notification)) {
+                const auto message = reassembler.add(frame);
                 if (!message) {
                     continue;
                 }
@@ -148,7 +154,7 @@ void parseReassembleAndDecode(benchmark::State& state) {
         benchmark::DoNotOptimize(sum);
         benchmark::DoNotOptimize(infoMessages);
     }
-    reportRates(state, stream);
+    reportRates(state, stream, allocationsBefore);
 }
 BENCHMARK(parseReassembleAndDecode);
 

@@ -103,8 +103,9 @@ void DemoSensor::receiveControl(std::span<const std::uint8_t> bytes) {
     if (stopped_) {
         return;
     }
-    if (auto request = reassembler_.add(SensorFrame::decode(bytes))) {
-        answer(*request);
+    if (const auto request = reassembler_.add(SensorFrameView::decode(bytes))) {
+        // Copied: answering runs the link, which may feed this reassembler again.
+        answer(SensorFrame(*request));
     }
 }
 

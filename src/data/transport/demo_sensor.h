@@ -14,6 +14,7 @@
 #include "data/transport/demo_spec.h"
 #include "domain/models/device_info.h"
 #include "domain/protocol/frame_reassembler.h"
+#include "domain/protocol/sensor_frame.h"
 
 namespace quorvel {
 

@@ -1,5 +1,7 @@
 #include "domain/protocol/frame_reassembler.h"
 
+#include "domain/protocol/sensor_frame.h"
+
 namespace quorvel {
 namespace {
 
@@ -18,7 +20,7 @@ void FrameReassembler::abandon() {
     }
 }
 
-std::optional<SensorFrame> FrameReassembler::add(SensorFrame frame) {
+std::optional<SensorFrameView> FrameReassembler::add(const SensorFrameView& frame) {
     const auto now = loop_.now();
     const bool hasStart = (frame.flags() & SensorFrame::flagStart) != 0;
 
@@ -41,9 +43,9 @@ std::optional<SensorFrame> FrameReassembler::add(SensorFrame frame) {
     if (hasStart) {
         abandon();
         const auto payload = frame.payload();
-        assembly_ = Assembly{frame.type(), frame.seq(), withoutStartAndEnd(frame.flags()), now,
-                             std::vector<std::uint8_t>(payload.begin(), payload.end())};
-        if (assembly_->buffer.size() > maxMessageLength) {
+        assembly_ = Assembly{frame.type(), frame.seq(), withoutStartAndEnd(frame.flags()), now};
+        buffer_.assign(payload.begin(), payload.end());
+        if (buffer_.size() > maxMessageLength) {
             abandon();
         }
         return std::nullopt;
@@ -56,16 +58,15 @@ std::optional<SensorFrame> FrameReassembler::add(SensorFrame frame) {
     }
 
     const auto payload = frame.payload();
-    assembly_->buffer.insert(assembly_->buffer.end(), payload.begin(), payload.end());
-    if (assembly_->buffer.size() > maxMessageLength) {
+    buffer_.insert(buffer_.end(), payload.begin(), payload.end());
+    if (buffer_.size() > maxMessageLength) {
         abandon();
         return std::nullopt;
     }
     if ((frame.flags() & SensorFrame::flagEnd) == 0) {
         return std::nullopt;
     }
-    SensorFrame message(assembly_->type, assembly_->flags, assembly_->seq,
-                        std::move(assembly_->buffer));
+    const SensorFrameView message(assembly_->type, assembly_->flags, assembly_->seq, buffer_);
     assembly_.reset();
     return message;
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/event_loop.h"
-#include "domain/protocol/sensor_frame.h"
+#include "domain/protocol/sensor_frame_view.h"
 
 namespace quorvel {
 
@@ -23,13 +23,18 @@ public:
     // Takes the time of arrival of each frame from `loop`, which must outlive the reassembler.
     explicit FrameReassembler(const EventLoop& loop) : loop_(loop) {}
 
-    // The whole message once `frame` completes one (a single frame comes back unchanged, a
-    // reassembled one with its start and end flags cleared); nothing while a message is being
-    // collected or when `frame` is refused.
-    [[nodiscard]] std::optional<SensorFrame> add(SensorFrame frame);
+    // The whole message once `frame` completes one; nothing while a message is being collected
+    // or when `frame` is refused. A single frame comes back unchanged, with the payload it
+    // borrows. A reassembled one comes back with its start and end flags cleared and its payload
+    // in the reassembler, valid until the next add() or reset(): copy it into a SensorFrame to
+    // keep it longer.
+    [[nodiscard]] std::optional<SensorFrameView> add(const SensorFrameView& frame);
 
     // Drops the message being collected without counting it.
-    void reset() { assembly_.reset(); }
+    void reset() {
+        assembly_.reset();
+        buffer_.clear();
+    }
 
     // Fragments refused: no message being collected, not matching it, or arriving after it
     // expired without a start flag.
@@ -40,7 +45,7 @@ public:
     }
     [[nodiscard]] bool isAssembling() const noexcept { return assembly_.has_value(); }
     [[nodiscard]] std::size_t bufferedBytes() const noexcept {
-        return assembly_ ? assembly_->buffer.size() : 0;
+        return assembly_ ? buffer_.size() : 0;
     }
 
 private:
@@ -49,13 +54,15 @@ private:
         std::uint8_t seq;
         std::uint8_t flags;
         EventLoop::Clock::time_point startedAt;
-        std::vector<std::uint8_t> buffer;
     };
 
     void abandon();
 
     const EventLoop& loop_;
     std::optional<Assembly> assembly_;
+    // The payload of the message being collected or last completed; one buffer for every message
+    // so that its capacity is reused.
+    std::vector<std::uint8_t> buffer_;
     std::uint64_t droppedFrames_ = 0;
     std::uint64_t discardedAssemblies_ = 0;
 };

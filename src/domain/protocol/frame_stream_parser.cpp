@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "domain/protocol/frame_exception.h"
+#include "domain/protocol/sensor_frame.h"
 
 namespace quorvel {
 
-std::vector<SensorFrame> FrameStreamParser::add(std::span<const std::uint8_t> bytes) {
+std::span<const SensorFrameView> FrameStreamParser::add(std::span<const std::uint8_t> bytes) {
+    buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(consumed_));
+    consumed_ = 0;
+    frames_.clear();
     buffer_.insert(buffer_.end(), bytes.begin(), bytes.end());
-    std::vector<SensorFrame> frames;
     const std::span<const std::uint8_t> buffered(buffer_);
     std::size_t position = 0;
     while (buffered.size() - position >= SensorFrame::headerLength) {
@@ -34,7 +37,7 @@ std::vector<SensorFrame> FrameStreamParser::add(std::span<const std::uint8_t> by
             break;
         }
         try {
-            frames.push_back(SensorFrame::decode(buffered.subspan(position, frameLength)));
+            frames_.push_back(SensorFrameView::decode(buffered.subspan(position, frameLength)));
         } catch (const FrameException&) {
             // Only the version or the CRC can be wrong here; the whole candidate goes, and
             // scanning resumes after it.
@@ -42,12 +45,12 @@ std::vector<SensorFrame> FrameStreamParser::add(std::span<const std::uint8_t> by
         }
         position += frameLength;
     }
-    buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(position));
-    if (buffer_.size() > maxBufferedBytes) {
-        discardedBytes_ += buffer_.size();
-        buffer_.clear();
+    consumed_ = position;
+    if (bufferedBytes() > maxBufferedBytes) {
+        discardedBytes_ += bufferedBytes();
+        consumed_ = buffer_.size();
     }
-    return frames;
+    return frames_;
 }
 
 }  // namespace quorvel

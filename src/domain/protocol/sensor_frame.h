@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "domain/protocol/sensor_frame_view.h"
+
 namespace quorvel {
 
 // One frame of the sensor protocol: magic 0xA5, version, type, flags, seq, payload length, the
@@ -29,9 +31,20 @@ public:
     SensorFrame(std::uint8_t type, std::uint8_t flags, std::uint8_t seq,
                 std::vector<std::uint8_t> payload)
         : type_(type), flags_(flags), seq_(seq), payload_(std::move(payload)) {}
+    // Copies the borrowed payload, so that the frame may be kept.
+    explicit SensorFrame(const SensorFrameView& frame)
+        : SensorFrame(frame.type(), frame.flags(), frame.seq(),
+                      {frame.payload().begin(), frame.payload().end()}) {}
 
     // Exactly one frame; throws FrameException otherwise.
-    [[nodiscard]] static SensorFrame decode(std::span<const std::uint8_t> bytes);
+    [[nodiscard]] static SensorFrame decode(std::span<const std::uint8_t> bytes) {
+        return SensorFrame(SensorFrameView::decode(bytes));
+    }
+
+    // A view of this frame, valid while the frame lives unchanged. A temporary frame has none, as
+    // the view would outlive it.
+    operator SensorFrameView() const& noexcept { return {type_, flags_, seq_, payload_}; }
+    operator SensorFrameView() const&& = delete;
 
     [[nodiscard]] std::uint8_t type() const noexcept { return type_; }
     [[nodiscard]] std::uint8_t flags() const noexcept { return flags_; }
@@ -48,6 +61,9 @@ public:
     [[nodiscard]] std::string toString() const;
 
     bool operator==(const SensorFrame&) const = default;
+    friend bool operator==(const SensorFrame& frame, const SensorFrameView& view) {
+        return view == SensorFrameView(frame);
+    }
 
 private:
     std::uint8_t type_;

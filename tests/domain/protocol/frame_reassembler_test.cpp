@@ -8,6 +8,7 @@
 
 #include "base/manual_event_loop.h"
 #include "domain/protocol/frame_codec.h"
+#include "domain/protocol/sensor_frame.h"
 
 namespace quorvel {
 namespace {
@@ -22,9 +23,18 @@ protected:
     ManualEventLoop loop;
     FrameReassembler reassembler{loop};
 
+    // A copy of the message, as the reassembler's view lasts only until its next add().
     std::optional<SensorFrame> add(std::uint8_t flags, Bytes payload, std::uint8_t seq = 1,
                                    std::uint8_t frameType = type) {
-        return reassembler.add(SensorFrame(frameType, flags, seq, std::move(payload)));
+        const SensorFrame frame(frameType, flags, seq, std::move(payload));
+        return owned(reassembler.add(frame));
+    }
+
+    static std::optional<SensorFrame> owned(const std::optional<SensorFrameView>& message) {
+        if (!message) {
+            return std::nullopt;
+        }
+        return SensorFrame(*message);
     }
 
     void expectCounters(std::uint64_t dropped, std::uint64_t discarded) {
@@ -56,9 +66,9 @@ TEST_F(FrameReassemblerTest, RoundTripsFragmentedMessages) {
         payload[i] = static_cast<std::uint8_t>(i);
     }
     std::optional<SensorFrame> message;
-    for (auto& frame : FrameCodec::fragment(12, payload, 7, type, true)) {
+    for (const auto& frame : FrameCodec::fragment(12, payload, 7, type, true)) {
         ASSERT_FALSE(message);
-        message = reassembler.add(std::move(frame));
+        message = owned(reassembler.add(frame));
     }
     ASSERT_TRUE(message);
     EXPECT_EQ(*message, SensorFrame(type, 0x01, 7, payload));

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <span>
 #include <vector>
+
+#include "domain/protocol/sensor_frame.h"
 
 namespace quorvel {
 namespace {
@@ -22,13 +25,18 @@ Bytes concat(std::initializer_list<Bytes> parts) {
     return all;
 }
 
+// The parser's frames are views valid until it is fed again; the tests keep copies.
+std::vector<SensorFrame> owned(std::span<const SensorFrameView> frames) {
+    return {frames.begin(), frames.end()};
+}
+
 class FrameStreamParserTest : public ::testing::Test {
 protected:
     FrameStreamParser parser;
 };
 
 TEST_F(FrameStreamParserTest, ReturnsEveryFrameOfAChunkInOrder) {
-    EXPECT_EQ(parser.add(concat({first.encode(), second.encode()})),
+    EXPECT_EQ(owned(parser.add(concat({first.encode(), second.encode()}))),
               (std::vector<SensorFrame>{first, second}));
     EXPECT_EQ(parser.discardedBytes(), 0U);
     EXPECT_EQ(parser.bufferedBytes(), 0U);
@@ -39,7 +47,7 @@ TEST_F(FrameStreamParserTest, WaitsForTheLastByteOfAFrameFedOneByteAtATime) {
     for (std::size_t i = 0; i + 1 < bytes.size(); ++i) {
         EXPECT_TRUE(parser.add(Bytes{bytes[i]}).empty()) << i;
     }
-    EXPECT_EQ(parser.add(Bytes{bytes.back()}), std::vector<SensorFrame>{first});
+    EXPECT_EQ(owned(parser.add(Bytes{bytes.back()})), std::vector<SensorFrame>{first});
     EXPECT_EQ(parser.discardedBytes(), 0U);
 }
 
@@ -47,8 +55,10 @@ TEST_F(FrameStreamParserTest, FramesSplitAcrossChunksAtAnyPoint) {
     const Bytes stream = concat({first.encode(), second.encode(), first.encode()});
     for (std::size_t cut = 0; cut <= stream.size(); ++cut) {
         FrameStreamParser fresh;
-        auto frames = fresh.add(Bytes(stream.begin(), stream.begin() + static_cast<long>(cut)));
-        const auto rest = fresh.add(Bytes(stream.begin() + static_cast<long>(cut), stream.end()));
+        auto frames =
+            owned(fresh.add(Bytes(stream.begin(), stream.begin() + static_cast<long>(cut))));
+        const auto rest =
+            owned(fresh.add(Bytes(stream.begin() + static_cast<long>(cut), stream.end())));
         frames.insert(frames.end(), rest.begin(), rest.end());
         EXPECT_EQ(frames, (std::vector<SensorFrame>{first, second, first})) << cut;
     }
@@ -56,7 +66,7 @@ TEST_F(FrameStreamParserTest, FramesSplitAcrossChunksAtAnyPoint) {
 
 TEST_F(FrameStreamParserTest, SkipsGarbageByteByByteUpToAMagicByte) {
     EXPECT_TRUE(parser.add(Bytes{0x00, 0x13}).empty());
-    EXPECT_EQ(parser.add(first.encode()), std::vector<SensorFrame>{first});
+    EXPECT_EQ(owned(parser.add(first.encode())), std::vector<SensorFrame>{first});
     EXPECT_EQ(parser.discardedBytes(), 2U);
 }
 
@@ -69,7 +79,7 @@ TEST_F(FrameStreamParserTest, KeepsTheLastFiveBytesAsAPossibleHeader) {
 TEST_F(FrameStreamParserTest, DropsOnlyTheMagicOfAHeaderAnnouncingTooMuch) {
     // 0xA5 with a length byte of 237 cannot start a frame; the frame right behind it survives.
     const Bytes stream = concat({{0xA5, 0x01, 0x02, 0x0C, 0x00, 237}, second.encode()});
-    EXPECT_EQ(parser.add(stream), std::vector<SensorFrame>{second});
+    EXPECT_EQ(owned(parser.add(stream)), std::vector<SensorFrame>{second});
     EXPECT_EQ(parser.discardedBytes(), 6U);
 }
 
@@ -79,7 +89,7 @@ TEST_F(FrameStreamParserTest, DropsAFrameWithABadCrcOrVersionWhole) {
     Bytes badVersion = second.encode();
     badVersion[1] = 0x02;
 
-    EXPECT_EQ(parser.add(concat({badCrc, second.encode(), badVersion, first.encode()})),
+    EXPECT_EQ(owned(parser.add(concat({badCrc, second.encode(), badVersion, first.encode()}))),
               (std::vector<SensorFrame>{second, first}));
     EXPECT_EQ(parser.discardedBytes(), badCrc.size() + badVersion.size());
 }
@@ -89,7 +99,7 @@ TEST_F(FrameStreamParserTest, ResumesAfterTheWholeFailedCandidateNotAfterItsMagi
     // the frame behind it, whose tail is then skipped as garbage; the next frame is found.
     const Bytes stray{0xA5, 0x01, 0x10, 0x0C, 0x00, 10};
     const Bytes stream = concat({stray, first.encode(), second.encode()});
-    EXPECT_EQ(parser.add(stream), std::vector<SensorFrame>{second});
+    EXPECT_EQ(owned(parser.add(stream)), std::vector<SensorFrame>{second});
     EXPECT_EQ(parser.discardedBytes(), 18U + 6U);
 }
 
@@ -103,7 +113,7 @@ TEST_F(FrameStreamParserTest, ResetForgetsBufferedBytesButKeepsTheCount) {
 
     EXPECT_EQ(parser.bufferedBytes(), 0U);
     EXPECT_TRUE(parser.add(Bytes(bytes.begin() + 10, bytes.end())).empty());
-    EXPECT_EQ(parser.add(bytes), std::vector<SensorFrame>{first});
+    EXPECT_EQ(owned(parser.add(bytes)), std::vector<SensorFrame>{first});
     EXPECT_EQ(parser.discardedBytes(), 1U + (bytes.size() - 10));
 }
 
