@@ -271,6 +271,8 @@ public:
     // Why no line is fitted.
     [[nodiscard]] virtual std::string fitNeedsTwoPoints() const = 0;
     [[nodiscard]] virtual std::string fitNeedsDifferentX() const = 0;
+    // The chart's picture could not be encoded, so nothing was saved.
+    [[nodiscard]] virtual std::string pictureNotMade() const = 0;
 };
 
 // True for the language codes that have a catalogue: "en" and "zh".

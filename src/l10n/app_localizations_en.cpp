@@ -793,4 +793,8 @@ std::string AppLocalizationsEn::fitNeedsDifferentX() const {
     return "Every point has the same X, so no line fits";
 }
 
+std::string AppLocalizationsEn::pictureNotMade() const {
+    return "The picture could not be made";
+}
+
 }  // namespace quorvel

@@ -236,6 +236,7 @@ public:
     std::string fitPoints(std::size_t count) const override;
     std::string fitNeedsTwoPoints() const override;
     std::string fitNeedsDifferentX() const override;
+    std::string pictureNotMade() const override;
 };
 
 }  // namespace quorvel

@@ -791,4 +791,8 @@ std::string AppLocalizationsZh::fitNeedsDifferentX() const {
     return "所有点的 X 都相同，无法拟合直线";
 }
 
+std::string AppLocalizationsZh::pictureNotMade() const {
+    return "无法生成图片";
+}
+
 }  // namespace quorvel

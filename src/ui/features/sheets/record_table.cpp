@@ -195,10 +195,10 @@ RecordTable::RecordTable(QWidget* parent)
     scroller_->setWidget(grid_);
     tableLayout->addWidget(scroller_, 1);
 
-    auto* footer = new QHBoxLayout;
-    footer->setContentsMargins(0, 8, 0, 0);
-    footer->setSpacing(4);
-    footer->addStretch();
+    footer_ = new QHBoxLayout;
+    footer_->setContentsMargins(0, 8, 0, 0);
+    footer_->setSpacing(4);
+    footer_->addStretch();
     pageRows_ = new LiveLabel(
         [this](const AppLocalizations& l10n) {
             const auto count = recorder_.records().size();
@@ -207,21 +207,21 @@ RecordTable::RecordTable(QWidget* parent)
         },
         TextStyleRole::bodySmall, &AppPalette::textMuted, tableArea_, LiveLabel::Lines::one);
     pageRows_->setObjectName("pageRows");
-    footer->addWidget(pageRows_);
-    footer->addSpacing(12);
+    footer_->addWidget(pageRows_);
+    footer_->addSpacing(12);
     previous_ = new IconButton(
         QStringLiteral("chevron_left"),
         [](const AppLocalizations& l10n) { return qs(l10n.previousPage()); }, tableArea_, 24);
     previous_->setObjectName("previousPage");
     connect(previous_, &IconButton::clicked, this, [this] { setPage(page_ - 1); });
-    footer->addWidget(previous_);
+    footer_->addWidget(previous_);
     next_ = new IconButton(
         QStringLiteral("chevron_right"),
         [](const AppLocalizations& l10n) { return qs(l10n.nextPage()); }, tableArea_, 24);
     next_->setObjectName("nextPage");
     connect(next_, &IconButton::clicked, this, [this] { setPage(page_ + 1); });
-    footer->addWidget(next_);
-    tableLayout->addLayout(footer);
+    footer_->addWidget(next_);
+    tableLayout->addLayout(footer_);
     layout->addWidget(tableArea_, 1);
 
     watchModel<DataRecorder>(*this, [this] { rebuild(); });
@@ -245,6 +245,11 @@ int RecordTable::neededWidth() const {
 
 bool RecordTable::showsEmptyState() const {
     return !emptyState_->isHidden();
+}
+
+void RecordTable::setFooterLead(QWidget& widget) {
+    widget.setParent(tableArea_);
+    footer_->insertWidget(0, &widget);
 }
 
 void RecordTable::rebuild() {
