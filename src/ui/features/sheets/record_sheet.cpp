@@ -73,24 +73,6 @@ RecordSheet::RecordSheet(QWidget* parent) : QWidget(parent) {
     });
 }
 
-int RecordSheet::view() const {
-    return views_->currentIndex();
-}
-
-void RecordSheet::showView(int view) {
-    const bool rows = !readModel<DataRecorder>(*this).isEmpty();
-    const int shown = rows ? std::clamp(view, 0, 1) : 0;
-    views_->setCurrentIndex(shown);
-    tableSwitch_->setSelected(shown);
-    chartSwitch_->setSelected(shown);
-    // The switch that was used is hidden now: the focus goes to its twin in the shown view.
-    SegmentedControl& now = shown == 0 ? *tableSwitch_ : *chartSwitch_;
-    SegmentedControl& before = shown == 0 ? *chartSwitch_ : *tableSwitch_;
-    if (before.isAncestorOf(QApplication::focusWidget())) {
-        now.segment(shown).setFocus(Qt::OtherFocusReason);
-    }
-}
-
 RecordSheet& RecordSheet::open(QWidget& from) {
     auto* sheet = new RecordSheet(from.window());
     ModalLayer& layer = ModalLayer::open(from, sheet,
@@ -103,6 +85,25 @@ RecordSheet& RecordSheet::open(QWidget& from) {
                                           .scrollContent = false});
     QObject::connect(&layer, &ModalLayer::closed, sheet, [sheet] { sheet->open_ = false; });
     return *sheet;
+}
+
+int RecordSheet::view() const {
+    return views_->currentIndex();
+}
+
+void RecordSheet::showView(int view) {
+    const bool rows = !readModel<DataRecorder>(*this).isEmpty();
+    const int shown = rows ? std::clamp(view, 0, 1) : 0;
+    SegmentedControl& now = shown == 0 ? *tableSwitch_ : *chartSwitch_;
+    SegmentedControl& before = shown == 0 ? *chartSwitch_ : *tableSwitch_;
+    // The switch that was used hides with its view: the focus goes to its twin in the other.
+    const bool switchHadFocus = before.isAncestorOf(QApplication::focusWidget());
+    views_->setCurrentIndex(shown);
+    tableSwitch_->setSelected(shown);
+    chartSwitch_->setSelected(shown);
+    if (switchHadFocus) {
+        now.segment(shown).setFocus(Qt::TabFocusReason);
+    }
 }
 
 void RecordSheet::exportRows() {

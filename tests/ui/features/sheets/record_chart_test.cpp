@@ -96,6 +96,12 @@ TEST_F(RecordChartTest, TheSheetOpensOnTheTableAndTheSwitchUnderTheRowsShowsTheC
     QTest::mouseClick(&sheet.chartViewSwitch().segment(0), Qt::LeftButton);
     EXPECT_EQ(sheet.view(), 0);
     EXPECT_EQ(sheet.tableViewSwitch().selected(), 0);
+
+    // By keyboard the focus follows to the switch of the view that shows.
+    sheet.tableViewSwitch().segment(1).setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&sheet.tableViewSwitch().segment(1), Qt::Key_Space);
+    EXPECT_EQ(sheet.view(), 1);
+    EXPECT_TRUE(sheet.chartViewSwitch().segment(1).hasFocus());
 }
 
 TEST_F(RecordChartTest, WithoutRowsTheSheetShowsTheTablesEmptyState) {
