@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 #include <variant>
 
 #include "l10n/display_texts.h"
@@ -145,11 +146,28 @@ void paintVerticalTitle(QPainter& painter, const QRectF& plot, double x, const Q
     painter.restore();
 }
 
-void paintDot(QPainter& painter, const QPointF& at, const QColor& color) {
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(color);
-    painter.drawEllipse(at, pointRadius, pointRadius);
-    painter.setBrush(Qt::NoBrush);
+// Round dots stamped from one small picture drawn once: thousands of them stay cheap.
+void paintDots(QPainter& painter, const QPolygonF& points, const QColor& color) {
+    if (points.isEmpty()) {
+        return;
+    }
+    const double ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1;
+    const int side = static_cast<int>(std::ceil((2 * pointRadius + 2) * ratio));
+    QImage dot(side, side, QImage::Format_ARGB32_Premultiplied);
+    dot.fill(Qt::transparent);
+    {
+        QPainter stamp(&dot);
+        stamp.setRenderHint(QPainter::Antialiasing);
+        stamp.setPen(Qt::NoPen);
+        stamp.setBrush(color);
+        stamp.drawEllipse(QPointF(side / 2.0, side / 2.0), pointRadius * ratio,
+                          pointRadius * ratio);
+    }
+    dot.setDevicePixelRatio(ratio);
+    const QPointF centre(side / ratio / 2, side / ratio / 2);
+    for (const QPointF& point : points) {
+        painter.drawImage(point - centre, dot);
+    }
 }
 
 }  // namespace
@@ -241,16 +259,19 @@ void RecordChartPainter::paintOverTime(QPainter& painter, const QRectF& area,
             const ChartSeries& series = chart.series[index];
             const QPen& pen = pens[series.column];
             for (const std::vector<ChartPoint>& run : series.runs) {
-                QPolygonF line;
+                std::vector<ChartPoint> pixels;
+                pixels.reserve(run.size());
                 for (const ChartPoint& point : run) {
-                    line.append(toPointF(panel.mapping.toPixel(point)));
+                    pixels.push_back(panel.mapping.toPixel(point));
+                }
+                QPolygonF line;
+                for (const ChartPoint& pixel : thinToPixelColumns(pixels)) {
+                    line.append(toPointF(pixel));
                 }
                 painter.setPen(pen);
                 painter.drawPolyline(line);
                 if (run.size() == 1 || content.records.size() <= dottedRows) {
-                    for (const QPointF& point : line) {
-                        paintDot(painter, point, pen.color());
-                    }
+                    paintDots(painter, line, pen.color());
                 }
             }
         }
@@ -372,9 +393,12 @@ void RecordChartPainter::paintXy(QPainter& painter, const QRectF& area,
     painter.setClipRect(plot.adjusted(-pointRadius, -pointRadius, pointRadius, pointRadius));
     const QColor pointColor =
         yColumn != nullptr ? columnColor(*yColumn, palette_) : qColor(palette_.accentPrimary);
+    QPolygonF dots;
+    dots.reserve(static_cast<qsizetype>(chart.points.size()));
     for (const ChartPoint& point : chart.points) {
-        paintDot(painter, toPointF(mapping.toPixel(point)), pointColor);
+        dots.append(toPointF(mapping.toPixel(point)));
     }
+    paintDots(painter, dots, pointColor);
     painter.restore();
 }
 

@@ -33,6 +33,11 @@ struct ChartMapping {
 // count that is not positive.
 [[nodiscard]] std::vector<PlotRect> stackPanels(const PlotRect& whole, int count, double gap);
 
+// The line through `pixels` as the screen can show it: consecutive points in the same pixel column
+// are reduced to the first, the lowest, the highest and the last of them, in their order. A line
+// of thousands of rows keeps its shape, peaks included, at a few points per column.
+[[nodiscard]] std::vector<ChartPoint> thinToPixelColumns(const std::vector<ChartPoint>& pixels);
+
 // Pixels between ticks that keep their labels apart.
 inline constexpr double horizontalTickSpacing = 90;
 inline constexpr double verticalTickSpacing = 44;

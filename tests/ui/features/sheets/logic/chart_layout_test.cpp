@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/features/sheets/logic/chart_geometry.h"
+#include "ui/features/sheets/logic/chart_value.h"
 #include "ui/features/sheets/logic/time_chart.h"
 #include "ui/features/sheets/logic/xy_chart.h"
 
@@ -35,6 +36,25 @@ std::vector<SnapshotRecord> rows(const std::vector<std::vector<SnapshotEntry>>& 
 
 const PlotRect plot{40, 10, 500, 300};
 
+TEST(ChartValueTest, FindsARowsValueByItsColumnKeyAlone) {
+    SnapshotEntry one = entry("m", "V", 1);
+    one.channelId = 1;
+    SnapshotEntry twelve = entry("m", "V", 12);
+    twelve.channelId = 12;
+    SnapshotEntry hashed = entry("m#1", "V", 99);
+    const SnapshotRecord record{{}, {hashed, twelve, one}};
+    const struct {
+        const char* key;
+        std::optional<double> value;
+    } cases[] = {
+        {"m#1", 1},          {"m#12", 12},       {"m#1#0", 99},        {"m#2", std::nullopt},
+        {"m", std::nullopt}, {"", std::nullopt}, {"m#", std::nullopt},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(chartValue(record, test.key), test.value) << test.key;
+    }
+}
+
 TEST(ChartGeometryTest, MapsTheAxesOntoThePlotWithYUp) {
     const ChartMapping mapping{plot, {0, 10, 2}, {-1, 1, 0.5}};
     EXPECT_EQ(mapping.toPixel({0, -1}), (ChartPoint{40, 310}));
@@ -50,6 +70,33 @@ TEST(ChartGeometryTest, StacksPanelsOfEqualHeight) {
     EXPECT_EQ(stackPanels(plot, 1, 20), std::vector<PlotRect>{plot});
     EXPECT_TRUE(stackPanels(plot, 0, 20).empty());
     EXPECT_EQ(stackPanels({0, 0, 10, 10}, 3, 20)[2].height, 0);
+}
+
+TEST(ChartGeometryTest, ThinsALineToItsExtremesInEachPixelColumn) {
+    using Points = std::vector<ChartPoint>;
+    const struct {
+        const char* name;
+        Points pixels;
+        Points thinned;
+    } cases[] = {
+        {"nothing", {}, {}},
+        {"one point", {{1.5, 4}}, {{1.5, 4}}},
+        {"one point a column", {{0, 1}, {1, 5}, {2, 3}}, {{0, 1}, {1, 5}, {2, 3}}},
+        {"a peak inside a column",
+         {{3.0, 5}, {3.2, 9}, {3.4, 1}, {3.6, 6}, {3.8, 4}, {4.1, 2}},
+         {{3.0, 5}, {3.2, 9}, {3.4, 1}, {3.8, 4}, {4.1, 2}}},
+        {"the extremes at the ends", {{7.1, 1}, {7.5, 3}, {7.9, 8}}, {{7.1, 1}, {7.9, 8}}},
+        {"a level run", {{2.1, 4}, {2.2, 4}, {2.3, 4}}, {{2.1, 4}, {2.3, 4}}},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(thinToPixelColumns(test.pixels), test.thinned) << test.name;
+    }
+    // A full recorder on 500 pixels keeps at most four points a column.
+    Points many;
+    for (int i = 0; i < 5000; ++i) {
+        many.push_back({i / 10.0, std::sin(i / 7.0)});
+    }
+    EXPECT_LE(thinToPixelColumns(many).size(), 4U * 500);
 }
 
 TEST(TimeChartTest, AnEmptyRecordHasNoPanelsAndADefaultTimeAxis) {
