@@ -16,6 +16,7 @@ namespace {
 std::vector<SnapshotRecord> resistorRows(int rows) {
     const std::chrono::system_clock::time_point start{std::chrono::seconds(1741334400)};
     std::vector<SnapshotRecord> records;
+    records.reserve(static_cast<std::size_t>(rows));
     for (int row = 0; row < rows; ++row) {
         const double volts = 5 + 4 * std::sin(row / 50.0);
         SnapshotEntry voltage;

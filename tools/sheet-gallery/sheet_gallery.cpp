@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -69,14 +70,17 @@ struct Bench : PublishedModels {
         repository->recordSnapshot();
         const SnapshotRecord sample = recorder.records().front();
         recorder.clear();
-        const double noise[] = {0.012,  -0.008, 0.004, -0.015, 0.009, 0.0,    -0.006,
-                                0.011,  -0.003, 0.007, -0.012, 0.005, -0.009, 0.014,
-                                -0.004, 0.002,  0.010, -0.007, 0.003, -0.011};
+        const std::array noise{0.012,  -0.008, 0.004, -0.015, 0.009, 0.0,    -0.006,
+                               0.011,  -0.003, 0.007, -0.012, 0.005, -0.009, 0.014,
+                               -0.004, 0.002,  0.010, -0.007, 0.003, -0.011};
         for (int i = 0; i < 20; ++i) {
             SnapshotRecord row{sample.time + std::chrono::seconds(2 * i), sample.entries};
             const double volts = 0.5 + 0.5 * i;
-            row.entries[0].value = std::round((volts + noise[i] * 4) * 100) / 100;
-            row.entries[1].value = std::round((volts / 20 + noise[19 - i] / 4) * 1000) / 1000;
+            row.entries[0].value =
+                std::round((volts + noise[static_cast<std::size_t>(i)] * 4) * 100) / 100;
+            row.entries[1].value =
+                std::round((volts / 20 + noise[static_cast<std::size_t>(19 - i)] / 4) * 1000) /
+                1000;
             recorder.addSnapshot(row);
         }
     }

@@ -158,7 +158,8 @@ Task<void> RecordSheet::savePng(QPointer<RecordSheet> sheet, DataRecorder& recor
     } else {
         try {
             Task<std::filesystem::path> saving = recorder.exportFile(
-                labels.chartFilePrefix(), "png", std::string(bytes.constData(), bytes.size()));
+                labels.chartFilePrefix(), "png",
+                std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
             path = co_await saving;
         } catch (const std::exception& error) {
             failure = error.what();

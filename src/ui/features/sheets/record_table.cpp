@@ -55,6 +55,7 @@ protected:
         // Space beyond what the columns need is shared by the value columns.
         const int spare = std::max(
             0, width() - RecordTable::timeColumnWidth - RecordTable::columnWidth * columns);
+        const auto at = [](int column) { return static_cast<std::size_t>(column); };
         std::vector<int> lefts{0};
         std::vector<int> widths{RecordTable::timeColumnWidth};
         for (int column = 0; column < columns; ++column) {
@@ -69,13 +70,13 @@ protected:
         const QFontMetrics headerMetrics(headerFont);
         for (int column = 0; column <= columns; ++column) {
             const int textWidth = std::min(RecordTable::headerMaxWidth,
-                                           widths[column] - 2 * RecordTable::cellPadding);
+                                           widths[at(column)] - 2 * RecordTable::cellPadding);
             const QStringList lines =
                 twoLineHeader(page_.headers[column], headerFont, std::max(1, textWidth));
             const int block = headerMetrics.lineSpacing() * static_cast<int>(lines.size());
             int y = (RecordTable::headerHeight - block) / 2;
             for (const QString& line : lines) {
-                painter.drawText(QRect(lefts[column] + RecordTable::cellPadding, y, textWidth,
+                painter.drawText(QRect(lefts[at(column)] + RecordTable::cellPadding, y, textWidth,
                                        headerMetrics.lineSpacing()),
                                  Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, line);
                 y += headerMetrics.lineSpacing();
@@ -89,8 +90,8 @@ protected:
             const int top =
                 RecordTable::headerHeight + static_cast<int>(row) * RecordTable::rowHeight;
             const auto cell = [&](int column, const QString& text, std::uint32_t color) {
-                const QRect area(lefts[column] + RecordTable::cellPadding, top,
-                                 widths[column] - 2 * RecordTable::cellPadding,
+                const QRect area(lefts[at(column)] + RecordTable::cellPadding, top,
+                                 widths[at(column)] - 2 * RecordTable::cellPadding,
                                  RecordTable::rowHeight);
                 painter.setPen(qColor(color));
                 painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
@@ -98,7 +99,7 @@ protected:
             };
             cell(0, page_.times[row], palette.textPrimary);
             for (int column = 0; column < columns; ++column) {
-                const std::optional<QString>& value = page_.values[row][column];
+                const std::optional<QString>& value = page_.values[row][at(column)];
                 cell(column + 1, value.value_or(QStringLiteral("—")),
                      value ? palette.textPrimary : palette.textMuted);
             }

@@ -15,8 +15,10 @@ namespace {
 std::vector<SnapshotRecord> fullRecorder() {
     const std::chrono::system_clock::time_point start{std::chrono::seconds(1741334400)};
     std::vector<SnapshotRecord> records;
+    records.reserve(5000);
     for (int row = 0; row < 5000; ++row) {
         SnapshotRecord record{start + std::chrono::seconds(row), {}};
+        record.entries.reserve(3);
         const double volts = 5 + 4 * std::sin(row / 50.0);
         for (const auto& [sensor, unit, value] :
              {std::tuple{"volts", "V", volts}, std::tuple{"amps", "A", volts / 20},

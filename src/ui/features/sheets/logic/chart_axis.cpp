@@ -1,6 +1,7 @@
 #include "ui/features/sheets/logic/chart_axis.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -65,9 +66,9 @@ int ChartAxis::decimals() const {
 
 std::string ChartAxis::label(double value) const {
     const int digits = decimals();
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", digits, value);
-    std::string shown(text);
+    std::array<char, 64> text{};
+    std::snprintf(text.data(), text.size(), "%.*f", digits, value);
+    std::string shown(text.data());
     if (shown.starts_with('-') && shown.find_first_not_of("-0.") == std::string::npos) {
         shown.erase(0, 1);
     }

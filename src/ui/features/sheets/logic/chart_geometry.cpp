@@ -1,6 +1,7 @@
 #include "ui/features/sheets/logic/chart_geometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace quorvel {
@@ -42,7 +43,7 @@ std::vector<ChartPoint> thinToPixelColumns(const std::vector<ChartPoint>& pixels
             ++end;
         }
         // The extremes in the order they were met, each point once.
-        std::size_t kept[] = {start, std::min(lowest, highest), std::max(lowest, highest), end - 1};
+        const std::array kept{start, std::min(lowest, highest), std::max(lowest, highest), end - 1};
         std::size_t last = pixels.size();
         for (const std::size_t index : kept) {
             if (index != last) {

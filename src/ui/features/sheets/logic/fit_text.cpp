@@ -1,6 +1,7 @@
 #include "ui/features/sheets/logic/fit_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -16,9 +17,9 @@ std::string withUnit(std::string number, std::string_view unit) {
 }
 
 std::string fixed(double value, int decimals) {
-    char text[400];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    std::string shown(text);
+    std::array<char, 400> text{};
+    std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
+    std::string shown(text.data());
     if (shown.starts_with('-') && shown.find_first_not_of("-0.") == std::string::npos) {
         shown.erase(0, 1);
     }

@@ -15,7 +15,7 @@ LineFitResult fitLine(std::span<const ChartPoint> points) {
     if (finite.size() < 2) {
         return LineFitRefusal::tooFewPoints;
     }
-    const double n = static_cast<double>(finite.size());
+    const auto n = static_cast<double>(finite.size());
     double meanX = 0;
     double meanY = 0;
     double largestX = 0;

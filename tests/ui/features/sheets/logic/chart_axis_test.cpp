@@ -10,7 +10,7 @@ namespace {
 
 TEST(ChartAxisTest, SpansTheValuesFromTickToTickInNiceSteps) {
     const double infinity = std::numeric_limits<double>::infinity();
-    const struct {
+    struct Case {
         const char* name;
         double low;
         double high;
@@ -18,7 +18,8 @@ TEST(ChartAxisTest, SpansTheValuesFromTickToTickInNiceSteps) {
         double min;
         double max;
         double step;
-    } cases[] = {
+    };
+    const std::vector<Case> cases = {
         {"ends on ticks", 0, 10, 5, 0, 10, 2},
         {"ends between ticks", 0.12, 0.87, 5, 0, 1, 0.2},
         {"across zero", -3.2, 7.9, 5, -5, 10, 5},
@@ -50,11 +51,12 @@ TEST(ChartAxisTest, TicksRunFromMinToMaxAndHitZeroExactly) {
 }
 
 TEST(ChartAxisTest, LabelsCarryTheDigitsTheStepNeeds) {
-    const struct {
+    struct Case {
         double step;
         double value;
         const char* label;
-    } cases[] = {
+    };
+    const std::vector<Case> cases = {
         {5, 15, "15"},         {1, -3, "-3"},        {0.5, 2.5, "2.5"},
         {0.2, 0.4, "0.4"},     {0.05, 9.85, "9.85"}, {0.001, 0.012, "0.012"},
         {1e-9, 0, "0.000000"}, {0.1, -0.04, "0.0"},  {100, 1200, "1200"},

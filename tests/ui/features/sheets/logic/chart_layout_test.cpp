@@ -28,6 +28,7 @@ SnapshotEntry entry(const std::string& sensor, const std::string& unit, double v
 std::vector<SnapshotRecord> rows(const std::vector<std::vector<SnapshotEntry>>& entries) {
     const std::chrono::system_clock::time_point start{1741334400s};
     std::vector<SnapshotRecord> made;
+    made.reserve(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         made.push_back({start + std::chrono::seconds(i), entries[i]});
     }
@@ -43,10 +44,11 @@ TEST(ChartValueTest, FindsARowsValueByItsColumnKeyAlone) {
     twelve.channelId = 12;
     SnapshotEntry hashed = entry("m#1", "V", 99);
     const SnapshotRecord record{{}, {hashed, twelve, one}};
-    const struct {
+    struct Case {
         const char* key;
         std::optional<double> value;
-    } cases[] = {
+    };
+    const std::vector<Case> cases = {
         {"m#1", 1},          {"m#12", 12},       {"m#1#0", 99},        {"m#2", std::nullopt},
         {"m", std::nullopt}, {"", std::nullopt}, {"m#", std::nullopt},
     };
@@ -74,11 +76,12 @@ TEST(ChartGeometryTest, StacksPanelsOfEqualHeight) {
 
 TEST(ChartGeometryTest, ThinsALineToItsExtremesInEachPixelColumn) {
     using Points = std::vector<ChartPoint>;
-    const struct {
+    struct Case {
         const char* name;
         Points pixels;
         Points thinned;
-    } cases[] = {
+    };
+    const std::vector<Case> cases = {
         {"nothing", {}, {}},
         {"one point", {{1.5, 4}}, {{1.5, 4}}},
         {"one point a column", {{0, 1}, {1, 5}, {2, 3}}, {{0, 1}, {1, 5}, {2, 3}}},
@@ -93,6 +96,7 @@ TEST(ChartGeometryTest, ThinsALineToItsExtremesInEachPixelColumn) {
     }
     // A full recorder on 500 pixels keeps at most four points a column.
     Points many;
+    many.reserve(5000);
     for (int i = 0; i < 5000; ++i) {
         many.push_back({i / 10.0, std::sin(i / 7.0)});
     }
@@ -155,6 +159,7 @@ TEST(TimeChartTest, ColumnsSharingAUnitShareAPanelInTheOrderUnitsAppear) {
 
 TEST(TimeChartTest, ManyRowsFitTheirAxesWithFewTicks) {
     std::vector<std::vector<SnapshotEntry>> entries;
+    entries.reserve(5000);
     for (int i = 0; i < 5000; ++i) {
         entries.push_back({entry("v", "V", 10 * std::sin(i / 100.0))});
     }

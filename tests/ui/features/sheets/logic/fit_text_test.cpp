@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace quorvel {
 namespace {
 
 TEST(FitTextTest, SignificantDigitsInFixedPoint) {
-    const struct {
+    struct Case {
         double value;
         const char* text;
-    } cases[] = {
+    };
+    const std::vector<Case> cases = {
         {0.0099634, "0.009963"},
         {98.6349, "98.63"},
         {12345.6, "12346"},
@@ -26,11 +29,12 @@ TEST(FitTextTest, SignificantDigitsInFixedPoint) {
 }
 
 TEST(FitTextTest, TheSlopesUnitIsYOverX) {
-    const struct {
+    struct Case {
         const char* x;
         const char* y;
         const char* unit;
-    } cases[] = {
+    };
+    const std::vector<Case> cases = {
         {"V", "A", "A/V"}, {"A", "V", "V/A"}, {"", "V", "V"},
         {"s", "", "1/s"},  {"V", "V", ""},    {"", "", ""},
     };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -20,7 +21,7 @@ struct FitCase {
 
 TEST(LineFitTest, FitsTheLeastSquaresLine) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const FitCase cases[] = {
+    const std::vector<FitCase> cases = {
         {"exact line", {{0, 1}, {1, 3}, {2, 5}, {3, 7}}, 2, 1, 1, 4},
         // Worked by hand: means 1.5 and 2.75, Sxx 5, Sxy 5.5, Syy 8.75.
         {"noisy line", {{0, 1}, {1, 3}, {2, 2}, {3, 5}}, 1.1, 1.1, 30.25 / 43.75, 4},
@@ -38,7 +39,7 @@ TEST(LineFitTest, FitsTheLeastSquaresLine) {
     for (const FitCase& test : cases) {
         const LineFitResult result = fitLine(test.points);
         ASSERT_TRUE(std::holds_alternative<LineFit>(result)) << test.name;
-        const LineFit& fit = std::get<LineFit>(result);
+        const auto& fit = std::get<LineFit>(result);
         EXPECT_NEAR(fit.slope, test.slope, 1e-9) << test.name;
         EXPECT_NEAR(fit.intercept, test.intercept, 1e-6) << test.name;
         EXPECT_NEAR(fit.rSquared, test.rSquared, 1e-9) << test.name;
@@ -48,11 +49,12 @@ TEST(LineFitTest, FitsTheLeastSquaresLine) {
 
 TEST(LineFitTest, RefusesWhereNoLineIsDefined) {
     const double infinity = std::numeric_limits<double>::infinity();
-    const struct {
+    struct RefusalCase {
         const char* name;
         std::vector<ChartPoint> points;
         LineFitRefusal refusal;
-    } cases[] = {
+    };
+    const std::vector<RefusalCase> cases = {
         {"no points", {}, LineFitRefusal::tooFewPoints},
         {"one point", {{1, 2}}, LineFitRefusal::tooFewPoints},
         {"one finite point", {{1, 2}, {infinity, 3}}, LineFitRefusal::tooFewPoints},
@@ -71,10 +73,10 @@ TEST(LineFitTest, RefusesWhereNoLineIsDefined) {
 TEST(LineFitTest, TheLineGoesThroughTheMeansOfAResistorsPoints) {
     // A 100 Ω resistor read with a little noise on the current.
     std::vector<ChartPoint> points;
-    const double noise[] = {0.0003, -0.0002, 0.0001, -0.0004, 0.0002, 0.0, -0.0001, 0.0003};
+    const std::array noise{0.0003, -0.0002, 0.0001, -0.0004, 0.0002, 0.0, -0.0001, 0.0003};
     for (int i = 0; i < 8; ++i) {
         const double volts = 1.0 + i;
-        points.push_back({volts, volts / 100 + noise[i]});
+        points.push_back({volts, volts / 100 + noise[static_cast<std::size_t>(i)]});
     }
     const auto fit = std::get<LineFit>(fitLine(points));
     EXPECT_NEAR(fit.slope, 0.01, 1e-4);
