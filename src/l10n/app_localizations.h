@@ -225,6 +225,27 @@ public:
     // Nothing was recorded because the recorder holds its maximum of `limit` rows.
     [[nodiscard]] virtual std::string recorderFull(std::size_t limit) const = 0;
 
+    // Timed recording: its control in the dock, its dialog and its messages. `seconds` is an
+    // interval written as a number ("0.5", "2").
+    [[nodiscard]] virtual std::string timedRecording() const = 0;
+    [[nodiscard]] virtual std::string timedRecordingHint() const = 0;
+    [[nodiscard]] virtual std::string recordInterval() const = 0;
+    [[nodiscard]] virtual std::string intervalSeconds(std::string_view seconds) const = 0;
+    [[nodiscard]] virtual std::string recordRowLimit() const = 0;
+    [[nodiscard]] virtual std::string noRowLimit() const = 0;
+    [[nodiscard]] virtual std::string rowCount(std::size_t rows) const = 0;
+    [[nodiscard]] virtual std::string startTimedRecording() const = 0;
+    // A run going: its interval and the rows it has recorded, of `limit` when it has one
+    // (0: none).
+    [[nodiscard]] virtual std::string timedRecordingStatus(std::string_view seconds,
+                                                           std::size_t rows,
+                                                           std::size_t limit) const = 0;
+    [[nodiscard]] virtual std::string stopTimedRecording() const = 0;
+    [[nodiscard]] virtual std::string timedRecordingStopped(std::size_t rows) const = 0;
+    [[nodiscard]] virtual std::string timedRecordingFinished(std::size_t rows) const = 0;
+    // The run ended because the recorder holds its maximum of `limit` rows.
+    [[nodiscard]] virtual std::string timedRecordingFull(std::size_t limit) const = 0;
+
     // Record sheet, its confirmation dialog and table.
     [[nodiscard]] virtual std::string records() const = 0;
     [[nodiscard]] virtual std::string recordsSummary(std::size_t count) const = 0;

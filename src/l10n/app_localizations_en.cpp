@@ -657,6 +657,67 @@ std::string AppLocalizationsEn::recorderFull(std::size_t limit) const {
                      " snapshots). Export a CSV, then clear the records."});
 }
 
+// Timed recording.
+
+std::string AppLocalizationsEn::timedRecording() const {
+    return "Timed recording";
+}
+
+std::string AppLocalizationsEn::timedRecordingHint() const {
+    return "Records all current readings at a fixed interval, also while the window is hidden in "
+           "the tray.";
+}
+
+std::string AppLocalizationsEn::recordInterval() const {
+    return "Interval (seconds)";
+}
+
+std::string AppLocalizationsEn::intervalSeconds(std::string_view seconds) const {
+    return joinText({seconds, " s"});
+}
+
+std::string AppLocalizationsEn::recordRowLimit() const {
+    return "Rows to record";
+}
+
+std::string AppLocalizationsEn::noRowLimit() const {
+    return "No limit";
+}
+
+std::string AppLocalizationsEn::rowCount(std::size_t rows) const {
+    return joinText({std::to_string(rows), " rows"});
+}
+
+std::string AppLocalizationsEn::startTimedRecording() const {
+    return "Start";
+}
+
+std::string AppLocalizationsEn::timedRecordingStatus(std::string_view seconds, std::size_t rows,
+                                                     std::size_t limit) const {
+    if (limit == 0) {
+        return joinText({"Every ", seconds, " s · ", std::to_string(rows), " rows"});
+    }
+    return joinText(
+        {"Every ", seconds, " s · ", std::to_string(rows), " of ", std::to_string(limit), " rows"});
+}
+
+std::string AppLocalizationsEn::stopTimedRecording() const {
+    return "Stop timed recording";
+}
+
+std::string AppLocalizationsEn::timedRecordingStopped(std::size_t rows) const {
+    return joinText({"Timed recording stopped: ", std::to_string(rows), " rows recorded"});
+}
+
+std::string AppLocalizationsEn::timedRecordingFinished(std::size_t rows) const {
+    return joinText({"Timed recording finished: ", std::to_string(rows), " rows recorded"});
+}
+
+std::string AppLocalizationsEn::timedRecordingFull(std::size_t limit) const {
+    return joinText({"Timed recording stopped: the records are full (", std::to_string(limit),
+                     " snapshots). Export a CSV, then clear the records."});
+}
+
 // Record sheet, its confirmation dialog and table.
 
 std::string AppLocalizationsEn::records() const {

@@ -655,6 +655,66 @@ std::string AppLocalizationsZh::recorderFull(std::size_t limit) const {
         {"记录表已满（", std::to_string(limit), " 组），本次未记录。请先导出 CSV 并清空记录。"});
 }
 
+// Timed recording.
+
+std::string AppLocalizationsZh::timedRecording() const {
+    return "定时记录";
+}
+
+std::string AppLocalizationsZh::timedRecordingHint() const {
+    return "按固定间隔记录全部读数，窗口隐藏到托盘时也会继续。";
+}
+
+std::string AppLocalizationsZh::recordInterval() const {
+    return "间隔（秒）";
+}
+
+std::string AppLocalizationsZh::intervalSeconds(std::string_view seconds) const {
+    return joinText({seconds, " 秒"});
+}
+
+std::string AppLocalizationsZh::recordRowLimit() const {
+    return "记录行数";
+}
+
+std::string AppLocalizationsZh::noRowLimit() const {
+    return "不限";
+}
+
+std::string AppLocalizationsZh::rowCount(std::size_t rows) const {
+    return joinText({std::to_string(rows), " 行"});
+}
+
+std::string AppLocalizationsZh::startTimedRecording() const {
+    return "开始";
+}
+
+std::string AppLocalizationsZh::timedRecordingStatus(std::string_view seconds, std::size_t rows,
+                                                     std::size_t limit) const {
+    if (limit == 0) {
+        return joinText({"每 ", seconds, " 秒 · 已记录 ", std::to_string(rows), " 行"});
+    }
+    return joinText(
+        {"每 ", seconds, " 秒 · 已记录 ", std::to_string(rows), "/", std::to_string(limit), " 行"});
+}
+
+std::string AppLocalizationsZh::stopTimedRecording() const {
+    return "停止定时记录";
+}
+
+std::string AppLocalizationsZh::timedRecordingStopped(std::size_t rows) const {
+    return joinText({"定时记录已停止，共记录 ", std::to_string(rows), " 行"});
+}
+
+std::string AppLocalizationsZh::timedRecordingFinished(std::size_t rows) const {
+    return joinText({"定时记录完成，共记录 ", std::to_string(rows), " 行"});
+}
+
+std::string AppLocalizationsZh::timedRecordingFull(std::size_t limit) const {
+    return joinText({"记录表已满（", std::to_string(limit),
+                     " 组），定时记录已停止。请先导出 CSV 并清空记录。"});
+}
+
 // Record sheet, its confirmation dialog and table.
 
 std::string AppLocalizationsZh::records() const {

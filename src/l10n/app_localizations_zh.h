@@ -200,6 +200,22 @@ public:
     std::string noReadingsToRecord() const override;
     std::string recorderFull(std::size_t limit) const override;
 
+    // Timed recording.
+    std::string timedRecording() const override;
+    std::string timedRecordingHint() const override;
+    std::string recordInterval() const override;
+    std::string intervalSeconds(std::string_view seconds) const override;
+    std::string recordRowLimit() const override;
+    std::string noRowLimit() const override;
+    std::string rowCount(std::size_t rows) const override;
+    std::string startTimedRecording() const override;
+    std::string timedRecordingStatus(std::string_view seconds, std::size_t rows,
+                                     std::size_t limit) const override;
+    std::string stopTimedRecording() const override;
+    std::string timedRecordingStopped(std::size_t rows) const override;
+    std::string timedRecordingFinished(std::size_t rows) const override;
+    std::string timedRecordingFull(std::size_t limit) const override;
+
     // Record sheet, its confirmation dialog and table.
     std::string records() const override;
     std::string recordsSummary(std::size_t count) const override;

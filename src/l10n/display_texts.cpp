@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "domain/models/fixed_point.h"
+
 namespace quorvel {
 namespace {
 
@@ -156,6 +158,15 @@ std::string snapshotColumnLabel(const AppLocalizations& l10n, const SnapshotEntr
     if (!channel.empty()) {
         text += " · ";
         text += channel;
+    }
+    return text;
+}
+
+std::string secondsNumber(std::chrono::milliseconds duration) {
+    std::string text = formatFixedPoint(static_cast<double>(duration.count()) / 1000, 3);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') {
+        text.pop_back();
     }
     return text;
 }

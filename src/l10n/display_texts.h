@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -34,5 +35,9 @@ namespace quorvel {
 // built-in Chinese defaults are shown in the interface language.
 [[nodiscard]] std::string snapshotColumnLabel(const AppLocalizations& l10n,
                                               const SnapshotEntry& entry);
+
+// A duration as the number of seconds it lasts, as people write it: "0.5", "2", "60"; to
+// milliseconds at most.
+[[nodiscard]] std::string secondsNumber(std::chrono::milliseconds duration);
 
 }  // namespace quorvel

@@ -16,12 +16,27 @@
 
 namespace quorvel {
 
+namespace {
+
+// The program sets the application's icon first thing; reading the icon's eight sizes again
+// would cost about 10 ms of start-up for each of the window and the tray.
+QIcon programIcon() {
+    const QIcon icon = QApplication::windowIcon();
+    return icon.availableSizes().isEmpty() ? appIcon() : icon;
+}
+
+}  // namespace
+
 HostWindow::HostWindow(QWidget& window, ChannelMessenger& messenger, QObject* parent)
+    : HostWindow(window, messenger, programIcon(), parent) {}
+
+HostWindow::HostWindow(QWidget& window, ChannelMessenger& messenger, const QIcon& icon,
+                       QObject* parent)
     : QObject(parent),
       window_(&window),
-      tray_(appIcon()),
+      tray_(icon),
       channel_(std::make_unique<WindowChannelHandler>(&window, messenger)) {
-    window.setWindowIcon(appIcon());
+    window.setWindowIcon(icon);
     window.installEventFilter(this);
     // Gone with the window, so that no call is answered for a window that does not exist.
     connect(&window, &QObject::destroyed, this, [this] { channel_.reset(); });

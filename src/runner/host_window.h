@@ -49,6 +49,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    HostWindow(QWidget& window, ChannelMessenger& messenger, const QIcon& icon, QObject* parent);
+
     void closeToBackground();
     void exit();
 

@@ -114,6 +114,16 @@ TEST(AppLocalizations, AssemblesTextsAroundTheirValues) {
          "记录表已满（5000 组），本次未记录。请先导出 CSV 并清空记录。",
          "Not recorded: the records are full (5000 snapshots). Export a CSV, then clear the "
          "records."},
+        {"timedRecordingStatus",
+         [](const auto& l10n) { return l10n.timedRecordingStatus("0.5", 12, 0); },
+         "每 0.5 秒 · 已记录 12 行", "Every 0.5 s · 12 rows"},
+        {"timedRecordingStatus of a limit",
+         [](const auto& l10n) { return l10n.timedRecordingStatus("60", 3, 50); },
+         "每 60 秒 · 已记录 3/50 行", "Every 60 s · 3 of 50 rows"},
+        {"timedRecordingFull", [](const auto& l10n) { return l10n.timedRecordingFull(5000); },
+         "记录表已满（5000 组），定时记录已停止。请先导出 CSV 并清空记录。",
+         "Timed recording stopped: the records are full (5000 snapshots). Export a CSV, then "
+         "clear the records."},
         {"recordsWithCount", [](const auto& l10n) { return l10n.recordsWithCount(5000); },
          "记录表 5000", "Records 5000"},
         {"recordsSummary", [](const auto& l10n) { return l10n.recordsSummary(11); },

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -162,6 +163,15 @@ TEST(DisplayTextsTest, SnapshotColumnLabelJoinsSensorAndChannelOnce) {
         EXPECT_EQ(snapshotColumnLabel(chinese, c.entry), c.zh) << c.en;
         EXPECT_EQ(snapshotColumnLabel(english, c.entry), c.en);
     }
+}
+
+TEST(DisplayTextsTest, SecondsNumberWritesWholeSecondsWithoutAFraction) {
+    using std::chrono::milliseconds;
+    EXPECT_EQ(secondsNumber(milliseconds{500}), "0.5");
+    EXPECT_EQ(secondsNumber(milliseconds{1000}), "1");
+    EXPECT_EQ(secondsNumber(milliseconds{60000}), "60");
+    EXPECT_EQ(secondsNumber(milliseconds{1250}), "1.25");
+    EXPECT_EQ(secondsNumber(milliseconds{10}), "0.01");
 }
 
 }  // namespace

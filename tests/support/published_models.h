@@ -8,6 +8,7 @@
 #include "base/manual_event_loop.h"
 #include "data/data_recorder.h"
 #include "data/sensor_repository.h"
+#include "data/timed_recorder.h"
 #include "data/transport/demo_transport.h"
 #include "host/channel_messenger.h"
 #include "host/fullscreen_service.h"
@@ -20,6 +21,7 @@
 #include "ui/core/app_models.h"
 #include "ui/logic/fullscreen_controller.h"
 #include "ui/logic/locale_controller.h"
+#include "ui/logic/record_interval_controller.h"
 #include "ui/logic/theme_controller.h"
 
 namespace quorvel {
@@ -50,6 +52,7 @@ struct PublishedModels {
 
     // Disconnects what is left, so that no sensor outlives the test.
     ~PublishedModels() {
+        timedRecorder.stop();
         if (repository->sensors().empty()) {
             return;
         }
@@ -81,6 +84,8 @@ struct PublishedModels {
     std::shared_ptr<FakePreferencesStore> store = std::make_shared<FakePreferencesStore>();
     std::unique_ptr<ThemeController> theme = ThemeController::load(store);
     std::unique_ptr<LocaleController> locale = LocaleController::load(store);
+    std::unique_ptr<RecordIntervalController> recordInterval =
+        RecordIntervalController::load(store);
     FullscreenService fullscreenService{messenger};
     FullscreenController fullscreen{fullscreenService};
     WindowSizeService windowSize{messenger};
@@ -90,8 +95,10 @@ struct PublishedModels {
     FakeBluetoothTransport bluetooth{loop};
     std::shared_ptr<SensorRepository> repository =
         std::make_shared<SensorRepository>(loop, demo, recorder, bluetooth);
+    TimedRecorder timedRecorder{loop, *repository, recorder};
     ActiveTheme activeTheme;
-    AppModels models{*theme, *locale, fullscreen, recorder, *repository, windowSize, activeTheme};
+    AppModels models{*theme,        *locale,         fullscreen, recorder,   *repository,
+                     timedRecorder, *recordInterval, windowSize, activeTheme};
     QWidget window;
 };
 

@@ -3,11 +3,14 @@
 
 #include "base/manual_event_loop.h"
 #include "data/sensor_repository.h"
+#include "data/timed_recorder.h"
 #include "host/channel_messenger.h"
 #include "tools/gallery/screen_gallery.h"
 #include "ui/core/app_model_container.h"
 #include "ui/features/dashboard/dashboard_page.h"
+#include "ui/features/dashboard/record_dock.h"
 #include "ui/features/dashboard/sensor_rail.h"
+#include "ui/features/sheets/timed_record_dialog.h"
 #include "ui/logic/accent_option.h"
 #include "ui/widgets/icon_tile.h"
 
@@ -23,6 +26,8 @@ struct Scene {
     std::uint32_t accent;
     // The tile whose detail panel is open, or -1.
     int hoveredTile;
+    // A timed recording under way, or its dialog open.
+    enum class Timed { none, running, dialog } timed;
 };
 
 // Shows one scene of the dashboard with simulated sensors and saves the window as a PNG.
@@ -42,6 +47,12 @@ void render(const Scene& scene, const ScreenGallery::Shot& shot) {
         loop.advance(1s);
     }
     loop.advance(2s);
+    if (scene.timed == Scene::Timed::running) {
+        readModel<TimedRecorder>(window).start(2s, 50);
+        loop.advance(24s);
+    } else if (scene.timed == Scene::Timed::dialog) {
+        TimedRecordDialog::open(window.dashboard().dock());
+    }
     QApplication::processEvents();
     if (scene.hoveredTile >= 0) {
         window.dashboard()
@@ -58,22 +69,35 @@ void render(const Scene& scene, const ScreenGallery::Shot& shot) {
 }  // namespace quorvel
 
 // Renders the dashboard in the situations a class meets it (empty, a few and eight sensors,
-// small windows, an open detail panel, two accents) in both languages and brightnesses to PNG
-// files, so that it can be looked at without a display: quorvel_dashboard_gallery <folder>.
+// small windows, an open detail panel, two accents, a timed recording and its dialog) in both
+// languages and brightnesses to PNG files, so that it can be looked at without a display:
+// quorvel_dashboard_gallery <folder>.
 int main(int argc, char* argv[]) {
     using namespace quorvel;
     const ScreenGallery screens(argc, argv);
     const std::uint32_t orange = accentOptions[0].color;
     const std::uint32_t teal = accentOptions[3].color;
     const std::vector<Scene> scenes = {
-        {"empty", {QSize(1920, 1080), QSize(480, 408)}, 0, orange, -1},
-        {"one", {QSize(1920, 1080)}, 1, orange, -1},
-        {"three", {QSize(1920, 1080), QSize(1366, 768), QSize(860, 600)}, 3, orange, -1},
-        {"eight", {QSize(1920, 1080), QSize(1280, 720)}, 8, orange, -1},
-        {"two", {QSize(700, 560)}, 2, orange, -1},
-        {"three-teal", {QSize(1366, 768)}, 3, teal, -1},
-        {"panel", {QSize(1280, 720)}, 3, orange, 1},
-        {"panel-eight", {QSize(1280, 720)}, 8, orange, 7},
+        {"empty", {QSize(1920, 1080), QSize(480, 408)}, 0, orange, -1, Scene::Timed::none},
+        {"one", {QSize(1920, 1080)}, 1, orange, -1, Scene::Timed::none},
+        {"three",
+         {QSize(1920, 1080), QSize(1366, 768), QSize(860, 600)},
+         3,
+         orange,
+         -1,
+         Scene::Timed::none},
+        {"eight", {QSize(1920, 1080), QSize(1280, 720)}, 8, orange, -1, Scene::Timed::none},
+        {"two", {QSize(700, 560)}, 2, orange, -1, Scene::Timed::none},
+        {"three-teal", {QSize(1366, 768)}, 3, teal, -1, Scene::Timed::none},
+        {"panel", {QSize(1280, 720)}, 3, orange, 1, Scene::Timed::none},
+        {"panel-eight", {QSize(1280, 720)}, 8, orange, 7, Scene::Timed::none},
+        {"timed-run",
+         {QSize(1920, 1080), QSize(1280, 720), QSize(480, 408)},
+         2,
+         orange,
+         -1,
+         Scene::Timed::running},
+        {"timed-dialog", {QSize(1280, 720), QSize(480, 408)}, 2, orange, -1, Scene::Timed::dialog},
     };
     for (const Scene& scene : scenes) {
         screens.render(scene.name, scene.sizes,

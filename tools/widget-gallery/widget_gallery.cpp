@@ -30,7 +30,7 @@ QImage galleryImage(QWidget& root, QSize size) {
     image.fill(qColor(p.background));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    DotGridPainter(qColor(p.border)).paint(painter, QSizeF(image.size()));
+    DotGridPainter(qColor(p.border)).paint(painter, QSizeF(image.size()), QRectF(image.rect()));
 
     // Glyphs of every kind at the sizes the screens use.
     double x = 20;

@@ -5,6 +5,7 @@
 #include "base/event_loop.h"
 #include "data/data_recorder.h"
 #include "data/sensor_repository.h"
+#include "data/timed_recorder.h"
 #include "data/transport/ble_transport.h"
 #include "data/transport/demo_transport.h"
 #include "data/transport/sensor_transport.h"
@@ -20,6 +21,7 @@
 #include "ui/core/quorvel_app.h"
 #include "ui/logic/fullscreen_controller.h"
 #include "ui/logic/locale_controller.h"
+#include "ui/logic/record_interval_controller.h"
 #include "ui/logic/theme_controller.h"
 
 namespace quorvel {
@@ -44,6 +46,7 @@ private:
     // Restored before any screen exists, so that the first frame already shows them.
     std::unique_ptr<ThemeController> theme_;
     std::unique_ptr<LocaleController> locale_;
+    std::unique_ptr<RecordIntervalController> recordInterval_;
     FullscreenService fullscreenService_;
     FullscreenController fullscreen_;
     WindowSizeService windowSize_;
@@ -54,6 +57,7 @@ private:
     BleTransport bluetooth_;
     DemoTransport demo_;
     std::shared_ptr<SensorRepository> repository_;
+    TimedRecorder timedRecorder_;
     // Before the root, which rebuilds once Qt has switched language.
     LanguageSwitcher languages_;
     ActiveTheme activeTheme_;

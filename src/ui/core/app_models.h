@@ -9,21 +9,25 @@ class ActiveTheme;
 class DataRecorder;
 class FullscreenController;
 class LocaleController;
+class RecordIntervalController;
 class SensorRepository;
 class ThemeController;
+class TimedRecorder;
 class WindowSizeService;
 
 // The process-wide models that screens show, looked up by type: the five observable models in
-// their start-up order, then the window size service and the theme on screen. The application
+// their start-up order, the timed recorder and its remembered interval, then the window size
+// service and the theme on screen. The application
 // publishes them on its root widget; any object below the root (child widgets, and dialogs or menus
 // parented to one) finds them there. The models are owned by the application, not by this registry.
 class AppModels {
 public:
     AppModels(ThemeController& theme, LocaleController& locale, FullscreenController& fullscreen,
-              DataRecorder& recorder, SensorRepository& repository, WindowSizeService& windowSize,
+              DataRecorder& recorder, SensorRepository& repository, TimedRecorder& timedRecorder,
+              RecordIntervalController& recordInterval, WindowSizeService& windowSize,
               ActiveTheme& activeTheme)
-        : models_(&theme, &locale, &fullscreen, &recorder, &repository, &windowSize, &activeTheme) {
-    }
+        : models_(&theme, &locale, &fullscreen, &recorder, &repository, &timedRecorder,
+                  &recordInterval, &windowSize, &activeTheme) {}
     AppModels(const AppModels&) = delete;
     AppModels& operator=(const AppModels&) = delete;
 
@@ -42,7 +46,8 @@ public:
 
 private:
     std::tuple<ThemeController*, LocaleController*, FullscreenController*, DataRecorder*,
-               SensorRepository*, WindowSizeService*, ActiveTheme*>
+               SensorRepository*, TimedRecorder*, RecordIntervalController*, WindowSizeService*,
+               ActiveTheme*>
         models_;
 };
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QColor>
-#include <QPointF>
+#include <QPixmap>
+#include <QRectF>
 #include <QSizeF>
-#include <vector>
 
 class QPainter;
 
@@ -14,16 +14,19 @@ class DotGridPainter {
 public:
     explicit DotGridPainter(QColor color) : color_(color) {}
 
-    [[nodiscard]] static std::vector<QPointF> dotCentres(QSizeF size);
-
     [[nodiscard]] bool shouldRepaint(const DotGridPainter& previous) const {
         return previous.color_ != color_;
     }
 
-    void paint(QPainter& painter, QSizeF size) const;
+    // Draws the dots of an area of `size` inside `exposed`. The grid is one pitch square with its
+    // dot, drawn once and tiled: a projector's canvas has 2,300 dots, and drawing each of them
+    // took a third of a full frame.
+    void paint(QPainter& painter, QSizeF size, const QRectF& exposed) const;
 
 private:
     QColor color_;
+    // Drawn for the pixel ratio of the last paint; kept by a painter that lives with its widget.
+    mutable QPixmap tile_;
 };
 
 }  // namespace quorvel

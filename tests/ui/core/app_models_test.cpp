@@ -22,6 +22,8 @@ protected:
     FullscreenController& fullscreen = published.fullscreen;
     DataRecorder& recorder = published.recorder;
     SensorRepository* repository = published.repository.get();
+    TimedRecorder& timedRecorder = published.timedRecorder;
+    RecordIntervalController* recordInterval = published.recordInterval.get();
     WindowSizeService& windowSize = published.windowSize;
     ActiveTheme& activeTheme = published.activeTheme;
 };
@@ -38,6 +40,8 @@ TEST_F(AppModelsTest, AnyObjectBelowTheRootFindsEachModelByType) {
         EXPECT_EQ(&readModel<FullscreenController>(*object), &fullscreen);
         EXPECT_EQ(&readModel<DataRecorder>(*object), &recorder);
         EXPECT_EQ(&readModel<SensorRepository>(*object), repository);
+        EXPECT_EQ(&readModel<TimedRecorder>(*object), &timedRecorder);
+        EXPECT_EQ(&readModel<RecordIntervalController>(*object), recordInterval);
         EXPECT_EQ(&readModel<WindowSizeService>(*object), &windowSize);
         EXPECT_EQ(&readModel<ActiveTheme>(*object), &activeTheme);
     }

@@ -69,13 +69,51 @@ TEST(MeterGlyphTest, TemperatureShowsItsSymbolAndVoltageItsLetter) {
     EXPECT_EQ(image.pixelColor(3, 23).red(), image.pixelColor(4, 23).red());
 }
 
+// The dot grid on a white area, drawn whole or only where `exposed` says, like a widget repaint.
+QImage dotGrid(QSize size, qreal ratio, const QRectF& exposed) {
+    QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setClipRect(exposed);
+    DotGridPainter(Qt::black).paint(painter, QSizeF(size), exposed);
+    return image;
+}
+
 TEST(DotGridPainterTest, DotsStartTwelveInAndRepeatEveryThirty) {
-    const auto dots = DotGridPainter::dotCentres({100, 50});
-    const std::vector<QPointF> expected = {{12, 12}, {42, 12}, {72, 12},
-                                           {12, 42}, {42, 42}, {72, 42}};
-    EXPECT_EQ(dots, expected);
-    EXPECT_TRUE(DotGridPainter::dotCentres({12, 12}).empty());
-    EXPECT_EQ(DotGridPainter::dotCentres({12.5, 12.5}).size(), 1U);
+    const QImage image = dotGrid({100, 50}, 1.0, QRectF(0, 0, 100, 50));
+    for (const int x : {12, 42, 72}) {
+        for (const int y : {12, 42}) {
+            EXPECT_LT(qGray(image.pixel(x, y)), 255) << x << "," << y;
+        }
+    }
+    int marked = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            marked += qGray(image.pixel(x, y)) < 255 ? 1 : 0;
+        }
+    }
+    // Each dot of radius 0.9 touches the four pixels around its centre.
+    EXPECT_EQ(marked, 6 * 4);
+}
+
+TEST(DotGridPainterTest, ARepaintedPartMatchesTheWholeGrid) {
+    const QSize size(400, 300);
+    for (const qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
+        const QImage whole = dotGrid(size, ratio, QRectF(QPointF(), QSizeF(size)));
+        for (const QRect part : {QRect(37, 41, 150, 70), QRect(0, 0, 30, 30), QRect(299, 11, 3, 3),
+                                 QRect(350, 250, 100, 100)}) {
+            const QImage repainted = dotGrid(size, ratio, part);
+            // Inside the part: at 1.5 its edges fall inside device pixels, which it then only
+            // partly covers.
+            const QRect pixels = QRectF(QRectF(part).topLeft() * ratio, QSizeF(part.size()) * ratio)
+                                     .toAlignedRect()
+                                     .adjusted(1, 1, -1, -1)
+                                     .intersected(whole.rect());
+            EXPECT_EQ(repainted.copy(pixels), whole.copy(pixels))
+                << ratio << " " << part.x() << "," << part.y();
+        }
+    }
 }
 
 TEST(BatteryPainterTest, ChargeFillsWithTheLevel) {

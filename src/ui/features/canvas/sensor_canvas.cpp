@@ -1,6 +1,7 @@
 #include "ui/features/canvas/sensor_canvas.h"
 
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -207,11 +208,14 @@ void SensorCanvas::relayout() {
     update();
 }
 
-void SensorCanvas::paintEvent(QPaintEvent*) {
+void SensorCanvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const AppPalette& palette = appPalette(*this);
-    DotGridPainter(QColor::fromRgba(palette.border)).paint(painter, size());
+    if (DotGridPainter dots(QColor::fromRgba(palette.border)); dots.shouldRepaint(dotGrid_)) {
+        dotGrid_ = dots;
+    }
+    dotGrid_.paint(painter, size(), event->rect());
 
     const auto& grid = state_.grid();
     if (!grid) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/features/canvas/logic/canvas_state.h"
+#include "ui/widgets/dot_grid_painter.h"
 
 namespace quorvel {
 
@@ -56,6 +57,8 @@ private:
     int resetEpoch_ = 0;
     CanvasState state_;
     std::map<std::string, CanvasSlot*> slots_;
+    // Kept between paints: it draws its dots once per colour and tiles them.
+    DotGridPainter dotGrid_{QColor()};
 };
 
 }  // namespace quorvel

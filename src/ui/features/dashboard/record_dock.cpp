@@ -7,13 +7,16 @@
 
 #include "data/data_recorder.h"
 #include "data/sensor_repository.h"
+#include "data/timed_recorder.h"
 #include "ui/core/active_localizations.h"
 #include "ui/core/active_theme.h"
 #include "ui/core/compact_snack_bar.h"
 #include "ui/core/icon_painter.h"
 #include "ui/core/painting.h"
 #include "ui/core/watch.h"
+#include "ui/features/dashboard/timed_record_status.h"
 #include "ui/features/sheets/record_sheet.h"
+#include "ui/features/sheets/timed_record_dialog.h"
 #include "ui/widgets/pressable_scale.h"
 
 namespace quorvel {
@@ -104,8 +107,27 @@ RecordDock::RecordDock(QWidget* parent) : QWidget(parent) {
     layout->setSpacing(12);
     badge_ = new DockBadge(this);
     layout->addWidget(badge_);
-    caption_ = new DockCaption(this);
-    layout->addWidget(caption_, 1);
+    // The timed recording's controls share the title's room, which may shrink to nothing: they
+    // take no width from the dock's buttons, and the narrowest window stays as narrow.
+    auto* captionArea = new QWidget(this);
+    captionArea->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto* captionRow = new QHBoxLayout(captionArea);
+    captionRow->setContentsMargins(0, 0, 0, 0);
+    captionRow->setSpacing(12);
+    layout->addWidget(captionArea, 1);
+    caption_ = new DockCaption(captionArea);
+    captionRow->addWidget(caption_, 1);
+    timed_ = new QPushButton(captionArea);
+    timed_->setObjectName("timedRecordButton");
+    timed_->setProperty("variant", "outlined");
+    timed_->setIconSize(QSize(buttonIconSize, buttonIconSize));
+    timed_->setCursor(Qt::PointingHandCursor);
+    timed_->setStyleSheet(QStringLiteral("QPushButton { padding: 8px 9px; border-radius: 12px; }"));
+    new PressableScale(*timed_);
+    captionRow->addWidget(timed_);
+    connect(timed_, &QPushButton::clicked, this, &RecordDock::openTimedRecording);
+    timedStatus_ = new TimedRecordStatus(captionArea);
+    captionRow->addWidget(timedStatus_);
     records_ = new QPushButton(this);
     records_->setObjectName("recordsButton");
     records_->setProperty("variant", "outlined");
@@ -124,6 +146,10 @@ RecordDock::RecordDock(QWidget* parent) : QWidget(parent) {
     connect(record_, &QPushButton::clicked, this, &RecordDock::record);
 
     watchModel<DataRecorder>(*this, [this] { rebuild(); });
+    timedRunning_ = watchModel<TimedRecorder>(*this, [this] {
+                        followTimedRecording();
+                        rebuild();
+                    }).isRunning();
     watchAppearance(*this, [this] { rebuild(); });
     rebuild();
 }
@@ -155,6 +181,50 @@ void RecordDock::rebuild() {
         "add", buttonIconSize, QColor::fromRgba(theme.color(color::ColorRole::onPrimary)),
         devicePixelRatioF())));
     badge_->setHidden(narrow_);
+    const QString timedName = qs(l10n.timedRecording());
+    timed_->setToolTip(timedName);
+    timed_->setAccessibleName(timedName);
+    timed_->setIcon(QIcon(IconPainter::pixmap("timer", buttonIconSize,
+                                              QColor::fromRgba(theme.palette().textPrimary),
+                                              devicePixelRatioF())));
+    const bool running = readModel<TimedRecorder>(*this).isRunning();
+    timed_->setHidden(running);
+    timedStatus_->setNarrow(narrow_);
+    timedStatus_->setHidden(!running);
+}
+
+void RecordDock::followTimedRecording() {
+    const TimedRecorder& timed = readModel<TimedRecorder>(*this);
+    const bool ended = timedRunning_ && !timed.isRunning();
+    timedRunning_ = timed.isRunning();
+    if (!ended || !timed.lastEnd()) {
+        return;
+    }
+    const std::size_t rows = timed.rowsTaken();
+    switch (*timed.lastEnd()) {
+        case TimedRecordingEnd::stoppedByUser:
+            showCompactSnackBar(*this, [rows](const AppLocalizations& l10n) {
+                return qs(l10n.timedRecordingStopped(rows));
+            });
+            break;
+        case TimedRecordingEnd::rowLimitReached:
+            showCompactSnackBar(*this, [rows](const AppLocalizations& l10n) {
+                return qs(l10n.timedRecordingFinished(rows));
+            });
+            break;
+        case TimedRecordingEnd::recorderFull:
+            showCompactSnackBar(
+                *this,
+                [](const AppLocalizations& l10n) {
+                    return qs(l10n.timedRecordingFull(DataRecorder::maxRecords));
+                },
+                std::chrono::seconds(4));
+            break;
+    }
+}
+
+void RecordDock::openTimedRecording() {
+    TimedRecordDialog::open(*this);
 }
 
 void RecordDock::record() {

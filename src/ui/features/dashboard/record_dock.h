@@ -8,8 +8,10 @@ namespace quorvel {
 
 class DockCaption;
 class DockBadge;
+class TimedRecordStatus;
 
-// The strip below the cards: how many snapshots are recorded, the button that opens the record
+// The strip below the cards: how many snapshots are recorded, the button that starts a timed
+// recording (or, while one runs, its status and stop button), the button that opens the record
 // table and "Record once", which stores one row of every ready sensor's current reading.
 class RecordDock : public QWidget {
     Q_OBJECT
@@ -23,12 +25,15 @@ public:
 
     void record();
     void openRecords();
+    void openTimedRecording();
 
     [[nodiscard]] bool isNarrow() const { return narrow_; }
     [[nodiscard]] QString title() const;
     [[nodiscard]] QString subtitle() const;
     [[nodiscard]] QPushButton& recordsButton() const { return *records_; }
     [[nodiscard]] QPushButton& recordButton() const { return *record_; }
+    [[nodiscard]] QPushButton& timedButton() const { return *timed_; }
+    [[nodiscard]] TimedRecordStatus& timedStatus() const { return *timedStatus_; }
     [[nodiscard]] bool showsBadge() const;
 
 protected:
@@ -37,10 +42,15 @@ protected:
 
 private:
     void rebuild();
+    // Says how a timed run ended, once it has.
+    void followTimedRecording();
 
     bool narrow_ = false;
+    bool timedRunning_ = false;
     DockBadge* badge_;
     DockCaption* caption_;
+    QPushButton* timed_;
+    TimedRecordStatus* timedStatus_;
     QPushButton* records_;
     QPushButton* record_;
 };

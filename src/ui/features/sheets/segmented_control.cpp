@@ -86,12 +86,18 @@ void SegmentedControl::setSelected(int index) {
     update();
 }
 
+void SegmentedControl::setAccessibleNames(std::vector<LiveLabel::Text> names) {
+    accessibleNames_ = std::move(names);
+    refresh();
+}
+
 void SegmentedControl::refresh() {
     const AppLocalizations& l10n = activeLocalizations(*this);
     for (std::size_t i = 0; i < segments_.size(); ++i) {
         const QString text = labels_[i](l10n);
         segments_[i]->setText(text);
-        segments_[i]->setAccessibleName(text);
+        segments_[i]->setAccessibleName(i < accessibleNames_.size() ? accessibleNames_[i](l10n)
+                                                                    : text);
     }
 }
 

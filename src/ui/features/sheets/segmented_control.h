@@ -20,6 +20,9 @@ public:
                      std::function<void(int)> onChoose);
 
     void setSelected(int index);
+    // Names for assistive technology where a segment's text alone says too little ("10" for
+    // "10 rows"); by default a segment is named by its text.
+    void setAccessibleNames(std::vector<LiveLabel::Text> names);
     [[nodiscard]] int selected() const { return selected_; }
     [[nodiscard]] QAbstractButton& segment(int index) const {
         return *segments_.at(static_cast<std::size_t>(index));
@@ -33,6 +36,7 @@ private:
     void refresh();
 
     std::vector<LiveLabel::Text> labels_;
+    std::vector<LiveLabel::Text> accessibleNames_;
     std::vector<QAbstractButton*> segments_;
     int selected_ = -1;
 };

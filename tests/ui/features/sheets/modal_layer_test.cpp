@@ -13,6 +13,7 @@
 #include "ui/features/sheets/icon_button.h"
 #include "ui/features/sheets/record_sheet.h"
 #include "ui/features/sheets/settings_sheet.h"
+#include "ui/features/sheets/timed_record_dialog.h"
 #include "ui/features/sheets/virtual_sensor_sheet.h"
 
 namespace quorvel {
@@ -30,6 +31,7 @@ const Opener openers[] = {
     {"settings", [](QWidget& from) { SettingsSheet::open(from, [] {}); }},
     {"records", [](QWidget& from) { RecordSheet::open(from); }},
     {"guide", [](QWidget& from) { showGuideDialog(from); }},
+    {"timed recording", [](QWidget& from) { TimedRecordDialog::open(from); }},
 };
 
 // A window with a focusable button and an F11 shortcut behind the layers, like the dashboard's
