@@ -49,4 +49,9 @@ Task<std::optional<std::filesystem::path>> DataRecorder::exportCsv(std::string p
     co_return saveCsvFile(paths_, fileName, text);
 }
 
+Task<std::filesystem::path> DataRecorder::exportFile(std::string prefix, std::string extension,
+                                                     std::string content) {
+    co_return saveExportFile(paths_, exportFileName(loop_.now(), prefix, extension), content);
+}
+
 }  // namespace quorvel

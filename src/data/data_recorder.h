@@ -50,6 +50,12 @@ public:
                                                                        ColumnLabeler labelFor,
                                                                        std::string timeHeader);
 
+    // Saves another export of the rows (a chart's picture) as "<prefix>_<local time>.<extension>"
+    // in the folder CSV exports go to, and completes with the file's path. Saving failures
+    // propagate.
+    [[nodiscard]] Task<std::filesystem::path> exportFile(std::string prefix, std::string extension,
+                                                         std::string content);
+
 private:
     const EventLoop& loop_;
     const PathService& paths_;

@@ -268,6 +268,32 @@ public:
                                                std::size_t count) const = 0;
     [[nodiscard]] virtual std::string previousPage() const = 0;
     [[nodiscard]] virtual std::string nextPage() const = 0;
+
+    // Record sheet's chart.
+    // The record sheet's two views of the rows.
+    [[nodiscard]] virtual std::string recordsTableView() const = 0;
+    [[nodiscard]] virtual std::string recordsChartView() const = 0;
+    // The chart's kinds: every column against time, or one column against another.
+    [[nodiscard]] virtual std::string chartOverTime() const = 0;
+    [[nodiscard]] virtual std::string chartXy() const = 0;
+    // The choosers of the XY plot's columns.
+    [[nodiscard]] virtual std::string chartXAxis() const = 0;
+    [[nodiscard]] virtual std::string chartYAxis() const = 0;
+    // The chart's own name, for screen readers.
+    [[nodiscard]] virtual std::string recordsChart() const = 0;
+    [[nodiscard]] virtual std::string savePng() const = 0;
+    // Start of the saved chart's file name.
+    [[nodiscard]] virtual std::string chartFilePrefix() const = 0;
+    [[nodiscard]] virtual std::string leastSquaresFit() const = 0;
+    // The fit's figures, each with its unit.
+    [[nodiscard]] virtual std::string fitSlope(std::string_view slope) const = 0;
+    [[nodiscard]] virtual std::string fitIntercept(std::string_view intercept) const = 0;
+    [[nodiscard]] virtual std::string fitPoints(std::size_t count) const = 0;
+    // Why no line is fitted.
+    [[nodiscard]] virtual std::string fitNeedsTwoPoints() const = 0;
+    [[nodiscard]] virtual std::string fitNeedsDifferentX() const = 0;
+    // The chart's picture could not be encoded, so nothing was saved.
+    [[nodiscard]] virtual std::string pictureNotMade() const = 0;
 };
 
 // True for the language codes that have a catalogue: "en" and "zh".

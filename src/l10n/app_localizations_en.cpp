@@ -794,4 +794,68 @@ std::string AppLocalizationsEn::nextPage() const {
     return "Next page";
 }
 
+std::string AppLocalizationsEn::recordsTableView() const {
+    return "Table";
+}
+
+std::string AppLocalizationsEn::recordsChartView() const {
+    return "Chart";
+}
+
+std::string AppLocalizationsEn::chartOverTime() const {
+    return "Over time";
+}
+
+std::string AppLocalizationsEn::chartXy() const {
+    return "XY plot";
+}
+
+std::string AppLocalizationsEn::chartXAxis() const {
+    return "X axis";
+}
+
+std::string AppLocalizationsEn::chartYAxis() const {
+    return "Y axis";
+}
+
+std::string AppLocalizationsEn::recordsChart() const {
+    return "Records chart";
+}
+
+std::string AppLocalizationsEn::savePng() const {
+    return "Save PNG";
+}
+
+std::string AppLocalizationsEn::chartFilePrefix() const {
+    return "teaching-records-chart";
+}
+
+std::string AppLocalizationsEn::leastSquaresFit() const {
+    return "Least-squares fit";
+}
+
+std::string AppLocalizationsEn::fitSlope(std::string_view slope) const {
+    return joinText({"Slope ", slope});
+}
+
+std::string AppLocalizationsEn::fitIntercept(std::string_view intercept) const {
+    return joinText({"Intercept ", intercept});
+}
+
+std::string AppLocalizationsEn::fitPoints(std::size_t count) const {
+    return joinText({std::to_string(count), count == 1 ? " point" : " points"});
+}
+
+std::string AppLocalizationsEn::fitNeedsTwoPoints() const {
+    return "A line needs at least two points";
+}
+
+std::string AppLocalizationsEn::fitNeedsDifferentX() const {
+    return "Every point has the same X, so no line fits";
+}
+
+std::string AppLocalizationsEn::pictureNotMade() const {
+    return "The picture could not be made";
+}
+
 }  // namespace quorvel

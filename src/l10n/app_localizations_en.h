@@ -235,6 +235,24 @@ public:
     std::string pageRows(std::size_t first, std::size_t last, std::size_t count) const override;
     std::string previousPage() const override;
     std::string nextPage() const override;
+
+    // Record sheet's chart.
+    std::string recordsTableView() const override;
+    std::string recordsChartView() const override;
+    std::string chartOverTime() const override;
+    std::string chartXy() const override;
+    std::string chartXAxis() const override;
+    std::string chartYAxis() const override;
+    std::string recordsChart() const override;
+    std::string savePng() const override;
+    std::string chartFilePrefix() const override;
+    std::string leastSquaresFit() const override;
+    std::string fitSlope(std::string_view slope) const override;
+    std::string fitIntercept(std::string_view intercept) const override;
+    std::string fitPoints(std::size_t count) const override;
+    std::string fitNeedsTwoPoints() const override;
+    std::string fitNeedsDifferentX() const override;
+    std::string pictureNotMade() const override;
 };
 
 }  // namespace quorvel

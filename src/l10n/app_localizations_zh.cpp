@@ -791,4 +791,68 @@ std::string AppLocalizationsZh::nextPage() const {
     return "下一页";
 }
 
+std::string AppLocalizationsZh::recordsTableView() const {
+    return "表格";
+}
+
+std::string AppLocalizationsZh::recordsChartView() const {
+    return "图表";
+}
+
+std::string AppLocalizationsZh::chartOverTime() const {
+    return "随时间变化";
+}
+
+std::string AppLocalizationsZh::chartXy() const {
+    return "XY 图";
+}
+
+std::string AppLocalizationsZh::chartXAxis() const {
+    return "X 轴";
+}
+
+std::string AppLocalizationsZh::chartYAxis() const {
+    return "Y 轴";
+}
+
+std::string AppLocalizationsZh::recordsChart() const {
+    return "记录图表";
+}
+
+std::string AppLocalizationsZh::savePng() const {
+    return "保存 PNG";
+}
+
+std::string AppLocalizationsZh::chartFilePrefix() const {
+    return "教学记录图表";
+}
+
+std::string AppLocalizationsZh::leastSquaresFit() const {
+    return "最小二乘拟合";
+}
+
+std::string AppLocalizationsZh::fitSlope(std::string_view slope) const {
+    return joinText({"斜率 ", slope});
+}
+
+std::string AppLocalizationsZh::fitIntercept(std::string_view intercept) const {
+    return joinText({"截距 ", intercept});
+}
+
+std::string AppLocalizationsZh::fitPoints(std::size_t count) const {
+    return joinText({std::to_string(count), " 个点"});
+}
+
+std::string AppLocalizationsZh::fitNeedsTwoPoints() const {
+    return "至少需要两个点才能拟合直线";
+}
+
+std::string AppLocalizationsZh::fitNeedsDifferentX() const {
+    return "所有点的 X 都相同，无法拟合直线";
+}
+
+std::string AppLocalizationsZh::pictureNotMade() const {
+    return "无法生成图片";
+}
+
 }  // namespace quorvel

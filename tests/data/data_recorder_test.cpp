@@ -210,5 +210,25 @@ TEST_F(DataRecorderTest, AFailedExportLeavesTheRows) {
     EXPECT_EQ(readBytes(retried.result().value()), exampleCsv);
 }
 
+TEST_F(DataRecorderTest, OtherExportsGoWhereTheCsvGoesUnderTheSameKindOfName) {
+    const std::string picture("\x89PNG\r\n\x1a\n\0bytes", 14);
+    auto saved = recorder.exportFile("教学记录图表", "png", picture);
+    ASSERT_TRUE(saved.isDone());
+    const fs::path path = saved.result();
+    EXPECT_EQ(utf8FromPath(path.filename()), "教学记录图表_20260101_080000.png");
+    EXPECT_EQ(path.parent_path(), downloads.path());
+    EXPECT_EQ(readBytes(path), picture);
+
+    paths.downloads.reset();
+    paths.documents = downloads.path() / "documents";
+    fs::create_directory(paths.documents);
+    auto fallback = recorder.exportFile("chart", "png", picture);
+    EXPECT_EQ(fallback.result().parent_path(), paths.documents);
+
+    paths.documents = downloads.path() / "gone";
+    auto failed = recorder.exportFile("chart", "png", picture);
+    EXPECT_THROW(static_cast<void>(failed.result()), FileSaveException);
+}
+
 }  // namespace
 }  // namespace quorvel

@@ -74,6 +74,10 @@ const FixedText kFixedTexts[] = {
     {"timeHeader", &AppLocalizations::timeHeader, "时间", "Time"},
     {"previousPage", &AppLocalizations::previousPage, "上一页", "Previous page"},
     {"nextPage", &AppLocalizations::nextPage, "下一页", "Next page"},
+    {"chartFilePrefix", &AppLocalizations::chartFilePrefix, "教学记录图表",
+     "teaching-records-chart"},
+    {"fitNeedsDifferentX", &AppLocalizations::fitNeedsDifferentX, "所有点的 X 都相同，无法拟合直线",
+     "Every point has the same X, so no line fits"},
 };
 
 TEST(AppLocalizations, FixedTextsAreExactInBothLanguages) {
@@ -133,6 +137,10 @@ TEST(AppLocalizations, AssemblesTextsAroundTheirValues) {
          "添加电流表", "Add Ammeter"},
         {"pageRows", [](const auto& l10n) { return l10n.pageRows(11, 11, 11); },
          "第 11–11 行，共 11 行", "11–11 of 11"},
+        {"fitSlope", [](const auto& l10n) { return l10n.fitSlope("0.009963 A/V"); },
+         "斜率 0.009963 A/V", "Slope 0.009963 A/V"},
+        {"fitPoints", [](const auto& l10n) { return l10n.fitPoints(1); }, "1 个点", "1 point"},
+        {"fitPoints", [](const auto& l10n) { return l10n.fitPoints(20); }, "20 个点", "20 points"},
     };
     for (const AssembledText& entry : cases) {
         SCOPED_TRACE(entry.name);

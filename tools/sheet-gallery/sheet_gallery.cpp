@@ -1,7 +1,9 @@
 #include <QLabel>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -14,7 +16,10 @@
 #include "ui/features/sheets/guide_dialog.h"
 #include "ui/features/sheets/live_button.h"
 #include "ui/features/sheets/modal_layer.h"
+#include "ui/features/sheets/record_chart.h"
+#include "ui/features/sheets/record_chart_view.h"
 #include "ui/features/sheets/record_sheet.h"
+#include "ui/features/sheets/segmented_control.h"
 #include "ui/features/sheets/settings_sheet.h"
 #include "ui/features/sheets/virtual_sensor_sheet.h"
 
@@ -57,6 +62,27 @@ struct Bench : PublishedModels {
         open();
         QApplication::processEvents();
         shot.applyTo(window);
+    }
+
+    // Twenty rows of a 20 Ω resistor's voltage and current, read by the first two sensors with
+    // a little noise, two seconds apart.
+    void recordResistor() {
+        repository->recordSnapshot();
+        const SnapshotRecord sample = recorder.records().front();
+        recorder.clear();
+        const std::array noise{0.012,  -0.008, 0.004, -0.015, 0.009, 0.0,    -0.006,
+                               0.011,  -0.003, 0.007, -0.012, 0.005, -0.009, 0.014,
+                               -0.004, 0.002,  0.010, -0.007, 0.003, -0.011};
+        for (int i = 0; i < 20; ++i) {
+            SnapshotRecord row{sample.time + std::chrono::seconds(2 * i), sample.entries};
+            const double volts = 0.5 + 0.5 * i;
+            row.entries[0].value =
+                std::round((volts + noise[static_cast<std::size_t>(i)] * 4) * 100) / 100;
+            row.entries[1].value =
+                std::round((volts / 20 + noise[static_cast<std::size_t>(19 - i)] / 4) * 1000) /
+                1000;
+            recorder.addSnapshot(row);
+        }
     }
 
     const ScreenGallery::Shot& shot;
@@ -105,6 +131,19 @@ int main(int argc, char* argv[]) {
         {"settings", 3, 0, [](Bench& b) { SettingsSheet::open(b.window, [] {}); }},
         {"records", 3, 11, [](Bench& b) { RecordSheet::open(b.window); }},
         {"records-empty", 3, 0, [](Bench& b) { RecordSheet::open(b.window); }},
+        {"records-over-time", 2, 0,
+         [](Bench& b) {
+             b.recordResistor();
+             RecordSheet::open(b.window).showView(1);
+         }},
+        {"records-xy", 2, 0,
+         [](Bench& b) {
+             b.recordResistor();
+             RecordSheet& sheet = RecordSheet::open(b.window);
+             sheet.showView(1);
+             sheet.chartView().kindSwitch().segment(1).click();
+         }},
+        {"records-three-meters", 3, 11, [](Bench& b) { RecordSheet::open(b.window).showView(1); }},
         {"confirm", 3, 11,
          [](Bench& b) {
              RecordSheet& sheet = RecordSheet::open(b.window);
@@ -120,6 +159,15 @@ int main(int argc, char* argv[]) {
          [](Bench& b) { b.openBeforeASwitch([&b] { SettingsSheet::open(b.window, [] {}); }); }},
         {"switched-records", 3, 11,
          [](Bench& b) { b.openBeforeASwitch([&b] { RecordSheet::open(b.window); }); }},
+        {"switched-records-xy", 2, 0,
+         [](Bench& b) {
+             b.recordResistor();
+             b.openBeforeASwitch([&b] {
+                 RecordSheet& sheet = RecordSheet::open(b.window);
+                 sheet.showView(1);
+                 sheet.chartView().kindSwitch().segment(1).click();
+             });
+         }},
         {"switched-bluetooth", 3, 0,
          [](Bench& b) {
              b.openBeforeASwitch([&b] {
@@ -133,12 +181,26 @@ int main(int argc, char* argv[]) {
          [](Bench& b) { b.openBeforeASwitch([&b] { showGuideDialog(b.window); }); }},
     };
     for (const Scene& scene : scenes) {
-        screens.render(scene.name, {QSize(1280, 720), QSize(480, 408)},
-                       [&scene](const ScreenGallery::Shot& shot) {
-                           Bench bench(shot, scene.sensors, scene.records);
-                           scene.open(bench);
-                           shot.save(bench.window);
-                       });
+        std::vector<QSize> sizes{QSize(1280, 720), QSize(480, 408)};
+        if (QString(scene.name).startsWith("records-")) {
+            sizes.emplace_back(1920, 1080);
+        }
+        screens.render(scene.name, sizes, [&scene](const ScreenGallery::Shot& shot) {
+            Bench bench(shot, scene.sensors, scene.records);
+            scene.open(bench);
+            shot.save(bench.window);
+        });
     }
+    // The saved pictures of both charts.
+    screens.render("chart-picture", {QSize(1280, 720)}, [](const ScreenGallery::Shot& shot) {
+        Bench bench(shot, 2, 0);
+        bench.recordResistor();
+        RecordSheet& sheet = RecordSheet::open(bench.window);
+        sheet.showView(1);
+        QApplication::processEvents();
+        shot.save(sheet.chartView().chart().picture(), "time");
+        sheet.chartView().kindSwitch().segment(1).click();
+        shot.save(sheet.chartView().chart().picture(), "xy");
+    });
     return 0;
 }

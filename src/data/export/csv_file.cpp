@@ -8,15 +8,26 @@
 namespace quorvel {
 
 std::string csvFileName(std::chrono::system_clock::time_point time, std::string_view prefix) {
+    return exportFileName(time, prefix, "csv");
+}
+
+std::string exportFileName(std::chrono::system_clock::time_point time, std::string_view prefix,
+                           std::string_view extension) {
     std::string name(prefix);
     name += '_';
     name += formatFileStamp(toLocalDateTime(time));
-    name += ".csv";
+    name += '.';
+    name += extension;
     return name;
 }
 
 std::filesystem::path saveCsvFile(const PathService& paths, std::string_view fileName,
                                   std::string_view content) {
+    return saveExportFile(paths, fileName, content);
+}
+
+std::filesystem::path saveExportFile(const PathService& paths, std::string_view fileName,
+                                     std::string_view content) {
     std::filesystem::path folder = paths.downloadsDirectory().value_or(std::filesystem::path());
     if (folder.empty()) {
         folder = paths.documentsDirectory();

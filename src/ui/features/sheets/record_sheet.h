@@ -1,19 +1,25 @@
 #pragma once
 
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 #include <string>
 
 #include "base/task.h"
 
+class QStackedWidget;
+
 namespace quorvel {
 
 class DataRecorder;
+class RecordChartView;
 class RecordTable;
+class SegmentedControl;
 class SheetHeader;
 
 // The record dialog: the header with export, clear and close above the paginated table of
-// every recorded row. Follows the recorder while open.
+// every recorded row, or, at the switch under the rows, their chart. Follows the recorder while
+// open.
 class RecordSheet final : public QWidget {
 public:
     static constexpr int preferredWidth = 940;
@@ -26,18 +32,32 @@ public:
 
     [[nodiscard]] SheetHeader& header() const { return *header_; }
     [[nodiscard]] RecordTable& table() const { return *table_; }
+    [[nodiscard]] RecordChartView& chartView() const { return *chartView_; }
+    // The table (0) or the chart (1); each view has the switch under its rows.
+    [[nodiscard]] int view() const;
+    void showView(int view);
+    [[nodiscard]] SegmentedControl& tableViewSwitch() const { return *tableSwitch_; }
+    [[nodiscard]] SegmentedControl& chartViewSwitch() const { return *chartSwitch_; }
 
 private:
     explicit RecordSheet(QWidget* parent);
 
     void exportRows();
+    void saveChart();
     void confirmClear();
+    void showMessage(const std::string& message);
 
     static Task<void> exportCsv(QPointer<RecordSheet> sheet, DataRecorder& recorder, bool english);
+    static Task<void> savePng(QPointer<RecordSheet> sheet, DataRecorder& recorder, bool english,
+                              QImage picture);
 
     bool open_ = true;
     SheetHeader* header_;
     RecordTable* table_;
+    QStackedWidget* views_;
+    RecordChartView* chartView_;
+    SegmentedControl* tableSwitch_;
+    SegmentedControl* chartSwitch_;
 };
 
 }  // namespace quorvel

@@ -55,6 +55,7 @@ protected:
         // Space beyond what the columns need is shared by the value columns.
         const int spare = std::max(
             0, width() - RecordTable::timeColumnWidth - RecordTable::columnWidth * columns);
+        const auto at = [](int column) { return static_cast<std::size_t>(column); };
         std::vector<int> lefts{0};
         std::vector<int> widths{RecordTable::timeColumnWidth};
         for (int column = 0; column < columns; ++column) {
@@ -69,13 +70,13 @@ protected:
         const QFontMetrics headerMetrics(headerFont);
         for (int column = 0; column <= columns; ++column) {
             const int textWidth = std::min(RecordTable::headerMaxWidth,
-                                           widths[column] - 2 * RecordTable::cellPadding);
+                                           widths[at(column)] - 2 * RecordTable::cellPadding);
             const QStringList lines =
                 twoLineHeader(page_.headers[column], headerFont, std::max(1, textWidth));
             const int block = headerMetrics.lineSpacing() * static_cast<int>(lines.size());
             int y = (RecordTable::headerHeight - block) / 2;
             for (const QString& line : lines) {
-                painter.drawText(QRect(lefts[column] + RecordTable::cellPadding, y, textWidth,
+                painter.drawText(QRect(lefts[at(column)] + RecordTable::cellPadding, y, textWidth,
                                        headerMetrics.lineSpacing()),
                                  Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, line);
                 y += headerMetrics.lineSpacing();
@@ -89,8 +90,8 @@ protected:
             const int top =
                 RecordTable::headerHeight + static_cast<int>(row) * RecordTable::rowHeight;
             const auto cell = [&](int column, const QString& text, std::uint32_t color) {
-                const QRect area(lefts[column] + RecordTable::cellPadding, top,
-                                 widths[column] - 2 * RecordTable::cellPadding,
+                const QRect area(lefts[at(column)] + RecordTable::cellPadding, top,
+                                 widths[at(column)] - 2 * RecordTable::cellPadding,
                                  RecordTable::rowHeight);
                 painter.setPen(qColor(color));
                 painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
@@ -98,7 +99,7 @@ protected:
             };
             cell(0, page_.times[row], palette.textPrimary);
             for (int column = 0; column < columns; ++column) {
-                const std::optional<QString>& value = page_.values[row][column];
+                const std::optional<QString>& value = page_.values[row][at(column)];
                 cell(column + 1, value.value_or(QStringLiteral("—")),
                      value ? palette.textPrimary : palette.textMuted);
             }
@@ -195,10 +196,10 @@ RecordTable::RecordTable(QWidget* parent)
     scroller_->setWidget(grid_);
     tableLayout->addWidget(scroller_, 1);
 
-    auto* footer = new QHBoxLayout;
-    footer->setContentsMargins(0, 8, 0, 0);
-    footer->setSpacing(4);
-    footer->addStretch();
+    footer_ = new QHBoxLayout;
+    footer_->setContentsMargins(0, 8, 0, 0);
+    footer_->setSpacing(4);
+    footer_->addStretch();
     pageRows_ = new LiveLabel(
         [this](const AppLocalizations& l10n) {
             const auto count = recorder_.records().size();
@@ -207,21 +208,21 @@ RecordTable::RecordTable(QWidget* parent)
         },
         TextStyleRole::bodySmall, &AppPalette::textMuted, tableArea_, LiveLabel::Lines::one);
     pageRows_->setObjectName("pageRows");
-    footer->addWidget(pageRows_);
-    footer->addSpacing(12);
+    footer_->addWidget(pageRows_);
+    footer_->addSpacing(12);
     previous_ = new IconButton(
         QStringLiteral("chevron_left"),
         [](const AppLocalizations& l10n) { return qs(l10n.previousPage()); }, tableArea_, 24);
     previous_->setObjectName("previousPage");
     connect(previous_, &IconButton::clicked, this, [this] { setPage(page_ - 1); });
-    footer->addWidget(previous_);
+    footer_->addWidget(previous_);
     next_ = new IconButton(
         QStringLiteral("chevron_right"),
         [](const AppLocalizations& l10n) { return qs(l10n.nextPage()); }, tableArea_, 24);
     next_->setObjectName("nextPage");
     connect(next_, &IconButton::clicked, this, [this] { setPage(page_ + 1); });
-    footer->addWidget(next_);
-    tableLayout->addLayout(footer);
+    footer_->addWidget(next_);
+    tableLayout->addLayout(footer_);
     layout->addWidget(tableArea_, 1);
 
     watchModel<DataRecorder>(*this, [this] { rebuild(); });
@@ -245,6 +246,11 @@ int RecordTable::neededWidth() const {
 
 bool RecordTable::showsEmptyState() const {
     return !emptyState_->isHidden();
+}
+
+void RecordTable::setFooterLead(QWidget& widget) {
+    widget.setParent(tableArea_);
+    footer_->insertWidget(0, &widget);
 }
 
 void RecordTable::rebuild() {

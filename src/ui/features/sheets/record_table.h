@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+class QHBoxLayout;
 class QScrollArea;
 
 namespace quorvel {
@@ -45,6 +46,8 @@ public:
     [[nodiscard]] int neededWidth() const;
     [[nodiscard]] QWidget& grid() const { return *grid_; }
     [[nodiscard]] bool showsEmptyState() const;
+    // Puts `widget` at the start of the row under the table, left of the page buttons.
+    void setFooterLead(QWidget& widget);
 
 private:
     void rebuild();
@@ -59,6 +62,7 @@ private:
     LiveLabel* pageRows_;
     IconButton* previous_;
     IconButton* next_;
+    QHBoxLayout* footer_;
 };
 
 // A header of at most two lines of `width`, the second cut with an ellipsis when the text needs

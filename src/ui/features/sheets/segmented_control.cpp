@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 #include "ui/core/active_localizations.h"
 #include "ui/core/active_theme.h"
@@ -146,6 +147,14 @@ void SegmentedControl::paintEvent(QPaintEvent*) {
         const double x = segments_[static_cast<std::size_t>(i)]->geometry().left() + 0.5;
         painter.drawLine(QPointF(x, pill.top()), QPointF(x, pill.bottom()));
     }
+}
+
+void fitSegmentsToTexts(SegmentedControl& control) {
+    int widest = 0;
+    for (int i = 0; i < control.count(); ++i) {
+        widest = std::max(widest, control.segment(i).sizeHint().width());
+    }
+    control.setFixedWidth(widest * control.count());
 }
 
 }  // namespace quorvel

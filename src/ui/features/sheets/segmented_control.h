@@ -41,4 +41,8 @@ private:
     int selected_ = -1;
 };
 
+// Fixes `control`'s width so that every segment is as wide as the widest text needs: call it
+// again when the language changes.
+void fitSegmentsToTexts(SegmentedControl& control);
+
 }  // namespace quorvel

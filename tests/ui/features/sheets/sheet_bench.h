@@ -62,6 +62,11 @@ protected:
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
         return accessible != nullptr ? accessible->text(QAccessible::Name) : QString();
     }
+
+    static QString accessibleDescription(QWidget& widget) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
+        return accessible != nullptr ? accessible->text(QAccessible::Description) : QString();
+    }
 };
 
 }  // namespace quorvel

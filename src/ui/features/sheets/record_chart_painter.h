@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QRectF>
+#include <string>
+#include <vector>
+
+#include "domain/models/snapshot_entry.h"
+#include "domain/models/snapshot_record.h"
+#include "l10n/app_localizations.h"
+#include "ui/logic/app_palette.h"
+
+class QPainter;
+
+namespace quorvel {
+
+// Which chart the record sheet shows: every column against time, or one column against
+// another with the line that fits them.
+enum class RecordChartKind { overTime, xy };
+
+// What a record chart shows: the recorder's rows and columns, and for the XY plot the keys of
+// the columns on each axis.
+struct RecordChartContent {
+    const std::vector<SnapshotRecord>& records;
+    const std::vector<SnapshotEntry>& columns;
+    RecordChartKind kind = RecordChartKind::overTime;
+    std::string xKey;
+    std::string yKey;
+};
+
+// Paints a record chart into any rectangle, on screen or into a picture to save: the legend and
+// stacked panels per unit over time, or the XY plot with its fit and the fit's figures.
+class RecordChartPainter {
+public:
+    RecordChartPainter(const AppPalette& palette, const AppLocalizations& l10n)
+        : palette_(palette), l10n_(l10n) {}
+
+    void paint(QPainter& painter, const QRectF& area, const RecordChartContent& content) const;
+
+private:
+    void paintOverTime(QPainter& painter, const QRectF& area,
+                       const RecordChartContent& content) const;
+    void paintXy(QPainter& painter, const QRectF& area, const RecordChartContent& content) const;
+
+    const AppPalette& palette_;
+    const AppLocalizations& l10n_;
+};
+
+// "Voltmeter · Voltage (V)": a column's name with its unit, without brackets for unit-less
+// columns.
+[[nodiscard]] std::string chartColumnLabel(const AppLocalizations& l10n,
+                                           const SnapshotEntry& column);
+
+}  // namespace quorvel
