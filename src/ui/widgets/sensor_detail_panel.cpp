@@ -13,6 +13,7 @@
 #include "ui/core/active_localizations.h"
 #include "ui/core/active_theme.h"
 #include "ui/core/painting.h"
+#include "ui/core/qt_string.h"
 #include "ui/widgets/sensor_details.h"
 
 namespace quorvel {
@@ -31,10 +32,6 @@ constexpr double valueLineHeight = 1.2;
 constexpr double shadowBlur = 24;
 constexpr double shadowOffset = 10;
 constexpr double shadowOpacity = 0.10;
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 QFont nameFont(const QFont& base) {
     return fontAt(base, 12.5, 600);

@@ -13,6 +13,7 @@
 #include "ui/core/compact_snack_bar.h"
 #include "ui/core/icon_painter.h"
 #include "ui/core/painting.h"
+#include "ui/core/qt_string.h"
 #include "ui/core/watch.h"
 #include "ui/features/dashboard/timed_record_status.h"
 #include "ui/features/sheets/record_sheet.h"
@@ -26,10 +27,6 @@ namespace {
 constexpr int badgeSize = 40;
 constexpr int buttonIconSize = 18;
 constexpr double cornerRadius = 18;
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 
 #include "ui/core/active_localizations.h"
 #include "ui/core/active_theme.h"
+#include "ui/core/qt_string.h"
 #include "ui/core/watch.h"
 #include "ui/features/dashboard/brand_mark.h"
 #include "ui/features/dashboard/rail_button.h"
@@ -20,10 +21,6 @@ namespace quorvel {
 namespace {
 
 constexpr int dividerHeight = 12;
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // A one-pixel line in the border colour, centred in its 12 px.
 class RailDivider : public QWidget {

@@ -11,6 +11,7 @@
 #include "ui/core/active_localizations.h"
 #include "ui/core/active_theme.h"
 #include "ui/core/painting.h"
+#include "ui/core/qt_string.h"
 #include "ui/core/watch.h"
 #include "ui/features/sheets/icon_button.h"
 
@@ -26,10 +27,6 @@ constexpr int narrowLeftPadding = 8;
 constexpr int dotSize = 8;
 constexpr int dotGap = 8;
 constexpr int textGap = 2;
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 }  // namespace
 

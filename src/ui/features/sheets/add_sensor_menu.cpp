@@ -2,18 +2,12 @@
 
 #include <QVBoxLayout>
 
+#include "ui/core/qt_string.h"
 #include "ui/features/sheets/choice_row.h"
 #include "ui/features/sheets/modal_layer.h"
 #include "ui/features/sheets/sheet_title_bar.h"
 
 namespace quorvel {
-namespace {
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-}  // namespace
 
 AddSensorMenu::AddSensorMenu(QWidget* parent, std::function<void(AddSensorChoice)> onChosen)
     : QWidget(parent), onChosen_(std::move(onChosen)) {

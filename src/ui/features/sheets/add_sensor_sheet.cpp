@@ -12,6 +12,7 @@
 #include "ui/core/active_localizations.h"
 #include "ui/core/active_theme.h"
 #include "ui/core/compact_snack_bar.h"
+#include "ui/core/qt_string.h"
 #include "ui/core/watch.h"
 #include "ui/features/sheets/device_row.h"
 #include "ui/features/sheets/live_button.h"
@@ -21,13 +22,6 @@
 #include "ui/features/sheets/small_spinner.h"
 
 namespace quorvel {
-namespace {
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-}  // namespace
 
 AddSensorSheet::AddSensorSheet(QWidget* parent)
     : QWidget(parent), repository_(readModel<SensorRepository>(*parent)) {

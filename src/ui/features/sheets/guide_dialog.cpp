@@ -13,6 +13,7 @@
 #include "ui/core/active_localizations.h"
 #include "ui/core/active_theme.h"
 #include "ui/core/painting.h"
+#include "ui/core/qt_string.h"
 #include "ui/core/watch.h"
 #include "ui/features/sheets/icon_button.h"
 #include "ui/features/sheets/live_button.h"
@@ -28,10 +29,6 @@ constexpr int panelPadding = 24;
 constexpr int narrowWindow = 380;
 
 using TextOf = std::function<std::string(const AppLocalizations&)>;
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // A frame that paints its rounded background, and a border when it has one, in colours of the
 // palette on screen.

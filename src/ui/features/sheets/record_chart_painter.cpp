@@ -9,6 +9,7 @@
 #include "l10n/display_texts.h"
 #include "ui/core/app_font.h"
 #include "ui/core/painting.h"
+#include "ui/core/qt_string.h"
 #include "ui/features/sheets/logic/fit_text.h"
 #include "ui/features/sheets/logic/time_chart.h"
 #include "ui/features/sheets/logic/xy_chart.h"
@@ -16,10 +17,6 @@
 
 namespace quorvel {
 namespace {
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // Around the plot: the gap between a tick label and the axis, between the tick labels and the
 // axis title, and above the top tick so that its label fits.

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "data/data_recorder.h"
+#include "ui/core/qt_string.h"
 #include "ui/core/watch.h"
 #include "ui/features/sheets/column_chooser.h"
 #include "ui/features/sheets/live_button.h"
@@ -15,10 +16,6 @@
 
 namespace quorvel {
 namespace {
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // "X axis" before its chooser.
 QWidget* chooserWith(ColumnChooser& chooser, LiveLabel::Text name, QWidget* parent) {

@@ -13,6 +13,7 @@
 #include "ui/core/active_localizations.h"
 #include "ui/core/active_theme.h"
 #include "ui/core/compact_snack_bar.h"
+#include "ui/core/qt_string.h"
 #include "ui/core/watch.h"
 #include "ui/features/sheets/confirm_dialog.h"
 #include "ui/features/sheets/icon_button.h"
@@ -26,13 +27,6 @@
 #include "ui/logic/locale_controller.h"
 
 namespace quorvel {
-namespace {
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-}  // namespace
 
 RecordSheet::RecordSheet(QWidget* parent) : QWidget(parent) {
     setObjectName("recordSheet");

@@ -17,6 +17,7 @@
 #include "ui/core/app_font.h"
 #include "ui/core/icon_painter.h"
 #include "ui/core/painting.h"
+#include "ui/core/qt_string.h"
 #include "ui/core/qt_theme.h"
 #include "ui/core/watch.h"
 #include "ui/features/sheets/icon_button.h"
@@ -24,10 +25,6 @@
 
 namespace quorvel {
 namespace {
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 QString clockTime(std::chrono::system_clock::time_point time) {
     const LocalDateTime local = toLocalDateTime(time);

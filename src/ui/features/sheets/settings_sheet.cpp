@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ui/core/active_theme.h"
+#include "ui/core/qt_string.h"
 #include "ui/core/watch.h"
 #include "ui/features/sheets/accent_dot.h"
 #include "ui/features/sheets/live_button.h"
@@ -21,10 +22,6 @@ namespace {
 
 constexpr int dotGap = 10;
 constexpr ThemeMode modes[] = {ThemeMode::system, ThemeMode::light, ThemeMode::dark};
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // The accent dots in reading order, wrapping to the width they get.
 class DotFlow final : public QWidget {

@@ -5,6 +5,7 @@
 
 #include "data/data_recorder.h"
 #include "ui/core/active_theme.h"
+#include "ui/core/qt_string.h"
 #include "ui/core/watch.h"
 #include "ui/features/sheets/icon_button.h"
 #include "ui/features/sheets/live_button.h"
@@ -13,13 +14,6 @@
 #include "ui/widgets/pressable_scale.h"
 
 namespace quorvel {
-namespace {
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-}  // namespace
 
 SheetHeader::SheetHeader(QWidget* parent) : QWidget(parent) {
     setObjectName("sheetHeader");

@@ -8,6 +8,7 @@
 #include "data/timed_recorder.h"
 #include "l10n/display_texts.h"
 #include "ui/core/app_models.h"
+#include "ui/core/qt_string.h"
 #include "ui/core/watch.h"
 #include "ui/features/sheets/live_button.h"
 #include "ui/features/sheets/live_label.h"
@@ -18,10 +19,6 @@
 
 namespace quorvel {
 namespace {
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 LiveLabel* sectionTitle(LiveLabel::Text text, QWidget* parent) {
     return new LiveLabel(std::move(text), TextStyleRole::titleSmall, &AppPalette::textPrimary,

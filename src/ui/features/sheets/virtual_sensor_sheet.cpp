@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "data/sensor_repository.h"
+#include "ui/core/qt_string.h"
 #include "ui/core/watch.h"
 #include "ui/features/sheets/live_label.h"
 #include "ui/features/sheets/modal_layer.h"
@@ -11,13 +12,6 @@
 #include "ui/features/sheets/virtual_type_row.h"
 
 namespace quorvel {
-namespace {
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-}  // namespace
 
 VirtualSensorSheet::VirtualSensorSheet(QWidget* parent)
     : QWidget(parent), repository_(readModel<SensorRepository>(*parent)) {
