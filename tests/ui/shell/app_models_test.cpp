@@ -17,13 +17,13 @@ class AppModelsTest : public ::testing::Test {
 protected:
     PublishedModels published;
     QWidget& root = published.window;
-    ThemeController* theme = published.theme.get();
-    LocaleController* locale = published.locale.get();
+    ThemeController* theme = published.theme;
+    LocaleController* locale = published.locale;
     FullscreenController& fullscreen = published.fullscreen;
     DataRecorder& recorder = published.recorder;
     SensorRepository* repository = published.repository.get();
     TimedRecorder& timedRecorder = published.timedRecorder;
-    RecordIntervalController* recordInterval = published.recordInterval.get();
+    RecordIntervalController* recordInterval = published.recordInterval;
     WindowSizeService& windowSize = published.windowSize;
     ActiveTheme& activeTheme = published.activeTheme;
 };
