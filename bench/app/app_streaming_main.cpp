@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_model_container.h"
 #include "base/subscription.h"
 #include "base/task.h"
 #include "bench/app/frame_timing_application.h"
@@ -23,14 +24,17 @@
 #include "bench/app/scaled_event_loop.h"
 #include "data/data_recorder.h"
 #include "data/sensor_repository.h"
+#include "data/transport/ble_transport.h"
 #include "host/channel_messenger.h"
 #include "l10n/app_localizations.h"
 #include "l10n/display_texts.h"
 #include "platform/qsettings_preferences_store.h"
+#include "platform/qt_ble_central.h"
 #include "platform/qt_event_loop.h"
+#include "platform/qt_path_service.h"
+#include "platform/qt_system_appearance.h"
 #include "runner/app_icon.h"
 #include "runner/host_window.h"
-#include "ui/core/app_model_container.h"
 #include "ui/logic/locale_controller.h"
 #include "ui/logic/theme_controller.h"
 
@@ -185,7 +189,18 @@ int run(FrameTimingApplication& application, const Options& options, StartTimes 
     QtEventLoop qtLoop;
     ScaledEventLoop sensorsLoop(qtLoop);
     ChannelMessenger messenger(qtLoop);
-    AppModelContainer container(sensorsLoop, messenger, QSettingsPreferencesStore::open(), true);
+    // The ports the desktop program passes, with the sensors on the scaled clock.
+    const QtSystemAppearance appearance;
+    QtPathService paths;
+    QtBleCentral bleCentral(sensorsLoop);
+    BleTransport bluetooth(sensorsLoop, bleCentral);
+    AppModelContainer container({.loop = sensorsLoop,
+                                 .messenger = messenger,
+                                 .paths = paths,
+                                 .bluetooth = bluetooth,
+                                 .appearance = appearance,
+                                 .preferences = QSettingsPreferencesStore::open(),
+                                 .animate = true});
     HostWindow host(container.root(), messenger);
     if (!host.create()) {
         std::fputs("app_streaming: the window cannot be created\n", stderr);

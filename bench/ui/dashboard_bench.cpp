@@ -8,11 +8,12 @@
 #include <map>
 #include <memory>
 
+#include "app/app_model_container.h"
 #include "base/manual_event_loop.h"
 #include "data/sensor_repository.h"
 #include "data/transport/demo_sensor.h"
 #include "host/channel_messenger.h"
-#include "ui/core/app_model_container.h"
+#include "tests/support/fake_app_ports.h"
 
 namespace quorvel {
 namespace {
@@ -42,7 +43,8 @@ public:
 
     ManualEventLoop loop;
     ChannelMessenger messenger{loop};
-    AppModelContainer application{loop, messenger, nullptr, false};
+    FakeAppPorts ports{loop};
+    AppModelContainer application{ports.on(loop, messenger)};
 };
 
 // Counts the paint events of each widget class while installed on the application.

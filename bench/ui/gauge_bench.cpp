@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "ui/widgets/gauge_painter.h"
+#include "ui/features/card/gauge_painter.h"
 #include "ui/widgets/meter_glyph.h"
 
 namespace quorvel {

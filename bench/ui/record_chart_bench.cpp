@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "l10n/app_localizations.h"
-#include "ui/features/sheets/record_chart_painter.h"
+#include "ui/features/records/record_chart_painter.h"
 
 namespace quorvel {
 namespace {

@@ -6,15 +6,16 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "app/app_model_container.h"
 #include "base/subscription.h"
 #include "host/channel_messenger.h"
 #include "platform/qt_event_loop.h"
-#include "ui/core/active_theme.h"
-#include "ui/core/app_model_container.h"
-#include "ui/core/painting.h"
-#include "ui/core/qt_theme.h"
-#include "ui/core/watch.h"
+#include "tests/support/fake_app_ports.h"
 #include "ui/logic/theme_controller.h"
+#include "ui/shell/active_theme.h"
+#include "ui/shell/painting.h"
+#include "ui/shell/qt_theme.h"
+#include "ui/shell/watch.h"
 
 namespace quorvel {
 namespace {
@@ -52,7 +53,8 @@ void finishTransition(const ActiveTheme& active) {
 void lightToDarkWithTwentyWidgets(benchmark::State& state, bool restyleEveryFrame) {
     QtEventLoop loop;
     ChannelMessenger messenger(loop);
-    AppModelContainer container(loop, messenger, nullptr, true);
+    FakeAppPorts ports(loop);
+    AppModelContainer container(ports.on(loop, messenger, nullptr, true));
     auto* page = new QWidget(&container.root());
     auto* grid = new QGridLayout(page);
     for (int i = 0; i < 10; ++i) {

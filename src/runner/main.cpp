@@ -3,14 +3,18 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/app_model_container.h"
+#include "data/transport/ble_transport.h"
 #include "host/channel_messenger.h"
 #include "platform/qsettings_preferences_store.h"
+#include "platform/qt_ble_central.h"
 #include "platform/qt_event_loop.h"
+#include "platform/qt_path_service.h"
+#include "platform/qt_system_appearance.h"
 #include "runner/app_icon.h"
 #include "runner/command_line.h"
 #include "runner/host_window.h"
 #include "runner/single_instance.h"
-#include "ui/core/app_model_container.h"
 
 #ifdef Q_OS_WIN
 #include "runner/win32/named_mutex.h"
@@ -76,6 +80,8 @@ int main(int argc, char* argv[]) {
     defaultMessageHandler = qInstallMessageHandler(failWithoutWindow);
     QApplication qtApplication(argc, argv);
     qInstallMessageHandler(defaultMessageHandler);
+    // Read before the application's theme replaces the platform's palette.
+    const quorvel::QtSystemAppearance appearance;
     QApplication::setOrganizationName(QStringLiteral("Pelzar"));
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     // Lets the desktop match the window to its menu entry and icon (the Wayland app id).
@@ -99,8 +105,17 @@ int main(int argc, char* argv[]) {
                    stderr);
     }
 
-    quorvel::AppModelContainer application(loop, messenger, std::move(preferences),
-                                           systemAllowsAnimation());
+    quorvel::QtPathService paths;
+    // The computer's Bluetooth LE adapter; the transport listens to it from construction on.
+    quorvel::QtBleCentral bleCentral(loop);
+    quorvel::BleTransport bluetooth(loop, bleCentral);
+    quorvel::AppModelContainer application({.loop = loop,
+                                            .messenger = messenger,
+                                            .paths = paths,
+                                            .bluetooth = bluetooth,
+                                            .appearance = appearance,
+                                            .preferences = std::move(preferences),
+                                            .animate = systemAllowsAnimation()});
     quorvel::HostWindow host(application.root(), messenger);
     if (!host.create()) {
         std::fputs("quorvel: the window cannot be created\n", stderr);

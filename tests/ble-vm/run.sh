@@ -5,9 +5,15 @@
 # QEMU cannot run.
 #
 # Usage: run.sh [build-dir]   (default build/dev; needs quorvel-sensor-sim and ble_real_stack_test)
+#        run.sh --prepare      only builds the cached guest, so that it can be made beforehand
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
+prepare_only=false
+if [[ ${1:-} == --prepare ]]; then
+    prepare_only=true
+    shift
+fi
 build=$(realpath "${1:-$root/build/dev}")
 cache=$root/build/ble-vm
 
@@ -25,15 +31,18 @@ if [[ $(id -u) -ne 0 ]]; then
     sudo=(sudo -n)
 fi
 
+started=$SECONDS
+timeout 1200 "${sudo[@]}" "$here/build-guest.sh" "$cache"
+echo "ble-vm: guest ready after $((SECONDS - started)) s"
+if $prepare_only; then
+    exit 0
+fi
+
 sim=$build/src/sensor_sim/quorvel-sensor-sim
 test_program=$build/tests/ble-vm/ble_real_stack_test
 for binary in "$sim" "$test_program"; do
     [[ -x $binary ]] || { echo "ble-vm: $binary is missing; build first"; echo "0 passed, 1 failed"; exit 1; }
 done
-
-started=$SECONDS
-timeout 1200 "${sudo[@]}" "$here/build-guest.sh" "$cache"
-echo "ble-vm: guest ready after $((SECONDS - started)) s"
 
 share=$cache/share
 rm -rf "$share"

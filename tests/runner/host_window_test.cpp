@@ -11,6 +11,7 @@
 #include <chrono>
 #include <memory>
 
+#include "app/app_model_container.h"
 #include "base/manual_event_loop.h"
 #include "data/sensor_controller.h"
 #include "data/sensor_repository.h"
@@ -18,7 +19,7 @@
 #include "host/method_channel.h"
 #include "host/window_channel.h"
 #include "runner/window_placement.h"
-#include "ui/core/app_model_container.h"
+#include "tests/support/fake_app_ports.h"
 
 namespace quorvel {
 namespace {
@@ -142,7 +143,8 @@ TEST_F(HostWindowTest, TheChannelGoesWithTheWindow) {
 TEST(HostWindowBackgroundTest, SensorsAndTheRecorderKeepRunningWhileTheWindowIsClosed) {
     ManualEventLoop loop;
     ChannelMessenger messenger(loop);
-    AppModelContainer application(loop, messenger, nullptr, false);
+    FakeAppPorts ports(loop);
+    AppModelContainer application(ports.on(loop, messenger));
     HostWindow host(application.root(), messenger);
     ASSERT_TRUE(host.create());
     host.show();

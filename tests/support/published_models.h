@@ -5,29 +5,17 @@
 #include <memory>
 #include <optional>
 
+#include "app/app_model_container.h"
 #include "base/manual_event_loop.h"
-#include "data/data_recorder.h"
-#include "data/sensor_repository.h"
-#include "data/timed_recorder.h"
-#include "data/transport/demo_transport.h"
-#include "host/channel_messenger.h"
-#include "host/fullscreen_service.h"
-#include "host/window_size_service.h"
-#include "tests/support/fake_bluetooth_transport.h"
-#include "tests/support/fake_path_service.h"
+#include "tests/support/fake_app_ports.h"
 #include "tests/support/fake_preferences_store.h"
 #include "tests/support/window_channel_host.h"
-#include "ui/core/active_theme.h"
-#include "ui/core/app_models.h"
-#include "ui/logic/fullscreen_controller.h"
-#include "ui/logic/locale_controller.h"
-#include "ui/logic/record_interval_controller.h"
-#include "ui/logic/theme_controller.h"
 
 namespace quorvel {
 
-// The application's models on a virtual clock, published on `window`: widgets built below it
-// find the theme, language, motion setting, recorder and sensors as they do in the application.
+// The application's composition root on a virtual clock with fake ports, its models published on
+// `window` instead of the root window: widgets built below it find the theme, language, motion
+// setting, recorder and sensors as they do in the application.
 // Settings start at their defaults (system brightness, orange, Chinese) in an in-memory store;
 // tests switch them through `theme` and `locale`. Theme switches show at once, and widgets their
 // end state, unless `animate` is asked for. The Bluetooth transport is a fake the test drives;
@@ -41,7 +29,8 @@ struct PublishedModels {
     };
 
     explicit PublishedModels(bool animate = false) : PublishedModels(Options{.animate = animate}) {}
-    explicit PublishedModels(Options options) : activeTheme(*theme, options.animate) {
+    explicit PublishedModels(Options options)
+        : container(ports.on(loop, messenger, store, options.animate)) {
         if (options.windowHost) {
             host.emplace(messenger);
         }
@@ -82,23 +71,22 @@ struct PublishedModels {
     ChannelMessenger messenger{loop};
     std::optional<WindowChannelHost> host;
     std::shared_ptr<FakePreferencesStore> store = std::make_shared<FakePreferencesStore>();
-    std::unique_ptr<ThemeController> theme = ThemeController::load(store);
-    std::unique_ptr<LocaleController> locale = LocaleController::load(store);
-    std::unique_ptr<RecordIntervalController> recordInterval =
-        RecordIntervalController::load(store);
-    FullscreenService fullscreenService{messenger};
-    FullscreenController fullscreen{fullscreenService};
-    WindowSizeService windowSize{messenger};
-    FakePathService paths;
-    DataRecorder recorder{loop, paths};
-    DemoTransport demo{loop};
-    FakeBluetoothTransport bluetooth{loop};
-    std::shared_ptr<SensorRepository> repository =
-        std::make_shared<SensorRepository>(loop, demo, recorder, bluetooth);
-    TimedRecorder timedRecorder{loop, *repository, recorder};
-    ActiveTheme activeTheme;
-    AppModels models{*theme,        *locale,         fullscreen, recorder,   *repository,
-                     timedRecorder, *recordInterval, windowSize, activeTheme};
+    FakeAppPorts ports{loop};
+    FakePathService& paths = ports.paths;
+    FakeBluetoothTransport& bluetooth = ports.bluetooth;
+    AppModelContainer container;
+    // The container's models under the names the tests use.
+    ThemeController* theme = &container.theme();
+    LocaleController* locale = &container.locale();
+    RecordIntervalController* recordInterval = &container.recordInterval();
+    FullscreenController& fullscreen = container.fullscreen();
+    WindowSizeService& windowSize = container.windowSize();
+    DataRecorder& recorder = container.recorder();
+    DemoTransport& demo = container.demo();
+    std::shared_ptr<SensorRepository> repository = container.repository();
+    TimedRecorder& timedRecorder = container.timedRecorder();
+    ActiveTheme& activeTheme = container.activeTheme();
+    const AppModels& models = container.models();
     QWidget window;
 };
 

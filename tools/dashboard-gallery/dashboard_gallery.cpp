@@ -1,18 +1,19 @@
 #include <QApplication>
 #include <vector>
 
+#include "app/app_model_container.h"
 #include "base/manual_event_loop.h"
 #include "data/sensor_repository.h"
 #include "data/timed_recorder.h"
 #include "host/channel_messenger.h"
+#include "tests/support/fake_app_ports.h"
 #include "tools/gallery/screen_gallery.h"
-#include "ui/core/app_model_container.h"
 #include "ui/features/dashboard/dashboard_page.h"
-#include "ui/features/dashboard/record_dock.h"
-#include "ui/features/dashboard/sensor_rail.h"
-#include "ui/features/sheets/timed_record_dialog.h"
+#include "ui/features/rail/icon_tile.h"
+#include "ui/features/rail/sensor_rail.h"
+#include "ui/features/records/record_dock.h"
+#include "ui/features/records/timed_record_dialog.h"
 #include "ui/logic/accent_option.h"
-#include "ui/widgets/icon_tile.h"
 
 namespace quorvel {
 namespace {
@@ -34,7 +35,8 @@ struct Scene {
 void render(const Scene& scene, const ScreenGallery::Shot& shot) {
     ManualEventLoop loop;
     ChannelMessenger messenger(loop);
-    AppModelContainer application(loop, messenger, nullptr, false);
+    FakeAppPorts ports(loop);
+    AppModelContainer application(ports.on(loop, messenger));
     QuorvelApp& window = application.root();
     shot.applyTo(window);
     readModel<ThemeController>(window).setAccent(scene.accent);

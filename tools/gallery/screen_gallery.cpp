@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <utility>
 
-#include "ui/core/app_models.h"
 #include "ui/logic/locale_controller.h"
 #include "ui/logic/theme_controller.h"
+#include "ui/shell/app_models.h"
 
 namespace quorvel {
 namespace {

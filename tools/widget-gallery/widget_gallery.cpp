@@ -2,23 +2,24 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "app/app_model_container.h"
 #include "host/channel_messenger.h"
 #include "l10n/app_localizations.h"
 #include "platform/qt_event_loop.h"
+#include "tests/support/fake_app_ports.h"
 #include "tools/gallery/screen_gallery.h"
-#include "ui/core/active_theme.h"
-#include "ui/core/app_model_container.h"
-#include "ui/core/painting.h"
-#include "ui/features/sheets/guide_dialog.h"
+#include "ui/features/canvas/dot_grid_painter.h"
+#include "ui/features/card/gauge_painter.h"
+#include "ui/features/card/hybrid_mode_painter.h"
+#include "ui/features/dashboard/empty_dashboard.h"
+#include "ui/features/guide/guide_dialog.h"
+#include "ui/features/rail/rail_status_icons.h"
 #include "ui/logic/locale_controller.h"
 #include "ui/logic/sensor_color.h"
 #include "ui/logic/theme_controller.h"
-#include "ui/widgets/dot_grid_painter.h"
-#include "ui/widgets/empty_dashboard.h"
-#include "ui/widgets/gauge_painter.h"
-#include "ui/widgets/hybrid_mode_painter.h"
+#include "ui/shell/active_theme.h"
+#include "ui/shell/painting.h"
 #include "ui/widgets/meter_glyph.h"
-#include "ui/widgets/rail_status_icons.h"
 
 namespace quorvel {
 namespace {
@@ -121,7 +122,8 @@ int main(int argc, char* argv[]) {
     QtEventLoop loop;
     ChannelMessenger messenger(loop);
     // The application's models with the default settings, in memory, without animations.
-    AppModelContainer container(loop, messenger, nullptr, false);
+    FakeAppPorts ports(loop);
+    AppModelContainer container(ports.on(loop, messenger));
     QWidget& root = container.root();
     screens.render("painters", {QSize(1240, 900)}, [&root](const ScreenGallery::Shot& shot) {
         shot.applyTo(root);

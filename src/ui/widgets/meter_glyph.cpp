@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/core/icon_painter.h"
-#include "ui/core/painting.h"
 #include "ui/logic/sensor_icon.h"
+#include "ui/shell/icon_painter.h"
+#include "ui/shell/painting.h"
 #include "ui/widgets/meter_glyph_painter.h"
 
 namespace quorvel {

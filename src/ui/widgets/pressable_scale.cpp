@@ -14,7 +14,7 @@
 
 #include "ui/widgets/soft_shadow.h"
 
-#include "ui/core/active_theme.h"
+#include "ui/shell/active_theme.h"
 
 namespace quorvel {
 

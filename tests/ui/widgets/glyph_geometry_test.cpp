@@ -3,11 +3,11 @@
 #include <QImage>
 #include <QPainter>
 
-#include "ui/widgets/battery_painter.h"
-#include "ui/widgets/dot_grid_painter.h"
+#include "ui/features/canvas/dot_grid_painter.h"
+#include "ui/features/rail/battery_painter.h"
+#include "ui/features/rail/signal_painter.h"
 #include "ui/widgets/meter_glyph.h"
 #include "ui/widgets/meter_glyph_painter.h"
-#include "ui/widgets/signal_painter.h"
 
 namespace quorvel {
 namespace {

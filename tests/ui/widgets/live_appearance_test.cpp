@@ -8,13 +8,13 @@
 
 #include "l10n/app_localizations.h"
 #include "tests/support/published_models.h"
-#include "ui/core/active_localizations.h"
-#include "ui/core/compact_snack_bar.h"
-#include "ui/core/painting.h"
-#include "ui/features/sheets/guide_dialog.h"
-#include "ui/features/sheets/live_button.h"
+#include "ui/controls/live_button.h"
+#include "ui/features/dashboard/empty_dashboard.h"
+#include "ui/features/guide/guide_dialog.h"
 #include "ui/logic/sensor_color.h"
-#include "ui/widgets/empty_dashboard.h"
+#include "ui/shell/active_localizations.h"
+#include "ui/shell/compact_snack_bar.h"
+#include "ui/shell/painting.h"
 #include "ui/widgets/meter_glyph.h"
 
 namespace quorvel {

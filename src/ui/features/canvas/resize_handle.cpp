@@ -4,10 +4,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "ui/core/active_localizations.h"
-#include "ui/core/active_theme.h"
-#include "ui/core/icon_painter.h"
-#include "ui/core/watch.h"
+#include "ui/shell/active_localizations.h"
+#include "ui/shell/active_theme.h"
+#include "ui/shell/icon_painter.h"
+#include "ui/shell/watch.h"
 
 namespace quorvel {
 namespace {

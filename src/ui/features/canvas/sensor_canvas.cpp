@@ -10,12 +10,12 @@
 #include <utility>
 
 #include "data/sensor_controller.h"
-#include "ui/core/active_theme.h"
-#include "ui/core/focus_ring.h"
-#include "ui/core/painting.h"
-#include "ui/core/watch.h"
 #include "ui/features/canvas/canvas_slot.h"
-#include "ui/widgets/dot_grid_painter.h"
+#include "ui/features/canvas/dot_grid_painter.h"
+#include "ui/shell/active_theme.h"
+#include "ui/shell/focus_ring.h"
+#include "ui/shell/painting.h"
+#include "ui/shell/watch.h"
 
 namespace quorvel {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/features/canvas/dot_grid_painter.h"
 #include "ui/features/canvas/logic/canvas_state.h"
-#include "ui/widgets/dot_grid_painter.h"
 
 namespace quorvel {
 

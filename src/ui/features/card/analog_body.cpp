@@ -1,6 +1,6 @@
 #include "ui/features/card/analog_body.h"
 
-#include "ui/widgets/analog_gauge.h"
+#include "ui/features/card/analog_gauge.h"
 
 namespace quorvel {
 

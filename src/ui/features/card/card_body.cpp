@@ -3,8 +3,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "ui/core/active_theme.h"
-#include "ui/core/painting.h"
+#include "ui/shell/active_theme.h"
+#include "ui/shell/painting.h"
 
 namespace quorvel {
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "ui/widgets/gauge_painter.h"
+#include "ui/features/card/gauge_painter.h"
 
 namespace quorvel {
 

@@ -2,9 +2,9 @@
 
 #include <QPainter>
 
-#include "ui/core/active_theme.h"
-#include "ui/core/focus_ring.h"
-#include "ui/core/painting.h"
+#include "ui/shell/active_theme.h"
+#include "ui/shell/focus_ring.h"
+#include "ui/shell/painting.h"
 #include "ui/widgets/pressable_scale.h"
 
 namespace quorvel {

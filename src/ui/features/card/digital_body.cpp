@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "ui/core/active_theme.h"
-#include "ui/core/app_font.h"
-#include "ui/core/painting.h"
 #include "ui/features/card/logic/digital_readout_size.h"
+#include "ui/shell/active_theme.h"
+#include "ui/shell/app_font.h"
+#include "ui/shell/painting.h"
 #include "ui/widgets/tabular_text.h"
 
 namespace quorvel {

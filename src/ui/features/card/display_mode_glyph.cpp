@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/core/icon_painter.h"
-#include "ui/widgets/hybrid_mode_painter.h"
+#include "ui/features/card/hybrid_mode_painter.h"
+#include "ui/shell/icon_painter.h"
 
 namespace quorvel {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "ui/features/card/analog_gauge.h"
 #include "ui/features/card/digital_body.h"
-#include "ui/widgets/analog_gauge.h"
 
 namespace quorvel {
 namespace {

@@ -3,12 +3,12 @@
 #include <QMenu>
 #include <QPainter>
 
-#include "ui/core/active_localizations.h"
-#include "ui/core/active_theme.h"
-#include "ui/core/painting.h"
 #include "ui/features/card/card_icon_button.h"
 #include "ui/features/card/display_mode_glyph.h"
 #include "ui/features/card/mode_button.h"
+#include "ui/shell/active_localizations.h"
+#include "ui/shell/active_theme.h"
+#include "ui/shell/painting.h"
 
 namespace quorvel {
 namespace {

@@ -7,13 +7,6 @@
 
 #include "data/sensor_controller.h"
 #include "l10n/display_texts.h"
-#include "ui/core/active_localizations.h"
-#include "ui/core/active_theme.h"
-#include "ui/core/app_font.h"
-#include "ui/core/compact_snack_bar.h"
-#include "ui/core/icon_painter.h"
-#include "ui/core/painting.h"
-#include "ui/core/watch.h"
 #include "ui/features/card/analog_body.h"
 #include "ui/features/card/card_icon_button.h"
 #include "ui/features/card/card_shadow.h"
@@ -23,6 +16,13 @@
 #include "ui/features/card/mode_switch.h"
 #include "ui/logic/sensor_color.h"
 #include "ui/logic/sensor_status_visual.h"
+#include "ui/shell/active_localizations.h"
+#include "ui/shell/active_theme.h"
+#include "ui/shell/app_font.h"
+#include "ui/shell/compact_snack_bar.h"
+#include "ui/shell/icon_painter.h"
+#include "ui/shell/painting.h"
+#include "ui/shell/watch.h"
 #include "ui/widgets/meter_glyph.h"
 
 namespace quorvel {

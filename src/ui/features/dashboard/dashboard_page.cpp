@@ -8,22 +8,24 @@
 #include <algorithm>
 
 #include "data/sensor_repository.h"
-#include "ui/core/active_localizations.h"
-#include "ui/core/active_theme.h"
-#include "ui/core/compact_snack_bar.h"
-#include "ui/core/watch.h"
+#include "ui/features/add_sensor/add_sensor_menu.h"
+#include "ui/features/add_sensor/add_sensor_sheet.h"
+#include "ui/features/add_sensor/virtual_sensor_sheet.h"
 #include "ui/features/canvas/logic/minimum_canvas_size.h"
 #include "ui/features/canvas/sensor_canvas.h"
 #include "ui/features/card/sensor_card.h"
-#include "ui/features/dashboard/rail_button.h"
-#include "ui/features/dashboard/record_dock.h"
-#include "ui/features/dashboard/sensor_rail.h"
-#include "ui/features/sheets/add_sensor_menu.h"
-#include "ui/features/sheets/add_sensor_sheet.h"
-#include "ui/features/sheets/virtual_sensor_sheet.h"
+#include "ui/features/dashboard/empty_dashboard.h"
+#include "ui/features/guide/guide_dialog.h"
+#include "ui/features/rail/rail_button.h"
+#include "ui/features/rail/sensor_rail.h"
+#include "ui/features/records/record_dock.h"
+#include "ui/features/settings/settings_sheet.h"
 #include "ui/logic/fullscreen_controller.h"
 #include "ui/logic/locale_controller.h"
-#include "ui/widgets/empty_dashboard.h"
+#include "ui/shell/active_localizations.h"
+#include "ui/shell/active_theme.h"
+#include "ui/shell/compact_snack_bar.h"
+#include "ui/shell/watch.h"
 
 namespace quorvel {
 
@@ -42,11 +44,14 @@ DashboardPage::DashboardPage(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    rail_ = new SensorRail({.add = [this] { openAddMenu(); },
-                            .resetLayout = [this] { resetLayout(); },
-                            .toggleFullscreen = [this] { toggleFullscreen(); },
-                            .toggleLanguage = [this] { toggleLanguage(); }},
-                           SensorRepository::maxSensors, this);
+    rail_ = new SensorRail(
+        {.add = [this] { openAddMenu(); },
+         .openGuide = [this] { showGuideDialog(*window()); },
+         .openSettings = [this] { SettingsSheet::open(*this, [this] { resetLayout(); }); },
+         .resetLayout = [this] { resetLayout(); },
+         .toggleFullscreen = [this] { toggleFullscreen(); },
+         .toggleLanguage = [this] { toggleLanguage(); }},
+        SensorRepository::maxSensors, this);
     layout->addWidget(rail_);
 
     board_ = new QWidget(this);

@@ -5,8 +5,8 @@
 
 #include "data/sensor_session.h"
 #include "tests/support/passive_link.h"
-#include "ui/core/active_theme.h"
-#include "ui/core/painting.h"
+#include "ui/shell/active_theme.h"
+#include "ui/shell/painting.h"
 
 namespace quorvel {
 namespace {}  // namespace

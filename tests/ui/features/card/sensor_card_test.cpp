@@ -13,13 +13,13 @@
 #include <memory>
 
 #include "tests/ui/features/card/card_test_bench.h"
-#include "ui/core/painting.h"
 #include "ui/features/card/analog_body.h"
+#include "ui/features/card/analog_gauge.h"
 #include "ui/features/card/digital_body.h"
 #include "ui/features/card/hybrid_body.h"
 #include "ui/features/card/mode_button.h"
 #include "ui/features/card/mode_switch.h"
-#include "ui/widgets/analog_gauge.h"
+#include "ui/shell/painting.h"
 #include "ui/widgets/meter_glyph.h"
 
 namespace quorvel {

@@ -6,26 +6,27 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/app_model_container.h"
 #include "base/manual_event_loop.h"
 #include "host/channel_messenger.h"
 #include "host/method_channel.h"
 #include "host/window_channel.h"
 #include "platform/qsettings_preferences_store.h"
+#include "tests/support/fake_app_ports.h"
 #include "tests/ui/shown_snack_bar.h"
-#include "ui/core/app_model_container.h"
+#include "ui/controls/choice_row.h"
+#include "ui/controls/icon_button.h"
+#include "ui/features/add_sensor/add_sensor_menu.h"
+#include "ui/features/add_sensor/virtual_sensor_sheet.h"
+#include "ui/features/add_sensor/virtual_type_row.h"
 #include "ui/features/card/sensor_card.h"
 #include "ui/features/dashboard/dashboard_page.h"
-#include "ui/features/dashboard/rail_button.h"
-#include "ui/features/dashboard/record_dock.h"
-#include "ui/features/dashboard/sensor_rail.h"
-#include "ui/features/sheets/add_sensor_menu.h"
-#include "ui/features/sheets/choice_row.h"
-#include "ui/features/sheets/icon_button.h"
-#include "ui/features/sheets/modal_layer.h"
-#include "ui/features/sheets/virtual_sensor_sheet.h"
-#include "ui/features/sheets/virtual_type_row.h"
-#include "ui/widgets/icon_tile.h"
-#include "ui/widgets/sensor_details.h"
+#include "ui/features/rail/icon_tile.h"
+#include "ui/features/rail/rail_button.h"
+#include "ui/features/rail/sensor_details.h"
+#include "ui/features/rail/sensor_rail.h"
+#include "ui/features/records/record_dock.h"
+#include "ui/modal/modal_layer.h"
 
 namespace quorvel {
 namespace {
@@ -71,6 +72,7 @@ protected:
     ChannelMessenger messenger{loop};
     // Plays the desktop program's side of the window channel.
     MethodChannel host{messenger, std::string(windowChannelName)};
+    FakeAppPorts ports{loop};
     std::unique_ptr<AppModelContainer> application = [this] {
         host.setMethodCallHandler([this](const std::string& method, const ChannelValue& argument) {
             QWidget& shown = application->root();
@@ -83,9 +85,8 @@ protected:
                                  *size.at("height").getIf<std::int32_t>());
             return ChannelReply::success();
         });
-        return std::make_unique<AppModelContainer>(
-            loop, messenger, QSettingsPreferencesStore::openFile(folder.filePath("Quorvel.ini")),
-            false);
+        return std::make_unique<AppModelContainer>(ports.on(
+            loop, messenger, QSettingsPreferencesStore::openFile(folder.filePath("Quorvel.ini"))));
     }();
 };
 

@@ -8,13 +8,13 @@
 #include <algorithm>
 
 #include "tests/support/published_models.h"
-#include "ui/features/sheets/guide_dialog.h"
-#include "ui/features/sheets/live_button.h"
-#include "ui/features/sheets/modal_layer.h"
+#include "ui/controls/live_button.h"
+#include "ui/features/guide/guide_dialog.h"
+#include "ui/modal/modal_layer.h"
 
-#include "ui/features/dashboard/rail_button.h"
-#include "ui/features/dashboard/record_dock.h"
-#include "ui/features/dashboard/sensor_rail.h"
+#include "ui/features/rail/rail_button.h"
+#include "ui/features/rail/sensor_rail.h"
+#include "ui/features/records/record_dock.h"
 
 namespace quorvel {
 namespace {

@@ -1,0 +1,31 @@
+#include "app/app_model_container.h"
+
+namespace quorvel {
+
+AppModelContainer::AppModelContainer(AppPorts ports)
+    : theme_(ThemeController::load(ports.preferences)),
+      locale_(LocaleController::load(ports.preferences)),
+      recordInterval_(RecordIntervalController::load(std::move(ports.preferences))),
+      fullscreenService_(ports.messenger),
+      fullscreen_(fullscreenService_),
+      windowSize_(ports.messenger),
+      recorder_(ports.loop, ports.paths),
+      demo_(ports.loop),
+      repository_(
+          std::make_shared<SensorRepository>(ports.loop, demo_, recorder_, ports.bluetooth)),
+      timedRecorder_(ports.loop, *repository_, recorder_),
+      languages_(*locale_),
+      activeTheme_(*theme_, ports.appearance, ports.animate),
+      models_(*theme_, *locale_, fullscreen_, recorder_, *repository_, timedRecorder_,
+              *recordInterval_, windowSize_, activeTheme_) {
+    activeTheme_.applyToApplication();
+}
+
+QuorvelApp& AppModelContainer::root() {
+    if (!root_) {
+        root_ = std::make_unique<QuorvelApp>(models_);
+    }
+    return *root_;
+}
+
+}  // namespace quorvel

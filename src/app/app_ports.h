@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "base/event_loop.h"
+#include "data/export/path_service.h"
+#include "data/transport/sensor_transport.h"
+#include "host/channel_messenger.h"
+#include "host/preferences_store.h"
+#include "host/system_appearance.h"
+
+namespace quorvel {
+
+// What the application needs from the world around it. The desktop program passes the real
+// ones; tests, galleries and benchmarks pass fakes.
+struct AppPorts {
+    // Runs the sensors and the recorder's clock.
+    EventLoop& loop;
+    // Carries the window channel to the program that hosts the application.
+    ChannelMessenger& messenger;
+    // Where exported files go.
+    PathService& paths;
+    // Bluetooth LE sensors: in the program, the transport over the computer's adapter.
+    SensorTransport& bluetooth;
+    // Decides the theme in its "system" mode.
+    const SystemAppearance& appearance;
+    // Null when the store could not be opened: the defaults are used, changes stay in memory.
+    std::shared_ptr<PreferencesStore> preferences;
+    // False when the user asked for less motion.
+    bool animate = true;
+};
+
+}  // namespace quorvel

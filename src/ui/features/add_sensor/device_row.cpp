@@ -1,0 +1,107 @@
+#include "ui/features/add_sensor/device_row.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "ui/controls/live_button.h"
+#include "ui/controls/live_label.h"
+#include "ui/controls/small_spinner.h"
+#include "ui/shell/active_localizations.h"
+#include "ui/shell/active_theme.h"
+#include "ui/shell/icon_painter.h"
+#include "ui/shell/painting.h"
+#include "ui/shell/qt_theme.h"
+#include "ui/shell/watch.h"
+#include "ui/widgets/pressable_scale.h"
+
+namespace quorvel {
+namespace {
+
+constexpr int tileSize = 40;
+constexpr int padding = 12;
+
+}  // namespace
+
+DeviceRow::DeviceRow(QWidget* parent, std::function<void(const DiscoveredSensor&)> onConnect)
+    : QWidget(parent) {
+    setFixedHeight(rowHeight);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(padding + tileSize + 12, 8, padding, 8);
+    layout->setSpacing(12);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(0);
+    name_ = new LiveLabel(
+        [this](const AppLocalizations&) { return QString::fromStdString(sensor_.displayName()); },
+        TextStyleRole::titleSmall, &AppPalette::textPrimary, this, LiveLabel::Lines::one);
+    name_->setObjectName("deviceName");
+    signal_ = new LiveLabel(
+        [this](const AppLocalizations&) {
+            return sensor_.rssi ? QStringLiteral("%1 dBm").arg(*sensor_.rssi) : QString();
+        },
+        TextStyleRole::bodySmall, &AppPalette::textMuted, this, LiveLabel::Lines::one);
+    signal_->setObjectName("deviceSignal");
+    texts->addStretch();
+    texts->addWidget(name_);
+    texts->addWidget(signal_);
+    texts->addStretch();
+    layout->addLayout(texts, 1);
+    connect_ = new LiveButton(
+        LiveButton::Role::filled,
+        [this](const AppLocalizations& l10n) {
+            return connecting_ ? QString() : QString::fromStdString(l10n.connectButton());
+        },
+        this);
+    connect_->setObjectName("deviceConnect");
+    connect_->setMinimumWidth(88);
+    connect_->setStyleSheet(QStringLiteral("QPushButton { padding: 9px 16px; }"));
+    new PressableScale(*connect_);
+    spinner_ = new SmallSpinner(18, SmallSpinner::Tone::onPrimary, connect_);
+    spinner_->hide();
+    auto* centre = new QHBoxLayout(connect_);
+    centre->setContentsMargins(0, 0, 0, 0);
+    centre->addWidget(spinner_, 0, Qt::AlignCenter);
+    QObject::connect(connect_, &LiveButton::clicked, this,
+                     [this, onConnect = std::move(onConnect)] { onConnect(sensor_); });
+    layout->addWidget(connect_, 0, Qt::AlignVCenter);
+    watchAppearance(*this, [this] { refresh(); });
+}
+
+void DeviceRow::setSensor(const DiscoveredSensor& sensor, bool connecting, bool canConnect) {
+    sensor_ = sensor;
+    connecting_ = connecting;
+    connect_->setEnabled(canConnect);
+    spinner_->setVisible(connecting);
+    refresh();
+}
+
+bool DeviceRow::showsSpinner() const {
+    return spinner_->isVisibleTo(connect_);
+}
+
+void DeviceRow::refresh() {
+    name_->refresh();
+    signal_->refresh();
+    signal_->setVisible(sensor_.rssi.has_value());
+    connect_->refresh();
+    const AppLocalizations& l10n = activeLocalizations(*this);
+    const QString name = QString::fromStdString(sensor_.displayName());
+    connect_->setAccessibleName(QString::fromStdString(l10n.connectButton()) + " " + name);
+    setAccessibleName(sensor_.rssi ? name + " " + signal_->text() : name);
+}
+
+void DeviceRow::paintEvent(QPaintEvent*) {
+    const AppPalette& palette = appPalette(*this);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(qColor(palette.surfaceMuted));
+    painter.drawRoundedRect(QRectF(rect()), 16, 16);
+    const QColor tint = qColor(palette.accentPrimary);
+    const QRectF tile(padding, (height() - tileSize) / 2.0, tileSize, tileSize);
+    painter.setBrush(withAlpha(tint, 0.14));
+    painter.drawRoundedRect(tile, 12, 12);
+    IconPainter::paint(painter, tile.adjusted(9, 9, -9, -9), QStringLiteral("bluetooth"), tint);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,77 @@
+#include "ui/features/dashboard/empty_dashboard.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "l10n/app_localizations.h"
+#include "ui/shell/active_localizations.h"
+#include "ui/shell/painting.h"
+#include "ui/shell/watch.h"
+#include "ui/widgets/meter_glyph.h"
+
+namespace quorvel {
+namespace {
+
+// Two overlapping meter badges in the accent colours: a voltmeter and, in front of it, an ammeter.
+class EmptyPicture : public QWidget {
+public:
+    explicit EmptyPicture(QWidget* parent) : QWidget(parent) { setFixedSize(120, 84); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const AppPalette& palette = appPalette(*this);
+        const QPointF centre = QRectF(rect()).center();
+        const auto square = [&](QPointF shift, double size) {
+            return QRectF(centre + shift - QPointF(size / 2, size / 2), QSizeF(size, size));
+        };
+        MeterGlyph::paint(painter, square({-28, -6}, 54), ChannelKind::voltage,
+                          qColor(palette.accentPrimary));
+        MeterGlyph::paint(painter, square({32, 12}, 44), ChannelKind::current,
+                          qColor(palette.accentSecondary));
+    }
+};
+
+}  // namespace
+
+EmptyDashboard::EmptyDashboard(QWidget& parent) : TransparentScrollArea("emptyDashboard", &parent) {
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(24, 32, 24, 32);
+    layout->setSpacing(0);
+    layout->addStretch();
+    layout->addWidget(new EmptyPicture(content), 0, Qt::AlignHCenter);
+    layout->addSpacing(20);
+    title_ = new QLabel(content);
+    title_->setObjectName("emptyDashboardTitle");
+    title_->setFont(textFont(TextStyleRole::headlineSmall));
+    title_->setAlignment(Qt::AlignHCenter);
+    title_->setWordWrap(true);
+    layout->addWidget(title_);
+    layout->addSpacing(18);
+    hint_ = new QLabel(content);
+    hint_->setObjectName("emptyDashboardHint");
+    hint_->setFont(textFont(TextStyleRole::bodySmall));
+    hint_->setAlignment(Qt::AlignHCenter);
+    hint_->setWordWrap(true);
+    layout->addWidget(hint_);
+    layout->addStretch();
+    setWidget(content);
+
+    watchAppearance(*this, [this] { refresh(); });
+    refresh();
+}
+
+void EmptyDashboard::refresh() {
+    const AppLocalizations& l10n = activeLocalizations(*this);
+    const AppPalette& palette = appPalette(*this);
+    title_->setText(QString::fromStdString(l10n.emptyDashboardTitle()));
+    setTextColor(*title_, palette.textPrimary);
+    hint_->setText(QString::fromStdString(l10n.emptyDashboardHint()));
+    setTextColor(*hint_, palette.textMuted);
+    // The picture is inside the scroll area's viewport: update() of the area alone misses it.
+    widget()->update();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QWidget>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "data/sensor_controller.h"
+
+class QScrollArea;
+class QVBoxLayout;
+
+namespace quorvel {
+
+class BrandMark;
+class IconTile;
+class RailButton;
+class SensorCountLabel;
+
+// The dashboard's narrow left column: the logo, the sensor count, one tile per sensor and the
+// page's commands (guide, appearance, reset layout, fullscreen, language, add sensor).
+class SensorRail : public QWidget {
+    Q_OBJECT
+
+public:
+    // What the buttons do: the rail owns no other feature's screens, the dashboard opens them.
+    struct Actions {
+        std::function<void()> add;
+        std::function<void()> openGuide;
+        std::function<void()> openSettings;
+        std::function<void()> resetLayout;
+        std::function<void()> toggleFullscreen;
+        std::function<void()> toggleLanguage;
+    };
+
+    static constexpr int compactWidth = 60;
+    static constexpr int regularWidth = 64;
+    static constexpr int paddingX = 8;
+    static constexpr int paddingY = 12;
+    static constexpr int tileSpacing = 4;
+    static constexpr double surfaceOpacity = 0.62;
+
+    [[nodiscard]] static int widthFor(bool compact) {
+        return compact ? compactWidth : regularWidth;
+    }
+
+    // `parent` belongs to the application's window tree.
+    SensorRail(Actions actions, std::size_t maxSensors, QWidget* parent);
+
+    void setSensors(const std::vector<std::shared_ptr<SensorController>>& sensors);
+    void setFullscreen(bool fullscreen);
+    void setCompact(bool compact);
+
+    [[nodiscard]] std::vector<IconTile*> tiles() const;
+    [[nodiscard]] RailButton& guideButton() const { return *guide_; }
+    [[nodiscard]] RailButton& appearanceButton() const { return *appearance_; }
+    [[nodiscard]] RailButton& resetButton() const { return *reset_; }
+    [[nodiscard]] RailButton& fullscreenButton() const { return *fullscreen_; }
+    [[nodiscard]] RailButton& languageButton() const { return *language_; }
+    [[nodiscard]] RailButton& addButton() const { return *add_; }
+    // "3/8".
+    [[nodiscard]] QString countText() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void retranslate();
+
+    Actions actions_;
+    std::size_t maxSensors_;
+    std::size_t sensorCount_ = 0;
+    bool isFullscreen_ = false;
+    BrandMark* brand_;
+    SensorCountLabel* count_;
+    QScrollArea* list_;
+    QVBoxLayout* tileLayout_;
+    RailButton* guide_;
+    RailButton* appearance_;
+    RailButton* reset_;
+    RailButton* fullscreen_;
+    RailButton* language_;
+    RailButton* add_;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,402 @@
+#include "ui/features/records/record_chart_painter.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <variant>
+
+#include "l10n/display_texts.h"
+#include "ui/features/records/logic/fit_text.h"
+#include "ui/features/records/logic/time_chart.h"
+#include "ui/features/records/logic/xy_chart.h"
+#include "ui/logic/sensor_color.h"
+#include "ui/shell/app_font.h"
+#include "ui/shell/painting.h"
+#include "ui/shell/qt_string.h"
+
+namespace quorvel {
+namespace {
+
+// Around the plot: the gap between a tick label and the axis, between the tick labels and the
+// axis title, and above the top tick so that its label fits.
+constexpr double labelGap = 6;
+constexpr double titleGap = 4;
+constexpr double topInset = 8;
+constexpr double panelGap = 18;
+constexpr double legendSwatch = 22;
+constexpr double legendSpacing = 20;
+constexpr double pointRadius = 3.5;
+// Below this height the XY plot's figures shrink to one line.
+constexpr double compactHeight = 300;
+// Up to this many rows every point of a line also gets a dot.
+constexpr std::size_t dottedRows = 40;
+
+QRectF toRect(const PlotRect& plot) {
+    return {plot.left, plot.top, plot.width, plot.height};
+}
+
+QPointF toPointF(const ChartPoint& point) {
+    return {point.x, point.y};
+}
+
+PlotRect toPlot(const QRectF& rect) {
+    return {rect.left(), rect.top(), rect.width(), rect.height()};
+}
+
+QColor columnColor(const SnapshotEntry& column, const AppPalette& palette) {
+    return qColor(sensorColor(channelKindFromId(column.channelKindId), palette));
+}
+
+// Columns of one colour are told apart by their line's pattern, in column order.
+QPen seriesPen(QColor color, int sameColorBefore) {
+    QPen pen(color, 2);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    switch (sameColorBefore % 4) {
+        case 1:
+            pen.setDashPattern({5, 3});
+            break;
+        case 2:
+            pen.setDashPattern({0.5, 3});
+            break;
+        case 3:
+            pen.setDashPattern({6, 3, 0.5, 3});
+            break;
+        default:
+            break;
+    }
+    return pen;
+}
+
+std::vector<QPen> seriesPens(const std::vector<SnapshotEntry>& columns, const AppPalette& palette) {
+    std::vector<QPen> pens;
+    std::vector<QRgb> seen;
+    for (const SnapshotEntry& column : columns) {
+        const QColor color = columnColor(column, palette);
+        pens.push_back(
+            seriesPen(color, static_cast<int>(std::count(seen.begin(), seen.end(), color.rgba()))));
+        seen.push_back(color.rgba());
+    }
+    return pens;
+}
+
+double widestLabel(const QFontMetricsF& metrics, const ChartAxis& axis) {
+    double widest = 0;
+    for (const double tick : axis.ticks()) {
+        widest = std::max(widest, metrics.horizontalAdvance(qs(axis.label(tick))));
+    }
+    return widest;
+}
+
+// Grid lines at the ticks, the axis lines on the left and at the bottom, and the y tick labels.
+void paintFrame(QPainter& painter, const ChartMapping& mapping, const AppPalette& palette,
+                const QFont& font) {
+    const QRectF plot = toRect(mapping.area);
+    painter.setPen(QPen(qColor(palette.border), 1));
+    for (const double tick : mapping.y.ticks()) {
+        const double y = mapping.toPixel({mapping.x.min, tick}).y;
+        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+    }
+    for (const double tick : mapping.x.ticks()) {
+        const double x = mapping.toPixel({tick, mapping.y.min}).x;
+        painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+    }
+    painter.setPen(QPen(withAlpha(qColor(palette.textMuted), 0.8), 1));
+    painter.drawLine(plot.bottomLeft(), plot.topLeft());
+    painter.drawLine(plot.bottomLeft(), plot.bottomRight());
+    painter.setFont(font);
+    painter.setPen(qColor(palette.textMuted));
+    const QFontMetricsF metrics(font);
+    for (const double tick : mapping.y.ticks()) {
+        const double y = mapping.toPixel({mapping.x.min, tick}).y;
+        const QRectF box(plot.left() - labelGap - 200, y - metrics.height() / 2, 200,
+                         metrics.height());
+        painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, qs(mapping.y.label(tick)));
+    }
+}
+
+void paintXLabels(QPainter& painter, const ChartMapping& mapping, const AppPalette& palette,
+                  const QFont& font) {
+    painter.setFont(font);
+    painter.setPen(qColor(palette.textMuted));
+    const QFontMetricsF metrics(font);
+    for (const double tick : mapping.x.ticks()) {
+        const double x = mapping.toPixel({tick, mapping.y.min}).x;
+        const QRectF box(x - 100, mapping.area.bottom() + labelGap, 200, metrics.height());
+        painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, qs(mapping.x.label(tick)));
+    }
+}
+
+// A title up the left side of `plot`, centred on it.
+void paintVerticalTitle(QPainter& painter, const QRectF& plot, double x, const QString& title,
+                        const QFont& font, const QColor& color) {
+    const QFontMetricsF metrics(font);
+    const QString shown = metrics.elidedText(title, Qt::ElideRight, plot.height());
+    painter.save();
+    painter.translate(x + metrics.ascent(), plot.center().y());
+    painter.rotate(-90);
+    painter.setFont(font);
+    painter.setPen(color);
+    painter.drawText(QRectF(-plot.height() / 2, -metrics.ascent(), plot.height(), metrics.height()),
+                     Qt::AlignHCenter | Qt::AlignTop, shown);
+    painter.restore();
+}
+
+// Round dots stamped from one small picture drawn once: thousands of them stay cheap.
+void paintDots(QPainter& painter, const QPolygonF& points, const QColor& color) {
+    if (points.isEmpty()) {
+        return;
+    }
+    const double ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1;
+    const int side = static_cast<int>(std::ceil((2 * pointRadius + 2) * ratio));
+    QImage dot(side, side, QImage::Format_ARGB32_Premultiplied);
+    dot.fill(Qt::transparent);
+    {
+        QPainter stamp(&dot);
+        stamp.setRenderHint(QPainter::Antialiasing);
+        stamp.setPen(Qt::NoPen);
+        stamp.setBrush(color);
+        stamp.drawEllipse(QPointF(side / 2.0, side / 2.0), pointRadius * ratio,
+                          pointRadius * ratio);
+    }
+    dot.setDevicePixelRatio(ratio);
+    const QPointF centre(side / ratio / 2, side / ratio / 2);
+    for (const QPointF& point : points) {
+        painter.drawImage(point - centre, dot);
+    }
+}
+
+}  // namespace
+
+std::string chartColumnLabel(const AppLocalizations& l10n, const SnapshotEntry& column) {
+    std::string label = snapshotColumnLabel(l10n, column);
+    if (!column.unitSymbol.empty()) {
+        label += " (" + column.unitSymbol + ")";
+    }
+    return label;
+}
+
+void RecordChartPainter::paint(QPainter& painter, const QRectF& area,
+                               const RecordChartContent& content) const {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    if (content.records.empty() || content.columns.empty()) {
+        painter.setFont(textFont(TextStyleRole::bodyMedium));
+        painter.setPen(qColor(palette_.textMuted));
+        painter.drawText(area, Qt::AlignCenter, qs(l10n_.noRecordsYet()));
+    } else if (content.kind == RecordChartKind::overTime) {
+        paintOverTime(painter, area, content);
+    } else {
+        paintXy(painter, area, content);
+    }
+    painter.restore();
+}
+
+void RecordChartPainter::paintOverTime(QPainter& painter, const QRectF& area,
+                                       const RecordChartContent& content) const {
+    const QFont legendFont = textFont(TextStyleRole::labelMedium);
+    const QFont tickFont = textFont(TextStyleRole::bodySmall);
+    const QFont titleFont = textFont(TextStyleRole::labelMedium);
+    const QFontMetricsF legendMetrics(legendFont);
+    const QFontMetricsF tickMetrics(tickFont);
+    const QFontMetricsF titleMetrics(titleFont);
+    const std::vector<QPen> pens = seriesPens(content.columns, palette_);
+
+    // The legend flows over as many lines as it needs.
+    const double lineHeight = legendMetrics.height() + 6;
+    double x = area.left();
+    double y = area.top();
+    painter.setFont(legendFont);
+    for (std::size_t i = 0; i < content.columns.size(); ++i) {
+        const QString label = qs(chartColumnLabel(l10n_, content.columns[i]));
+        const double width =
+            std::min(legendSwatch + 6 + legendMetrics.horizontalAdvance(label), area.width());
+        if (x > area.left() && x + width > area.right()) {
+            x = area.left();
+            y += lineHeight;
+        }
+        const double middle = y + lineHeight / 2;
+        painter.setPen(pens[i]);
+        painter.drawLine(QPointF(x + 1, middle), QPointF(x + legendSwatch - 1, middle));
+        painter.setPen(qColor(palette_.textPrimary));
+        const QRectF text(x + legendSwatch + 6, y, width - legendSwatch - 6, lineHeight);
+        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+                         legendMetrics.elidedText(label, Qt::ElideRight, text.width()));
+        x += width + legendSpacing;
+    }
+    const double legendBottom = y + lineHeight + 10;
+
+    // Lay out once to learn the tick labels' width, then again with room for them.
+    const double bottomRoom = labelGap + tickMetrics.height() + titleGap + titleMetrics.height();
+    const double unitRoom = titleMetrics.height() + titleGap;
+    QRectF plot(area.left(), legendBottom + topInset, area.width(),
+                area.bottom() - legendBottom - topInset - bottomRoom);
+    const auto layout = [&](double leftRoom) {
+        const QRectF room =
+            plot.adjusted(leftRoom, 0, -tickMetrics.horizontalAdvance("0000") / 2, 0);
+        return layoutTimeChart(content.records, content.columns, toPlot(room), panelGap);
+    };
+    TimeChart chart = layout(unitRoom + labelGap + tickMetrics.horizontalAdvance("00.00"));
+    double widest = 0;
+    for (const TimePanel& panel : chart.panels) {
+        widest = std::max(widest, widestLabel(tickMetrics, panel.mapping.y));
+    }
+    chart = layout(unitRoom + labelGap + widest);
+
+    for (const TimePanel& panel : chart.panels) {
+        paintFrame(painter, panel.mapping, palette_, tickFont);
+        paintVerticalTitle(painter, toRect(panel.mapping.area), area.left(), qs(panel.unit),
+                           titleFont, qColor(palette_.textMuted));
+        painter.save();
+        painter.setClipRect(toRect(panel.mapping.area)
+                                .adjusted(-pointRadius, -pointRadius, pointRadius, pointRadius));
+        for (const std::size_t index : panel.series) {
+            const ChartSeries& series = chart.series[index];
+            const QPen& pen = pens[series.column];
+            for (const std::vector<ChartPoint>& run : series.runs) {
+                std::vector<ChartPoint> pixels;
+                pixels.reserve(run.size());
+                for (const ChartPoint& point : run) {
+                    pixels.push_back(panel.mapping.toPixel(point));
+                }
+                QPolygonF line;
+                for (const ChartPoint& pixel : thinToPixelColumns(pixels)) {
+                    line.append(toPointF(pixel));
+                }
+                painter.setPen(pen);
+                painter.drawPolyline(line);
+                if (run.size() == 1 || content.records.size() <= dottedRows) {
+                    paintDots(painter, line, pen.color());
+                }
+            }
+        }
+        painter.restore();
+    }
+    if (!chart.panels.empty()) {
+        const ChartMapping& bottom = chart.panels.back().mapping;
+        paintXLabels(painter, bottom, palette_, tickFont);
+        painter.setFont(titleFont);
+        painter.setPen(qColor(palette_.textMuted));
+        painter.drawText(QRectF(bottom.area.left,
+                                bottom.area.bottom() + labelGap + tickMetrics.height() + titleGap,
+                                bottom.area.width, titleMetrics.height()),
+                         Qt::AlignHCenter | Qt::AlignTop, qs(l10n_.timeHeader() + " (s)"));
+    }
+}
+
+void RecordChartPainter::paintXy(QPainter& painter, const QRectF& area,
+                                 const RecordChartContent& content) const {
+    const auto column = [&content](const std::string& key) -> const SnapshotEntry* {
+        const auto found = std::find_if(
+            content.columns.begin(), content.columns.end(),
+            [&key](const SnapshotEntry& candidate) { return candidate.columnKey() == key; });
+        return found == content.columns.end() ? nullptr : &*found;
+    };
+    const SnapshotEntry* xColumn = column(content.xKey);
+    const SnapshotEntry* yColumn = column(content.yKey);
+    const QFont equationFont = textFont(TextStyleRole::titleSmall);
+    const QFont figuresFont = textFont(TextStyleRole::bodySmall);
+    const QFont tickFont = textFont(TextStyleRole::bodySmall);
+    const QFont titleFont = textFont(TextStyleRole::labelMedium);
+    const QFontMetricsF equationMetrics(equationFont);
+    const QFontMetricsF figuresMetrics(figuresFont);
+    const QFontMetricsF tickMetrics(tickFont);
+    const QFontMetricsF titleMetrics(titleFont);
+    const std::string xUnit = xColumn != nullptr ? xColumn->unitSymbol : std::string();
+    const std::string yUnit = yColumn != nullptr ? yColumn->unitSymbol : std::string();
+
+    // The fit's figures above the plot, or why there is no line; a low chart keeps the equation
+    // and R² alone, on one line.
+    const bool compact = area.height() < compactHeight;
+    const double blockHeight =
+        equationMetrics.height() + (compact ? 0 : 4 + figuresMetrics.height());
+    const double plotTop = area.top() + blockHeight + 12 + topInset;
+    // A low chart leaves out the x axis's title: the chooser above names the column.
+    const double bottomRoom =
+        labelGap + tickMetrics.height() + (compact ? 0 : titleGap + titleMetrics.height());
+    const double leftTitleRoom = titleMetrics.height() + titleGap;
+    const double rightRoom = tickMetrics.horizontalAdvance("0000") / 2;
+    const auto layout = [&](double leftRoom) {
+        return layoutXyChart(
+            content.records, content.xKey, content.yKey,
+            toPlot(QRectF(area.left() + leftRoom, plotTop, area.width() - leftRoom - rightRoom,
+                          area.bottom() - plotTop - bottomRoom)));
+    };
+    XyChart chart = layout(leftTitleRoom + labelGap + tickMetrics.horizontalAdvance("00.00"));
+    chart = layout(leftTitleRoom + labelGap + widestLabel(tickMetrics, chart.mapping.y));
+
+    const QRectF block(area.left(), area.top(), area.width(), blockHeight);
+    if (const auto* fit = std::get_if<LineFit>(&chart.fit)) {
+        const FitTexts texts = fitTexts(*fit, xUnit, yUnit);
+        painter.setFont(equationFont);
+        painter.setPen(qColor(palette_.textPrimary));
+        const QString equation = qs(compact ? texts.equation + " · " + texts.rSquared
+                                            : l10n_.leastSquaresFit() + "  " + texts.equation);
+        painter.drawText(QRectF(block.left(), block.top(), block.width(), equationMetrics.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter,
+                         equationMetrics.elidedText(equation, Qt::ElideRight, block.width()));
+        if (!compact) {
+            const QString figures =
+                qs(l10n_.fitSlope(texts.slope) + " · " + l10n_.fitIntercept(texts.intercept) +
+                   " · " + texts.rSquared + " · " + l10n_.fitPoints(fit->points));
+            painter.setFont(figuresFont);
+            painter.setPen(qColor(palette_.textMuted));
+            painter.drawText(QRectF(block.left(), block.bottom() - figuresMetrics.height(),
+                                    block.width(), figuresMetrics.height()),
+                             Qt::AlignLeft | Qt::AlignVCenter,
+                             figuresMetrics.elidedText(figures, Qt::ElideRight, block.width()));
+        }
+    } else {
+        const bool tooFew = std::get<LineFitRefusal>(chart.fit) == LineFitRefusal::tooFewPoints;
+        painter.setFont(equationFont);
+        painter.setPen(qColor(palette_.textMuted));
+        painter.drawText(block, Qt::AlignLeft | Qt::AlignVCenter,
+                         equationMetrics.elidedText(
+                             qs(tooFew ? l10n_.fitNeedsTwoPoints() : l10n_.fitNeedsDifferentX()),
+                             Qt::ElideRight, block.width()));
+    }
+
+    const ChartMapping& mapping = chart.mapping;
+    const QRectF plot = toRect(mapping.area);
+    paintFrame(painter, mapping, palette_, tickFont);
+    paintXLabels(painter, mapping, palette_, tickFont);
+    painter.setFont(titleFont);
+    painter.setPen(qColor(palette_.textMuted));
+    if (xColumn != nullptr && !compact) {
+        painter.drawText(
+            QRectF(plot.left(), plot.bottom() + labelGap + tickMetrics.height() + titleGap,
+                   plot.width(), titleMetrics.height()),
+            Qt::AlignHCenter | Qt::AlignTop,
+            titleMetrics.elidedText(qs(chartColumnLabel(l10n_, *xColumn)), Qt::ElideRight,
+                                    plot.width()));
+    }
+    if (yColumn != nullptr) {
+        paintVerticalTitle(painter, plot, area.left(), qs(chartColumnLabel(l10n_, *yColumn)),
+                           titleFont, qColor(palette_.textMuted));
+    }
+
+    painter.save();
+    if (const auto* fit = std::get_if<LineFit>(&chart.fit)) {
+        // Across the whole x axis, cut where it leaves the plot.
+        painter.setClipRect(plot);
+        QPen line(withAlpha(qColor(palette_.textPrimary), 0.7), 2);
+        line.setCapStyle(Qt::RoundCap);
+        painter.setPen(line);
+        painter.drawLine(toPointF(mapping.toPixel({mapping.x.min, fit->at(mapping.x.min)})),
+                         toPointF(mapping.toPixel({mapping.x.max, fit->at(mapping.x.max)})));
+    }
+    painter.setClipRect(plot.adjusted(-pointRadius, -pointRadius, pointRadius, pointRadius));
+    const QColor pointColor =
+        yColumn != nullptr ? columnColor(*yColumn, palette_) : qColor(palette_.accentPrimary);
+    QPolygonF dots;
+    dots.reserve(static_cast<qsizetype>(chart.points.size()));
+    for (const ChartPoint& point : chart.points) {
+        dots.append(toPointF(mapping.toPixel(point)));
+    }
+    paintDots(painter, dots, pointColor);
+    painter.restore();
+}
+
+}  // namespace quorvel

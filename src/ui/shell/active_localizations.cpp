@@ -1,0 +1,12 @@
+#include "ui/shell/active_localizations.h"
+
+#include "ui/logic/locale_controller.h"
+#include "ui/shell/app_models.h"
+
+namespace quorvel {
+
+const AppLocalizations& activeLocalizations(const QObject& object) {
+    return lookupAppLocalizations(languageCode(readModel<LocaleController>(object).language()));
+}
+
+}  // namespace quorvel

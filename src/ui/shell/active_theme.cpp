@@ -1,0 +1,102 @@
+#include "ui/shell/active_theme.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QStyleHints>
+#include <QtGlobal>
+
+#include "ui/shell/app_font.h"
+#include "ui/shell/app_models.h"
+#include "ui/shell/app_style.h"
+#include "ui/shell/qt_theme.h"
+
+namespace quorvel {
+
+ActiveTheme::ActiveTheme(ThemeController& controller, const SystemAppearance& system, bool animate)
+    : controller_(controller),
+      system_(system),
+      animate_(animate),
+      target_(wanted()),
+      from_(target_),
+      shown_(target_) {
+    animation_.setDuration(static_cast<int>(transitionDuration.count()));
+    animation_.setStartValue(0.0);
+    animation_.setEndValue(1.0);
+    QObject::connect(
+        &animation_, &QVariantAnimation::valueChanged, &animation_,
+        [this](const QVariant& value) { show(from_.lerp(target_, value.toDouble())); });
+    QObject::connect(&animation_, &QVariantAnimation::finished, &animation_,
+                     [this] { show(target_); });
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    QObject::connect(QGuiApplication::styleHints(), &QStyleHints::colorSchemeChanged, &animation_,
+                     [this] { follow(); });
+#endif
+    subscription_ = controller_.addListener([this] { follow(); });
+}
+
+ActiveTheme::~ActiveTheme() {
+    // No frame may arrive while the members go.
+    animation_.stop();
+}
+
+AppTheme ActiveTheme::wanted() const {
+    bool dark = false;
+    switch (controller_.mode()) {
+        case ThemeMode::light:
+            break;
+        case ThemeMode::dark:
+            dark = true;
+            break;
+        case ThemeMode::system:
+            dark = system_.prefersDark();
+            break;
+    }
+    return dark ? controller_.darkTheme() : controller_.lightTheme();
+}
+
+void ActiveTheme::follow() {
+    AppTheme next = wanted();
+    if (next == target_) {
+        return;
+    }
+    animation_.stop();
+    from_ = shown_;
+    target_ = std::move(next);
+    styleApplication(target_);
+    if (animate_) {
+        animation_.start();
+    } else {
+        show(target_);
+    }
+}
+
+void ActiveTheme::applyToApplication() {
+    styledApplication_ = true;
+    QApplication::setStyle(new AppStyle);
+    QApplication::setFont(textFont(TextStyleRole::bodyMedium));
+    styleApplication(target_);
+}
+
+void ActiveTheme::styleApplication(const AppTheme& theme) const {
+    if (!styledApplication_) {
+        return;
+    }
+    // Re-styling polishes every widget again: once per switch, never per frame.
+    QApplication::setPalette(qtPalette(theme));
+    qApp->setStyleSheet(appStyleSheet(theme));
+}
+
+void ActiveTheme::show(const AppTheme& theme) {
+    shown_ = theme;
+    notifyListeners();
+}
+
+const AppPalette& appPalette(const QObject& object) {
+    return readModel<ActiveTheme>(object).palette();
+}
+
+bool reducedMotion(const QObject& object) {
+    return !readModel<ActiveTheme>(object).animates();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "app/app_ports.h"
+#include "tests/support/fake_bluetooth_transport.h"
+#include "tests/support/fake_path_service.h"
+#include "tests/support/fake_system_appearance.h"
+
+namespace quorvel {
+
+// The application's ports as fakes, on the loop and messenger of the test: no folder of the
+// user's is written, no Bluetooth adapter is touched, and the system's appearance is light.
+struct FakeAppPorts {
+    explicit FakeAppPorts(EventLoop& loop) : bluetooth(loop) {}
+
+    [[nodiscard]] AppPorts on(EventLoop& loop, ChannelMessenger& messenger,
+                              std::shared_ptr<PreferencesStore> preferences = nullptr,
+                              bool animate = false) {
+        return {.loop = loop,
+                .messenger = messenger,
+                .paths = paths,
+                .bluetooth = bluetooth,
+                .appearance = appearance,
+                .preferences = std::move(preferences),
+                .animate = animate};
+    }
+
+    FakePathService paths;
+    FakeBluetoothTransport bluetooth;
+    FakeSystemAppearance appearance;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,209 @@
+#include <QScrollArea>
+#include <QScrollBar>
+#include <filesystem>
+#include <fstream>
+
+#include "data/export/utf8_path.h"
+#include "tests/support/scoped_time_zone.h"
+#include "tests/support/sheet_bench.h"
+#include "tests/support/temporary_directory.h"
+#include "ui/controls/live_button.h"
+#include "ui/controls/segmented_control.h"
+#include "ui/features/records/column_chooser.h"
+#include "ui/features/records/record_chart.h"
+#include "ui/features/records/record_chart_view.h"
+#include "ui/features/records/record_sheet.h"
+#include "ui/features/records/record_table.h"
+#include "ui/shell/painting.h"
+
+namespace quorvel {
+namespace {
+
+SnapshotEntry meter(const std::string& sensor, const std::string& name, const std::string& unit,
+                    double value) {
+    SnapshotEntry made;
+    made.sensorId = sensor;
+    made.sensorName = name;
+    made.channelName = "Signal";
+    made.unitSymbol = unit;
+    made.decimals = 2;
+    made.value = value;
+    return made;
+}
+
+class RecordChartTest : public SheetBench {
+protected:
+    // A voltmeter and an ammeter on a 10 Ω resistor, one row a second.
+    void recordResistor(int count, const std::vector<SnapshotEntry>& extra = {}) {
+        for (int row = 0; row < count; ++row) {
+            const double volts = 1 + rows;
+            SnapshotRecord snapshot{start + std::chrono::seconds(rows), extra};
+            snapshot.entries.push_back(meter("volts", "Meter V", "V", volts));
+            snapshot.entries.push_back(meter("amps", "Meter A", "A", volts / 10));
+            recorder.addSnapshot(snapshot);
+            ++rows;
+        }
+    }
+
+    RecordSheet& openChart() {
+        RecordSheet& sheet = RecordSheet::open(window);
+        QTest::mouseClick(&sheet.tableViewSwitch().segment(1), Qt::LeftButton);
+        QApplication::processEvents();
+        return sheet;
+    }
+
+    static void chooseXy(RecordChartView& view) {
+        QTest::mouseClick(&view.kindSwitch().segment(1), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+
+    // A drop-down's accessible name is its current text on Linux, where screen readers find
+    // what it chooses through the label that names it; elsewhere its own name.
+    static QString chooserName(ColumnChooser& chooser) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&chooser);
+        QString labelledBy;
+        for (const auto& [label, relation] : accessible->relations(QAccessible::Label)) {
+            labelledBy = label->text(QAccessible::Name);
+        }
+        EXPECT_EQ(labelledBy, chooser.accessibleName());
+        return chooser.accessibleName();
+    }
+
+    ScopedTimeZone utc{"UTC0"};
+    std::chrono::system_clock::time_point start{std::chrono::seconds(1741334400)};
+    int rows = 0;
+    TemporaryDirectory folder;
+};
+
+TEST_F(RecordChartTest, TheSheetOpensOnTheTableAndTheSwitchUnderTheRowsShowsTheChart) {
+    recordResistor(3);
+    RecordSheet& sheet = RecordSheet::open(window);
+    QApplication::processEvents();
+    EXPECT_EQ(sheet.view(), 0);
+    EXPECT_TRUE(sheet.table().isVisible());
+    EXPECT_TRUE(sheet.tableViewSwitch().isVisible());
+    EXPECT_EQ(accessibleName(sheet.tableViewSwitch().segment(0)), "表格");
+    EXPECT_EQ(accessibleName(sheet.tableViewSwitch().segment(1)), "图表");
+
+    QTest::mouseClick(&sheet.tableViewSwitch().segment(1), Qt::LeftButton);
+    EXPECT_EQ(sheet.view(), 1);
+    EXPECT_TRUE(sheet.chartView().chart().isVisible());
+    EXPECT_FALSE(sheet.table().isVisible());
+    EXPECT_EQ(sheet.chartViewSwitch().selected(), 1);
+    EXPECT_EQ(accessibleName(sheet.chartView().chart()), "记录图表");
+    EXPECT_EQ(accessibleName(sheet.chartView().saveButton()), "保存 PNG");
+
+    QTest::mouseClick(&sheet.chartViewSwitch().segment(0), Qt::LeftButton);
+    EXPECT_EQ(sheet.view(), 0);
+    EXPECT_EQ(sheet.tableViewSwitch().selected(), 0);
+
+    // By keyboard the focus follows to the switch of the view that shows.
+    sheet.tableViewSwitch().segment(1).setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&sheet.tableViewSwitch().segment(1), Qt::Key_Space);
+    EXPECT_EQ(sheet.view(), 1);
+    EXPECT_TRUE(sheet.chartViewSwitch().segment(1).hasFocus());
+}
+
+TEST_F(RecordChartTest, WithoutRowsTheSheetShowsTheTablesEmptyState) {
+    recordResistor(2);
+    RecordSheet& sheet = openChart();
+    ASSERT_EQ(sheet.view(), 1);
+    recorder.clear();
+    EXPECT_EQ(sheet.view(), 0);
+    EXPECT_TRUE(sheet.table().showsEmptyState());
+    sheet.showView(1);
+    EXPECT_EQ(sheet.view(), 0) << "no chart of nothing";
+}
+
+TEST_F(RecordChartTest, TheXyPlotsChoicesFollowTheirColumnsAsRowsAndColumnsArrive) {
+    recordResistor(2);
+    RecordChartView& view = openChart().chartView();
+    ColumnChooser& x = view.xChooser();
+    ColumnChooser& y = view.yChooser();
+    EXPECT_FALSE(x.isVisible()) << "the chart over time has no choosers";
+    chooseXy(view);
+    ASSERT_TRUE(x.isVisible());
+    EXPECT_EQ(x.chosenKey(), "volts#0");
+    EXPECT_EQ(y.chosenKey(), "amps#0");
+    EXPECT_EQ(x.currentText(), "Meter V · Signal (V)");
+    EXPECT_EQ(chooserName(x), "X 轴");
+
+    // By keyboard: the current on x, the voltage on y.
+    x.setFocus();
+    QTest::keyClick(&x, Qt::Key_Down);
+    y.setFocus();
+    QTest::keyClick(&y, Qt::Key_Up);
+    EXPECT_EQ(x.chosenKey(), "amps#0");
+    EXPECT_EQ(y.chosenKey(), "volts#0");
+
+    // A third meter joins ahead of the others in its rows: its column comes last, the choices
+    // stay.
+    recordResistor(2, {meter("temp", "Thermometer", "°C", 21.5)});
+    EXPECT_EQ(x.count(), 3);
+    EXPECT_EQ(x.chosenKey(), "amps#0");
+    EXPECT_EQ(y.chosenKey(), "volts#0");
+    EXPECT_EQ(accessibleDescription(view.chart()).toStdString(),
+              "y = 10.00 V/A · x + 0.000 V, R² = 1.0000");
+
+    // Cleared and recorded again with the thermometer first, the meters' columns move but come
+    // back chosen as before.
+    recorder.clear();
+    recordResistor(1, {meter("temp", "Thermometer", "°C", 21.5)});
+    EXPECT_EQ(x.chosenKey(), "amps#0");
+    EXPECT_EQ(y.chosenKey(), "volts#0");
+    EXPECT_EQ(accessibleDescription(view.chart()), "至少需要两个点才能拟合直线");
+
+    locale->setEnglish(true);
+    EXPECT_EQ(chooserName(x), "X axis");
+    EXPECT_EQ(accessibleDescription(view.chart()), "A line needs at least two points");
+}
+
+TEST_F(RecordChartTest, SavesThePictureWhereTheCsvGoesAndSaysWhereOrWhyNot) {
+    paths.downloads = folder.path();
+    recordResistor(5);
+    RecordSheet& sheet = openChart();
+    QTest::mouseClick(&sheet.chartView().saveButton(), Qt::LeftButton);
+    run();
+    const QString message = snackBarText();
+    ASSERT_TRUE(message.startsWith("已导出到 ")) << message.toStdString();
+    const std::filesystem::path file = pathFromUtf8(message.mid(5).toStdString());
+    EXPECT_EQ(file.parent_path(), folder.path());
+    EXPECT_TRUE(utf8FromPath(file.filename()).starts_with("教学记录图表_"));
+    EXPECT_EQ(file.extension(), ".png");
+    const QImage saved(QString::fromStdString(utf8FromPath(file)));
+    EXPECT_EQ(saved.size(), RecordChart::pictureSize);
+
+    paths.downloads = folder.path() / "not-a-folder";
+    std::ofstream(*paths.downloads) << "x";
+    QTest::mouseClick(&sheet.chartView().saveButton(), Qt::LeftButton);
+    run();
+    EXPECT_TRUE(snackBarText().startsWith("导出失败：无法写入文件"))
+        << snackBarText().toStdString();
+    EXPECT_EQ(recorder.records().size(), 5U);
+}
+
+TEST_F(RecordChartTest, TheSavedPictureIsDrawnInTheThemeOnScreen) {
+    recordResistor(3);
+    RecordChart& chart = openChart().chartView().chart();
+    const QImage light = chart.picture();
+    EXPECT_EQ(light.pixelColor(2, 2), qColor(appPalette(chart).surface));
+    theme->setMode(ThemeMode::dark);
+    const QImage dark = chart.picture();
+    EXPECT_EQ(dark.pixelColor(2, 2), qColor(appPalette(chart).surface));
+    EXPECT_NE(light.pixelColor(2, 2), dark.pixelColor(2, 2));
+}
+
+TEST_F(RecordChartTest, ALowWindowScrollsTheChartInsteadOfFlatteningIt) {
+    window.resize(480, 408);
+    recordResistor(4, {meter("temp", "Thermometer", "°C", 21.5)});
+    RecordSheet& sheet = openChart();
+    QApplication::processEvents();
+    const auto* scroller = sheet.findChild<QScrollArea*>("chartScroller");
+    ASSERT_NE(scroller, nullptr);
+    RecordChart& chart = sheet.chartView().chart();
+    EXPECT_GE(chart.height(), chart.comfortableHeight(scroller->viewport()->width()));
+    EXPECT_GT(scroller->verticalScrollBar()->maximum(), 0);
+}
+
+}  // namespace
+}  // namespace quorvel

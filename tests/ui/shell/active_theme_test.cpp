@@ -1,0 +1,134 @@
+#include "ui/shell/active_theme.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QImage>
+#include <QPushButton>
+#include <QStyle>
+#include <vector>
+
+#include "tests/support/fake_system_appearance.h"
+#include "ui/shell/qt_theme.h"
+
+namespace quorvel {
+namespace {
+
+constexpr std::uint32_t orange = 0xFFD84315;
+constexpr std::uint32_t lightBlue = 0xFF3B82F6;
+
+// Counts the re-styles a widget goes through.
+struct StyleChangeCounter : QObject {
+    explicit StyleChangeCounter(QWidget& widget) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::StyleChange) {
+            ++count;
+        }
+        return false;
+    }
+    int count = 0;
+};
+
+const FakeSystemAppearance lightSystem;
+
+QRgb windowColor() {
+    return QApplication::palette().color(QPalette::Window).rgba();
+}
+
+TEST(ActiveTheme, AppliesTheChosenThemeToTheApplicationAtOnceWithoutAnimation) {
+    ThemeController controller(ThemeMode::light, orange, nullptr);
+    ActiveTheme active(controller, lightSystem, false);
+    active.applyToApplication();
+    int notifications = 0;
+    const Subscription subscription = active.addListener([&] { ++notifications; });
+
+    EXPECT_EQ(active.theme(), AppTheme::light(orange));
+    EXPECT_EQ(windowColor(), 0xFFF4F7FBU);
+    EXPECT_EQ(QApplication::palette().color(QPalette::ToolTipBase).rgba(), 0xFF0F1B2DU);
+
+    controller.setMode(ThemeMode::dark);
+    EXPECT_EQ(active.theme(), AppTheme::dark(orange));
+    EXPECT_EQ(windowColor(), 0xFF0A1220U);
+
+    controller.setAccent(lightBlue);
+    EXPECT_EQ(active.palette(), AppTheme::dark(lightBlue).palette());
+    EXPECT_EQ(notifications, 2);
+}
+
+TEST(ActiveTheme, SwitchingBrightnessInterpolatesOverTheTransition) {
+    ThemeController controller(ThemeMode::light, orange, nullptr);
+    ActiveTheme active(controller, lightSystem, true);
+    active.applyToApplication();
+    std::vector<AppPalette> shown;
+    const Subscription subscription =
+        active.addListener([&] { shown.push_back(active.palette()); });
+
+    controller.setMode(ThemeMode::dark);
+    EXPECT_EQ(active.target(), AppTheme::dark(orange));
+    EXPECT_EQ(active.palette(), AppTheme::light(orange).palette());
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (active.theme() != active.target() && elapsed.elapsed() < 5000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    EXPECT_GE(elapsed.elapsed(), ActiveTheme::transitionDuration.count() - 20);
+    EXPECT_EQ(active.theme(), AppTheme::dark(orange));
+    ASSERT_GE(shown.size(), 2U);
+    EXPECT_EQ(shown.back(), AppTheme::dark(orange).palette());
+}
+
+TEST(ActiveTheme, StyledWidgetsTakeTheNewThemeAtOnceAndPaintedOnesInterpolate) {
+    ThemeController controller(ThemeMode::light, orange, nullptr);
+    ActiveTheme active(controller, lightSystem, true);
+    active.applyToApplication();
+    const AppTheme dark = AppTheme::dark(orange);
+    QPushButton probe(QStringLiteral("OK"));
+    probe.show();
+    StyleChangeCounter restyles(probe);
+
+    controller.setMode(ThemeMode::dark);
+    const int restylesOfTheSwitch = restyles.count;
+    EXPECT_EQ(windowColor(), dark.palette().background);
+    EXPECT_EQ(qApp->styleSheet(), appStyleSheet(dark));
+    EXPECT_EQ(active.palette(), AppTheme::light(orange).palette());
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    bool sawAFrameBetween = false;
+    while (active.theme() != active.target() && elapsed.elapsed() < 5000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        sawAFrameBetween =
+            sawAFrameBetween || (active.theme() != active.target() &&
+                                 active.palette() != AppTheme::light(orange).palette());
+        EXPECT_EQ(qApp->styleSheet(), appStyleSheet(dark));
+    }
+    EXPECT_TRUE(sawAFrameBetween);
+    // The frames repaint; they do not re-style.
+    EXPECT_EQ(restyles.count, restylesOfTheSwitch);
+}
+
+TEST(ActiveTheme, WidgetsDrawWithTheThemeStyle) {
+    ThemeController controller(ThemeMode::dark, orange, nullptr);
+    ActiveTheme active(controller, lightSystem, false);
+    active.applyToApplication();
+    const AppTheme& theme = active.theme();
+
+    EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 350);
+
+    QPushButton filled(QStringLiteral("OK"));
+    filled.setProperty("variant", QStringLiteral("filled"));
+    filled.resize(120, 48);
+    const QImage button = filled.grab().toImage();
+    EXPECT_EQ(button.pixel(30, 6), theme.color(color::ColorRole::primary));
+
+    QFrame divider;
+    divider.setFrameShape(QFrame::HLine);
+    divider.resize(100, 1);
+    EXPECT_EQ(divider.grab().toImage().pixel(50, 0), theme.palette().border);
+}
+
+}  // namespace
+}  // namespace quorvel
