@@ -25,6 +25,7 @@
 #include "data/export/text_file.h"
 #include "data/export/utf8_path.h"
 #include "data/sensor_repository.h"
+#include "data/sensor_status.h"
 #include "data/transport/demo_transport.h"
 #include "data/transport/sensor_transport_exception.h"
 #include "l10n/app_localizations.h"
@@ -142,21 +143,6 @@ void checkCsvPath(const std::string& text) {
     }
 }
 
-SensorStatusKind statusOf(const SensorController& sensor) {
-    switch (sensor.state()) {
-        case SensorConnectionState::error:
-            return SensorStatusKind::needsAttention;
-        case SensorConnectionState::streaming:
-            return SensorStatusKind::streaming;
-        case SensorConnectionState::connected:
-            return SensorStatusKind::connected;
-        case SensorConnectionState::connecting:
-        case SensorConnectionState::disconnected:
-            break;
-    }
-    return SensorStatusKind::disconnected;
-}
-
 // One run of the demo on a given loop: the sensors, the recording and the export.
 class DemoRun {
 public:
@@ -210,7 +196,7 @@ private:
             }
             output_.out << sensorDisplayName(l10n_, sensor->info(), sensor->alias()) << " ("
                         << sensor->sensor().id
-                        << "): " << sensorStatusText(l10n_, statusOf(*sensor));
+                        << "): " << sensorStatusText(l10n_, sensorStatus(*sensor).detailedKind);
             if (const auto& error = sensor->lastError()) {
                 output_.out << " - " << *error;
             }

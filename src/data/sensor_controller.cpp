@@ -9,8 +9,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr std::uint8_t primaryChannelFlag = 0x10;
-
 // What the user reads about a failure: protocol and transport failures carry complete Chinese
 // sentences; anything else is an unexpected failure.
 std::string describeFailure(const std::exception_ptr& failure) {
@@ -68,9 +66,10 @@ Task<void> SensorController::initialize() {
     notifyListeners();
     try {
         co_await session_->initialize();
-        const auto& streamState = session_->streamState();
-        state_ = streamState && streamState->streaming ? SensorConnectionState::streaming
-                                                       : SensorConnectionState::connected;
+        // The session reports its stream state in a later step; take it now, as the state does.
+        streamState_ = session_->streamState();
+        state_ = streamState_ && streamState_->streaming ? SensorConnectionState::streaming
+                                                         : SensorConnectionState::connected;
     } catch (...) {
         state_ = SensorConnectionState::error;
         lastError_ = describeFailure(std::current_exception());
@@ -173,7 +172,7 @@ std::vector<const ChannelReading*> SensorController::readings() const {
 
 const ChannelReading* SensorController::primaryReading() const {
     const auto flagged = std::ranges::find_if(readingsByChannel_, [](const ChannelReading& r) {
-        return (r.descriptor().flags & primaryChannelFlag) != 0;
+        return (r.descriptor().flags & ChannelDescriptor::flagPrimary) != 0;
     });
     if (flagged != readingsByChannel_.end()) {
         return &*flagged;

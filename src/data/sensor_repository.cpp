@@ -4,6 +4,7 @@
 #include <map>
 
 #include "data/failure_text.h"
+#include "data/sensor_status.h"
 #include "data/transport/sensor_transport_exception.h"
 
 namespace quorvel {
@@ -103,13 +104,9 @@ void SensorRepository::remove(const std::string& id) {
 bool SensorRepository::recordSnapshot() {
     std::vector<SnapshotEntry> entries;
     for (const auto& controller : controllers_) {
-        const auto state = controller->state();
-        if (state != SensorConnectionState::connected &&
-            state != SensorConnectionState::streaming) {
-            continue;
-        }
-        const ChannelReading* reading = controller->primaryReading();
-        if (reading == nullptr || !reading->updatedAt()) {
+        const SensorStatus status = sensorStatus(*controller);
+        const ChannelReading* reading = status.reading;
+        if (!status.connected || reading == nullptr || !reading->updatedAt()) {
             continue;
         }
         const auto& info = controller->info();

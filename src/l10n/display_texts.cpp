@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "domain/models/fixed_point.h"
+#include "domain/protocol/measurement.h"
 
 namespace quorvel {
 namespace {
@@ -105,13 +106,13 @@ std::optional<std::string> measurementStatusText(const AppLocalizations& l10n,
                                                  std::uint8_t status) {
     // Most important first: a fault makes every other condition meaningless.
     static constexpr std::array<std::pair<std::uint8_t, Message>, 7> conditions{{
-        {0x08, &AppLocalizations::measurementHardwareFault},
-        {0x01, &AppLocalizations::measurementOverRange},
-        {0x10, &AppLocalizations::measurementOverload},
-        {0x02, &AppLocalizations::measurementUnderRange},
-        {0x20, &AppLocalizations::measurementReversedPolarity},
-        {0x80, &AppLocalizations::measurementCalibrating},
-        {0x04, &AppLocalizations::measurementUnstable},
+        {Measurement::statusHardwareFault, &AppLocalizations::measurementHardwareFault},
+        {Measurement::statusOverRange, &AppLocalizations::measurementOverRange},
+        {Measurement::statusOverload, &AppLocalizations::measurementOverload},
+        {Measurement::statusUnderRange, &AppLocalizations::measurementUnderRange},
+        {Measurement::statusReversedPolarity, &AppLocalizations::measurementReversedPolarity},
+        {Measurement::statusCalibrating, &AppLocalizations::measurementCalibrating},
+        {Measurement::statusUnstable, &AppLocalizations::measurementUnstable},
     }};
     for (const auto& [bit, text] : conditions) {
         if ((status & bit) != 0) {

@@ -77,14 +77,16 @@ TEST_F(DemoCommandTest, ExportsOneLabelledRowPerIntervalInEitherLanguage) {
         std::string prefix;
         std::string header;
         std::string savedTo;
+        std::string firstSensor;
     };
     const Case cases[] = {
         {"zh", "教学记录_",
-         "时间,\"电压表 · 电压 (V)\",\"电压表 2 · 电压 (V)\",\"电流表 · 电流 (A)\"", "已导出到 "},
+         "时间,\"电压表 · 电压 (V)\",\"电压表 2 · 电压 (V)\",\"电流表 · 电流 (A)\"", "已导出到 ",
+         "电压表 (demo-voltage-1): 采集中"},
         {"en", "teaching-records_",
          "Time,\"Voltmeter · Voltage (V)\",\"Voltmeter 2 · Voltage (V)\",\"Ammeter · Current "
          "(A)\"",
-         "Saved to "},
+         "Saved to ", "Voltmeter (demo-voltage-1): Live"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -113,6 +115,7 @@ TEST_F(DemoCommandTest, ExportsOneLabelledRowPerIntervalInEitherLanguage) {
         // Three sensor lines, three row lines, and where the file went.
         const auto printed = lines(result.out);
         ASSERT_EQ(printed.size(), 7U) << result.out;
+        EXPECT_EQ(printed.front(), c.firstSensor);
         EXPECT_EQ(printed.back(), c.savedTo + file.string());
         EXPECT_EQ(countOf(result.out, " | "), 6U) << result.out;
     }

@@ -26,9 +26,6 @@ std::uint32_t seedFor(const std::string& serialNumber) {
     return hash;
 }
 
-constexpr std::uint8_t statusOverRange = 0x01;
-constexpr std::uint8_t statusUnderRange = 0x02;
-
 }  // namespace
 
 DemoSensor::DemoSensor(EventLoop& loop, DemoSpec spec, int maxFramePayload, Send sendControl,
@@ -199,9 +196,9 @@ void DemoSensor::emitMeasurement() {
     const auto raw = static_cast<std::int64_t>(std::round(value * 100.0));
     std::uint8_t status = 0;
     if (raw > spec_.rawMax) {
-        status = statusOverRange;
+        status = Measurement::statusOverRange;
     } else if (raw < 0) {
-        status = statusUnderRange;
+        status = Measurement::statusUnderRange;
     }
     Measurement measurement;
     measurement.channel = 0;

@@ -19,8 +19,10 @@ namespace quorvel {
 class ChannelReading {
 public:
     static constexpr std::size_t maxHistory = 600;
-    // Over range, under range, hardware fault, overload and reversed polarity.
-    static constexpr std::uint8_t abnormalStatusMask = 0x3B;
+    static constexpr std::uint8_t abnormalStatusMask =
+        Measurement::statusOverRange | Measurement::statusUnderRange |
+        Measurement::statusHardwareFault | Measurement::statusOverload |
+        Measurement::statusReversedPolarity;
 
     explicit ChannelReading(ChannelDescriptor descriptor) : descriptor_(std::move(descriptor)) {}
 

@@ -2,18 +2,18 @@
 
 namespace quorvel {
 
-SensorStatusVisual sensorStatusVisual(bool hasError, bool streaming, bool connected,
-                                      const AppPalette& palette) {
-    if (hasError) {
-        return {SensorStatusKind::needsAttention, palette.danger};
+SensorStatusVisual sensorStatusVisual(SensorStatusKind kind, const AppPalette& palette) {
+    switch (kind) {
+        case SensorStatusKind::needsAttention:
+            return {kind, palette.danger};
+        case SensorStatusKind::streaming:
+            return {kind, palette.success};
+        case SensorStatusKind::connected:
+            return {kind, palette.warning};
+        case SensorStatusKind::disconnected:
+            break;
     }
-    if (streaming) {
-        return {SensorStatusKind::streaming, palette.success};
-    }
-    if (connected) {
-        return {SensorStatusKind::connected, palette.warning};
-    }
-    return {SensorStatusKind::disconnected, palette.textMuted};
+    return {kind, palette.textMuted};
 }
 
 }  // namespace quorvel

@@ -15,9 +15,8 @@ struct SensorStatusVisual {
     bool operator==(const SensorStatusVisual&) const = default;
 };
 
-// Each screen decides how to derive the three flags from its controller; an error outranks
-// streaming, which outranks a plain connection.
-[[nodiscard]] SensorStatusVisual sensorStatusVisual(bool hasError, bool streaming, bool connected,
+// The kind comes from sensorStatus() (data/sensor_status.h).
+[[nodiscard]] SensorStatusVisual sensorStatusVisual(SensorStatusKind kind,
                                                     const AppPalette& palette);
 
 }  // namespace quorvel

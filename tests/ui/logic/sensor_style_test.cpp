@@ -54,23 +54,16 @@ TEST(SensorIconTest, EveryKindHasItsSymbol) {
     }
 }
 
-TEST(SensorStatusVisualTest, FirstMatchingConditionWins) {
+TEST(SensorStatusVisualTest, EachKindHasItsColour) {
     const AppPalette palette = AppPalette::light(0xFF3366CC);
-    struct Case {
-        bool hasError, streaming, connected;
-        SensorStatusVisual expected;
+    const SensorStatusVisual expected[] = {
+        {SensorStatusKind::needsAttention, palette.danger},
+        {SensorStatusKind::streaming, palette.success},
+        {SensorStatusKind::connected, palette.warning},
+        {SensorStatusKind::disconnected, palette.textMuted},
     };
-    const Case cases[] = {
-        {true, true, true, {SensorStatusKind::needsAttention, palette.danger}},
-        {true, false, false, {SensorStatusKind::needsAttention, palette.danger}},
-        {false, true, false, {SensorStatusKind::streaming, palette.success}},
-        {false, true, true, {SensorStatusKind::streaming, palette.success}},
-        {false, false, true, {SensorStatusKind::connected, palette.warning}},
-        {false, false, false, {SensorStatusKind::disconnected, palette.textMuted}},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(sensorStatusVisual(c.hasError, c.streaming, c.connected, palette), c.expected)
-            << c.hasError << c.streaming << c.connected;
+    for (const SensorStatusVisual& visual : expected) {
+        EXPECT_EQ(sensorStatusVisual(visual.kind, palette), visual);
     }
 }
 

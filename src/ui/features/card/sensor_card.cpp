@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "data/sensor_controller.h"
+#include "data/sensor_status.h"
 #include "l10n/display_texts.h"
 #include "ui/features/card/analog_body.h"
 #include "ui/features/card/card_icon_button.h"
@@ -111,22 +112,8 @@ void SensorCard::setMode(DisplayMode mode) {
 }
 
 std::optional<ChannelDescriptor> SensorCard::descriptor() const {
-    if (const ChannelReading* primary = sensor_->primaryReading()) {
-        return primary->descriptor();
-    }
-    const auto& channels = sensor_->info().channels;
-    if (!channels.empty()) {
-        return channels.front();
-    }
-    return std::nullopt;
-}
-
-bool SensorCard::streaming() const {
-    // The last stream state outlives the connection: a sensor that dropped out is not live.
-    const SensorConnectionState state = sensor_->state();
-    const bool connected =
-        state == SensorConnectionState::connected || state == SensorConnectionState::streaming;
-    return connected && sensor_->streamState().has_value() && sensor_->streamState()->streaming;
+    const ChannelDescriptor* channel = sensorStatus(*sensor_).channel;
+    return channel != nullptr ? std::optional<ChannelDescriptor>(*channel) : std::nullopt;
 }
 
 void SensorCard::retranslate() {
@@ -137,17 +124,13 @@ void SensorCard::retranslate() {
 void SensorCard::rebuild() {
     const AppLocalizations& l10n = activeLocalizations(*this);
     const AppPalette& palette = appPalette(*this);
-    const ChannelReading* primary = sensor_->primaryReading();
-    const std::optional<ChannelDescriptor> channel = descriptor();
+    const SensorStatus summary = sensorStatus(*sensor_);
+    const ChannelReading* primary = summary.reading;
+    const ChannelDescriptor* channel = summary.channel;
     const ChannelKind kind = channel ? channel->kind : ChannelKind::voltage;
     const QColor color = qColor(sensorColor(kind, palette));
     const bool abnormal = primary != nullptr && primary->isAbnormal();
-    const SensorConnectionState state = sensor_->state();
-    const bool connecting = state == SensorConnectionState::connecting;
-    const bool connected =
-        state == SensorConnectionState::connected || state == SensorConnectionState::streaming;
-    const bool hasError = sensor_->lastError().has_value() && connected;
-    const SensorStatusVisual status = sensorStatusVisual(hasError, streaming(), connected, palette);
+    const SensorStatusVisual status = sensorStatusVisual(summary.kind, palette);
     const QString statusText = text(sensorStatusText(l10n, status.kind));
     const bool hasValue = primary != nullptr && primary->updatedAt().has_value();
 
@@ -157,7 +140,7 @@ void SensorCard::rebuild() {
         statusLine = text(condition ? *condition : l10n.readingAbnormal());
     } else if (hasValue) {
         statusLine = statusText;
-    } else if (connecting) {
+    } else if (summary.connecting) {
         statusLine = text(l10n.readingConnecting());
     } else {
         statusLine = text(l10n.readingWaitingForData());
@@ -384,7 +367,8 @@ QMenu* SensorCard::openMenu() {
     // Without a channel description only Remove acts: the other commands would reach a sensor
     // that has not described itself yet.
     const bool described = channel.has_value();
-    add(streaming() ? l10n.actionPauseStreaming() : l10n.actionResumeStreaming(),
+    add(sensorStatus(*sensor_).streaming ? l10n.actionPauseStreaming()
+                                         : l10n.actionResumeStreaming(),
         QStringLiteral("stream"), described);
     add(l10n.actionZero(), QStringLiteral("zero"),
         described && (channel->flags & ChannelDescriptor::flagZeroable) != 0);
@@ -414,7 +398,7 @@ void SensorCard::handleMenu(const QString& value) {
         startWithoutWaiting(
             run([sensor] { return sensor->identify(); }, &AppLocalizations::sensorBlinking));
     } else if (value == QStringLiteral("stream")) {
-        if (streaming()) {
+        if (sensorStatus(*sensor_).streaming) {
             startWithoutWaiting(
                 run([sensor] { return sensor->stopStream(); }, &AppLocalizations::streamingPaused));
         } else {

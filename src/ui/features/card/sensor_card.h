@@ -74,7 +74,6 @@ private:
     void retranslate();
     void arrange();
     void showBody(DisplayMode shown);
-    [[nodiscard]] bool streaming() const;
 
     struct Header {
         bool glyph = true;

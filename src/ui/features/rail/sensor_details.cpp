@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "data/export/local_time.h"
+#include "data/sensor_status.h"
 #include "l10n/display_texts.h"
 #include "l10n/join_text.h"
 
@@ -11,15 +12,6 @@ namespace quorvel {
 namespace {
 
 const std::string noValue = "—";
-
-bool isConnected(const SensorController& sensor) {
-    return sensor.state() == SensorConnectionState::connected ||
-           sensor.state() == SensorConnectionState::streaming;
-}
-
-bool isStreaming(const SensorController& sensor) {
-    return sensor.streamState() && sensor.streamState()->streaming;
-}
 
 std::string orNoValue(const std::string& text) {
     return text.empty() ? noValue : text;
@@ -42,36 +34,23 @@ std::string formatTime(const std::optional<std::chrono::system_clock::time_point
     return text;
 }
 
-const ChannelDescriptor* shownDescriptor(const SensorController& sensor) {
-    if (const ChannelReading* primary = sensor.primaryReading()) {
-        return &primary->descriptor();
-    }
-    if (!sensor.info().channels.empty()) {
-        return &sensor.info().channels.front();
-    }
-    return nullptr;
-}
-
 ChannelKind shownKind(const SensorController& sensor) {
-    const ChannelDescriptor* descriptor = shownDescriptor(sensor);
+    const ChannelDescriptor* descriptor = sensorStatus(sensor).channel;
     return descriptor ? descriptor->kind : ChannelKind::voltage;
 }
 
 SensorStatusVisual tileStatus(const SensorController& sensor, const AppPalette& palette) {
-    const bool connected = isConnected(sensor);
-    return sensorStatusVisual(sensor.lastError().has_value() && connected, isStreaming(sensor),
-                              connected, palette);
+    return sensorStatusVisual(sensorStatus(sensor).kind, palette);
 }
 
 SensorStatusVisual panelStatus(const SensorController& sensor, const AppPalette& palette) {
-    return sensorStatusVisual(sensor.lastError().has_value(), isStreaming(sensor),
-                              isConnected(sensor), palette);
+    return sensorStatusVisual(sensorStatus(sensor).detailedKind, palette);
 }
 
 std::vector<SensorDetailRow> sensorDetailRows(const AppLocalizations& l10n,
                                               const SensorController& sensor) {
     const DeviceInfo& info = sensor.info();
-    const ChannelDescriptor* descriptor = shownDescriptor(sensor);
+    const ChannelDescriptor* descriptor = sensorStatus(sensor).channel;
     const std::optional<int>& rssi = sensor.sensor().rssi;
     const std::optional<StreamState>& stream = sensor.streamState();
 

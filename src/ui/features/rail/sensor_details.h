@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "data/sensor_controller.h"
-#include "domain/models/channel_descriptor.h"
 #include "domain/models/channel_kind.h"
 #include "l10n/app_localizations.h"
 #include "ui/logic/app_palette.h"
@@ -27,16 +26,13 @@ struct SensorDetailRow {
 [[nodiscard]] std::string formatTime(
     const std::optional<std::chrono::system_clock::time_point>& time);
 
-// The channel the sensor is shown by: the primary reading's, else the first described one.
-[[nodiscard]] const ChannelDescriptor* shownDescriptor(const SensorController& sensor);
-// The kind of that channel; voltage when the sensor describes none.
+// The kind of the channel the sensor is shown by; voltage when the sensor describes none.
 [[nodiscard]] ChannelKind shownKind(const SensorController& sensor);
 
 // As on the sensor's card: an error counts only while the sensor is connected.
 [[nodiscard]] SensorStatusVisual tileStatus(const SensorController& sensor,
                                             const AppPalette& palette);
-// The panel shows an error text whatever the connection state, so a failed connection reads
-// "Check" there.
+// The panel goes into detail: a failed start-up reads "Check" there.
 [[nodiscard]] SensorStatusVisual panelStatus(const SensorController& sensor,
                                              const AppPalette& palette);
 

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPaintEvent>
 #include <QTest>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -19,6 +21,8 @@
 #include "ui/features/card/hybrid_body.h"
 #include "ui/features/card/mode_button.h"
 #include "ui/features/card/mode_switch.h"
+#include "ui/features/rail/icon_tile.h"
+#include "ui/features/rail/sensor_detail_panel.h"
 #include "ui/shell/painting.h"
 #include "ui/widgets/meter_glyph.h"
 
@@ -55,6 +59,19 @@ QString snackBarText(const QWidget& window) {
         }
     }
     return {};
+}
+
+// Whether some pixel of the widget is exactly `colour` (0xAARRGGBB).
+bool paints(QWidget& widget, std::uint32_t colour) {
+    const QImage image = widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == colour) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 class SensorCardTest : public ::testing::Test {
@@ -324,6 +341,44 @@ TEST_F(SensorCardTest, StatusShowsCheckOnlyWhileConnected) {
     bench.settle();
     EXPECT_EQ(readout.statusLine, "Disconnected");
     EXPECT_EQ(readout.statusDotColor, qColor(bench.activeTheme.palette().textMuted));
+}
+
+// The rail keeps a tile and its detail panel for the same sensor; all three follow one rule.
+TEST_F(SensorCardTest, ASensorThatDropsOutWhileStreamingReadsDisconnectedOnCardTileAndPanel) {
+    bench.setEnglish(true);
+    const AppPalette& palette = bench.activeTheme.palette();
+    const auto sensor = bench.scriptedSensor();
+    bench.start(sensor, voltmeterInfo(ChannelDescriptor::flagZeroable), true);
+    SensorCard& card = cardFor(sensor.controller);
+    auto* tile = new IconTile(sensor.controller, &bench.root);
+    tile->move(8, 400);
+    tile->show();
+    tile->onEnter();
+    ASSERT_NE(tile->panel(), nullptr);
+    ASSERT_EQ(tile->panel()->opacity(), 1.0);
+    bench.measure(sensor, 0, 1234);
+    const auto& readout = dynamic_cast<const DigitalBody&>(card.body()).readout();
+    ASSERT_EQ(readout.statusLine, "Live");
+    ASSERT_TRUE(tile->accessibleName().contains(" · Live · "))
+        << tile->accessibleName().toStdString();
+    // The green status dot is the only green a tile and a panel paint.
+    ASSERT_TRUE(paints(*tile, palette.success));
+    ASSERT_TRUE(paints(*tile->panel(), palette.success));
+
+    sensor.link->reportConnection(false);
+    bench.settle();
+
+    EXPECT_EQ(readout.statusLine, "Disconnected");
+    EXPECT_EQ(readout.statusDotColor, qColor(palette.textMuted));
+    EXPECT_TRUE(card.accessibleName().endsWith(", Disconnected"))
+        << card.accessibleName().toStdString();
+    EXPECT_TRUE(tile->accessibleName().contains(" · Disconnected · "))
+        << tile->accessibleName().toStdString();
+    EXPECT_FALSE(paints(*tile, palette.success));
+    for (const std::uint32_t colour : {palette.success, palette.danger, palette.warning}) {
+        EXPECT_FALSE(paints(*tile->panel(), colour)) << std::hex << colour;
+    }
+    EXPECT_TRUE(paints(*tile->panel(), palette.textMuted));
 }
 
 TEST_F(SensorCardTest, AnAbnormalReadingNamesItsCondition) {

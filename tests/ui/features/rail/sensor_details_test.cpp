@@ -105,13 +105,17 @@ TEST(SensorDetailsTest, WhatASensorDoesNotReportShowsADashAndTheTileLabelTwoHyph
     EXPECT_NE(label.find(" · --% · -- dBm"), std::string::npos) << label;
 }
 
-TEST(SensorDetailsTest, AnErrorCountsOnTheTileOnlyWhileConnectedButAlwaysInThePanel) {
+TEST(SensorDetailsTest, AFailedStartUpNeedsAttentionOnlyInThePanelAndADropReadsDisconnected) {
     ManualEventLoop loop;
     ScriptedSensor streaming(loop, DiscoveredSensor{"A", "A", std::nullopt});
     streaming.start(describedVoltmeter(), true);
     ScriptedSensor failed(loop, DiscoveredSensor{"B", "B", std::nullopt});
     failed.failStartUp();
     ASSERT_TRUE(failed.controller()->lastError());
+    ScriptedSensor dropped(loop, DiscoveredSensor{"C", "C", std::nullopt});
+    dropped.start(describedVoltmeter(), true);
+    dropped.disconnect();
+    ASSERT_TRUE(dropped.controller()->lastError());
 
     const struct {
         const SensorController& sensor;
@@ -120,6 +124,7 @@ TEST(SensorDetailsTest, AnErrorCountsOnTheTileOnlyWhileConnectedButAlwaysInThePa
     } cases[] = {
         {*streaming.controller(), SensorStatusKind::streaming, SensorStatusKind::streaming},
         {*failed.controller(), SensorStatusKind::disconnected, SensorStatusKind::needsAttention},
+        {*dropped.controller(), SensorStatusKind::disconnected, SensorStatusKind::disconnected},
     };
     for (const auto& testCase : cases) {
         EXPECT_EQ(tileStatus(testCase.sensor, palette).kind, testCase.tile);

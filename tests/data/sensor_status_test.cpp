@@ -1,0 +1,157 @@
+#include "data/sensor_status.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "base/manual_event_loop.h"
+#include "domain/protocol/info_message.h"
+#include "domain/protocol/message_type.h"
+#include "tests/support/scripted_link.h"
+
+namespace quorvel {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::frameBytes;
+using testing::ScriptedLink;
+using Kind = SensorStatusKind;
+
+ChannelDescriptor channel(std::uint8_t number, std::uint8_t flags = 0) {
+    ChannelDescriptor descriptor;
+    descriptor.channel = number;
+    descriptor.kind = ChannelKind::voltage;
+    descriptor.unit = MeasurementUnit::volt;
+    descriptor.flags = flags;
+    return descriptor;
+}
+
+DeviceInfo voltmeter(std::vector<ChannelDescriptor> channels) {
+    DeviceInfo info;
+    info.deviceClassId = 1;
+    info.channels = std::move(channels);
+    return info;
+}
+
+// A controller whose device is played by the test.
+class Device {
+public:
+    Device() = default;
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+    ~Device() {
+        controller->dispose();
+        loop.runUntilIdle();
+    }
+
+    void reply(std::uint8_t type, std::vector<std::uint8_t> payload) {
+        const std::uint8_t seq = link->writes().back().at(4);
+        link->receiveControl(frameBytes(type, 0x0D, seq, std::move(payload)));
+        loop.runUntilIdle();
+    }
+    void start(const DeviceInfo& info, bool streaming) {
+        startWithoutWaiting(controller->initialize());
+        reply(MessageType::info, InfoMessage::encode(info));
+        reply(MessageType::setStream, {0xFF, 0xFF, static_cast<std::uint8_t>(streaming ? 1 : 0),
+                                       0x0A, 0x00, 0xA0, 0x86, 0x01, 0x00});
+    }
+    // Leaves a request unanswered until it times out.
+    void timeOut(Task<void> request) {
+        loop.advance(3s);
+        ASSERT_TRUE(request.isDone());
+    }
+    void reportConnection(bool connected) {
+        link->reportConnection(connected);
+        loop.runUntilIdle();
+    }
+
+    ManualEventLoop loop;
+    std::shared_ptr<ScriptedLink> link = std::make_shared<ScriptedLink>();
+    std::shared_ptr<SensorSession> session = std::make_shared<SensorSession>(loop, link);
+    std::shared_ptr<SensorController> controller =
+        std::make_shared<SensorController>(DiscoveredSensor{"AA:BB", "PZ-V", -50}, session);
+};
+
+TEST(SensorStatusTest, AFailureCountsWhileConnectedOrInDetailForAFailedStartUp) {
+    const DeviceInfo info = voltmeter({channel(0)});
+    struct Case {
+        const char* name;
+        std::function<void(Device&)> steps;
+        Kind kind;
+        Kind detailedKind;
+        bool connecting;
+        bool connected;
+        bool streaming;
+    };
+    const Case cases[] = {
+        {"starting up", [](Device&) {}, Kind::disconnected, Kind::disconnected, true, false, false},
+        {"streaming", [&](Device& d) { d.start(info, true); }, Kind::streaming, Kind::streaming,
+         false, true, true},
+        {"paused", [&](Device& d) { d.start(info, false); }, Kind::connected, Kind::connected,
+         false, true, false},
+        {"a request failed while streaming",
+         [&](Device& d) {
+             d.start(info, true);
+             d.timeOut(d.controller->identify());
+         },
+         Kind::needsAttention, Kind::needsAttention, false, true, true},
+        {"the start-up failed", [](Device& d) { d.timeOut(d.controller->initialize()); },
+         Kind::disconnected, Kind::needsAttention, false, false, false},
+        // The device's last stream report said on, and the controller keeps it.
+        {"the link dropped while streaming",
+         [&](Device& d) {
+             d.start(info, true);
+             d.reportConnection(false);
+         },
+         Kind::disconnected, Kind::disconnected, false, false, false},
+        {"the link dropped while paused",
+         [&](Device& d) {
+             d.start(info, false);
+             d.reportConnection(false);
+         },
+         Kind::disconnected, Kind::disconnected, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Device device;
+        c.steps(device);
+        const SensorStatus status = sensorStatus(*device.controller);
+        EXPECT_EQ(status.kind, c.kind);
+        EXPECT_EQ(status.detailedKind, c.detailedKind);
+        EXPECT_EQ(status.connecting, c.connecting);
+        EXPECT_EQ(status.connected, c.connected);
+        EXPECT_EQ(status.streaming, c.streaming);
+    }
+}
+
+TEST(SensorStatusTest, TheShownChannelIsThePrimaryReadingsElseTheFirstDescribedElseNone) {
+    Device undescribed;
+    EXPECT_EQ(sensorStatus(*undescribed.controller).reading, nullptr);
+    EXPECT_EQ(sensorStatus(*undescribed.controller).channel, nullptr);
+
+    Device described;
+    described.start(voltmeter({channel(1), channel(2, ChannelDescriptor::flagPrimary)}), true);
+    const SensorStatus status = sensorStatus(*described.controller);
+    ASSERT_NE(status.reading, nullptr);
+    EXPECT_EQ(status.reading->descriptor().channel, 2);
+    EXPECT_EQ(status.channel, &status.reading->descriptor());
+
+    // A controller built over a session that already knows its channels has no readings for
+    // them until the next description.
+    Device late;
+    startWithoutWaiting(late.session->initialize());
+    late.reply(MessageType::info, InfoMessage::encode(voltmeter({channel(3), channel(4)})));
+    const auto controller = std::make_shared<SensorController>(
+        DiscoveredSensor{"AA:CC", "PZ-V", std::nullopt}, late.session);
+    const SensorStatus early = sensorStatus(*controller);
+    EXPECT_EQ(early.reading, nullptr);
+    ASSERT_NE(early.channel, nullptr);
+    EXPECT_EQ(early.channel->channel, 3);
+    controller->dispose();
+}
+
+}  // namespace
+}  // namespace quorvel
