@@ -291,4 +291,11 @@ struct AppTexts {
 extern const AppTexts englishTexts;
 extern const AppTexts chineseTexts;
 
+// True for the language codes that have a catalogue: "en" and "zh".
+[[nodiscard]] bool isSupportedLanguage(std::string_view languageCode) noexcept;
+
+// The catalogue of a language code ("en" or "zh"; regions and scripts are resolved by the caller).
+// Throws std::invalid_argument naming the code for any other.
+[[nodiscard]] const AppTexts& lookupAppLocalizations(std::string_view languageCode);
+
 }  // namespace quorvel

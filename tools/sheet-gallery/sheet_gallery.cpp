@@ -9,6 +9,7 @@
 
 #include "tests/support/published_models.h"
 #include "tools/gallery/screen_gallery.h"
+#include "ui/core/qt_string.h"
 #include "ui/features/sheets/add_sensor_menu.h"
 #include "ui/features/sheets/add_sensor_sheet.h"
 #include "ui/features/sheets/confirm_dialog.h"
@@ -88,8 +89,8 @@ struct Bench : PublishedModels {
     const ScreenGallery::Shot& shot;
 };
 
-LiveLabel::Text catalogue(std::string (AppLocalizations::*text)() const) {
-    return [text](const AppLocalizations& l10n) { return QString::fromStdString((l10n.*text)()); };
+LiveLabel::Text catalogue(std::string_view AppTexts::*text) {
+    return [text](const AppTexts& l10n) { return qs(l10n.*text); };
 }
 
 struct Scene {
@@ -148,10 +149,10 @@ int main(int argc, char* argv[]) {
          [](Bench& b) {
              RecordSheet& sheet = RecordSheet::open(b.window);
              ConfirmDialog::open(sheet,
-                                 {.title = catalogue(&AppLocalizations::clearAllRecordsQuestion),
-                                  .message = catalogue(&AppLocalizations::clearRecordsWarning),
-                                  .cancel = catalogue(&AppLocalizations::cancel),
-                                  .confirm = catalogue(&AppLocalizations::clearRecords)},
+                                 {.title = catalogue(&AppTexts::clearAllRecordsQuestion),
+                                  .message = catalogue(&AppTexts::clearRecordsWarning),
+                                  .cancel = catalogue(&AppTexts::cancel),
+                                  .confirm = catalogue(&AppTexts::clearRecords)},
                                  [] {});
          }},
         {"guide", 0, 0, [](Bench& b) { showGuideDialog(b.window); }},

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "host/channel_messenger.h"
-#include "l10n/app_localizations.h"
+#include "l10n/app_texts.h"
 #include "platform/qt_event_loop.h"
 #include "tools/gallery/screen_gallery.h"
 #include "ui/core/active_theme.h"

@@ -1,7 +1,8 @@
 #include "ui/core/quorvel_app.h"
 
-#include "ui/core/active_localizations.h"
+#include "l10n/app_texts.h"
 #include "ui/core/app_locale.h"
+#include "ui/core/qt_string.h"
 #include "ui/core/watch.h"
 #include "ui/features/dashboard/dashboard_page.h"
 #include "ui/logic/locale_controller.h"
@@ -21,7 +22,7 @@ QuorvelApp::QuorvelApp(const AppModels& models, QWidget* parent) : QMainWindow(p
 void QuorvelApp::rebuild() {
     // Propagates to every child that has no locale of its own.
     setLocale(localeOf(readModel<LocaleController>(*this).language()));
-    setWindowTitle(QString::fromStdString(activeLocalizations(*this).appTitle()));
+    setWindowTitle(qs(appTitle));
 }
 
 }  // namespace quorvel

@@ -4,9 +4,10 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "l10n/app_localizations.h"
+#include "l10n/app_texts.h"
 #include "ui/core/active_localizations.h"
 #include "ui/core/painting.h"
+#include "ui/core/qt_string.h"
 #include "ui/core/watch.h"
 #include "ui/widgets/meter_glyph.h"
 
@@ -70,11 +71,11 @@ EmptyDashboard::EmptyDashboard(QWidget& parent) : QScrollArea(&parent) {
 }
 
 void EmptyDashboard::refresh() {
-    const AppLocalizations& l10n = activeLocalizations(*this);
+    const AppTexts& l10n = activeLocalizations(*this);
     const AppPalette& palette = appPalette(*this);
-    title_->setText(QString::fromStdString(l10n.emptyDashboardTitle()));
+    title_->setText(qs(l10n.emptyDashboardTitle));
     setTextColor(*title_, palette.textPrimary);
-    hint_->setText(QString::fromStdString(l10n.emptyDashboardHint()));
+    hint_->setText(qs(l10n.emptyDashboardHint));
     setTextColor(*hint_, palette.textMuted);
     // The picture is inside the scroll area's viewport: update() of the area alone misses it.
     widget()->update();

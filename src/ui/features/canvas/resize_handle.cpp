@@ -4,9 +4,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "ui/core/active_localizations.h"
+#include "l10n/app_texts.h"
 #include "ui/core/active_theme.h"
 #include "ui/core/icon_painter.h"
+#include "ui/core/qt_string.h"
 #include "ui/core/watch.h"
 
 namespace quorvel {
@@ -28,7 +29,7 @@ ResizeHandle::ResizeHandle(Callbacks callbacks, QWidget* parent)
 }
 
 void ResizeHandle::retranslate() {
-    const QString text = QString::fromStdString(activeLocalizations(*this).resizeCardTooltip());
+    const QString text = qs(resizeCardTooltip);
     setToolTip(text);
     setAccessibleName(text);
 }

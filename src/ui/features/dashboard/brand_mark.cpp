@@ -3,13 +3,14 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "ui/core/active_localizations.h"
+#include "l10n/app_texts.h"
+#include "ui/core/qt_string.h"
 
 namespace quorvel {
 
 BrandMark::BrandMark(QWidget* parent) : QWidget(parent), logo_(QStringLiteral(":/logo/logo.png")) {
     // The product's name reads the same in both languages.
-    const QString name = QString::fromStdString(activeLocalizations(*this).appTitle());
+    const QString name = qs(appTitle);
     setToolTip(name);
     setAccessibleName(name);
     setCompact(false);

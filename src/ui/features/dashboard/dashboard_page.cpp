@@ -11,6 +11,7 @@
 #include "ui/core/active_localizations.h"
 #include "ui/core/active_theme.h"
 #include "ui/core/compact_snack_bar.h"
+#include "ui/core/qt_string.h"
 #include "ui/core/watch.h"
 #include "ui/features/canvas/logic/minimum_canvas_size.h"
 #include "ui/features/canvas/sensor_canvas.h"
@@ -130,9 +131,8 @@ void DashboardPage::openAddMenu() {
                 AddSensorSheet::open(*page);
                 break;
             case AddSensorChoice::wired:
-                showCompactSnackBar(*page, [](const AppLocalizations& l10n) {
-                    return QString::fromStdString(l10n.wiredSensorsUnavailable());
-                });
+                showCompactSnackBar(
+                    *page, [](const AppTexts& l10n) { return qs(l10n.wiredSensorsUnavailable); });
                 break;
             case AddSensorChoice::virtualSensor:
                 VirtualSensorSheet::open(*page);

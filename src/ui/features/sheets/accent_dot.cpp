@@ -9,6 +9,7 @@
 #include "ui/core/focus_ring.h"
 #include "ui/core/icon_painter.h"
 #include "ui/core/painting.h"
+#include "ui/core/qt_string.h"
 #include "ui/core/qt_theme.h"
 #include "ui/core/watch.h"
 #include "ui/logic/accent_label.h"
@@ -47,7 +48,7 @@ AccentDot::AccentDot(const AccentOption& option, QWidget* parent,
 }
 
 void AccentDot::refresh() {
-    const QString name = QString::fromStdString(accentLabel(activeLocalizations(*this), option_));
+    const QString name = qs(accentLabel(activeLocalizations(*this), option_));
     setToolTip(name);
     setAccessibleName(name);
 }
