@@ -26,7 +26,7 @@
 #include "data/sensor_repository.h"
 #include "data/transport/ble_transport.h"
 #include "host/channel_messenger.h"
-#include "l10n/app_localizations.h"
+#include "l10n/app_texts.h"
 #include "l10n/display_texts.h"
 #include "platform/qsettings_preferences_store.h"
 #include "platform/qt_ble_central.h"
@@ -161,12 +161,12 @@ Task<void> addSensors(SensorRepository& repository) {
 
 Task<void> exportRows(DataRecorder& recorder, std::optional<std::filesystem::path>& saved,
                       bool& done) {
-    const AppLocalizations& labels = lookupAppLocalizations("zh");
+    const AppTexts& labels = lookupAppLocalizations("zh");
     try {
         saved = co_await recorder.exportCsv(
-            labels.csvFilePrefix(),
+            std::string(labels.csvFilePrefix),
             [&labels](const SnapshotEntry& entry) { return snapshotColumnLabel(labels, entry); },
-            labels.timeHeader());
+            std::string(labels.timeHeader));
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "app_streaming: the export failed: %s\n", failure.what());
     }

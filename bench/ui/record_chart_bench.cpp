@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "l10n/app_localizations.h"
+#include "l10n/app_texts.h"
 #include "ui/features/records/record_chart_painter.h"
 
 namespace quorvel {

@@ -1,9 +1,11 @@
 #include "app/quorvel_app.h"
 
+#include "l10n/app_texts.h"
 #include "ui/features/dashboard/dashboard_page.h"
 #include "ui/logic/locale_controller.h"
 #include "ui/shell/active_localizations.h"
 #include "ui/shell/app_locale.h"
+#include "ui/shell/qt_string.h"
 #include "ui/shell/watch.h"
 
 namespace quorvel {
@@ -21,7 +23,7 @@ QuorvelApp::QuorvelApp(const AppModels& models, QWidget* parent) : QMainWindow(p
 void QuorvelApp::rebuild() {
     // Propagates to every child that has no locale of its own.
     setLocale(localeOf(readModel<LocaleController>(*this).language()));
-    setWindowTitle(QString::fromStdString(activeLocalizations(*this).appTitle()));
+    setWindowTitle(qs(appTitle));
 }
 
 }  // namespace quorvel

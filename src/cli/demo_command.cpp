@@ -28,7 +28,7 @@
 #include "data/sensor_status.h"
 #include "data/transport/demo_transport.h"
 #include "data/transport/sensor_transport_exception.h"
-#include "l10n/app_localizations.h"
+#include "l10n/app_texts.h"
 #include "l10n/display_texts.h"
 
 namespace quorvel::cli {
@@ -237,7 +237,7 @@ private:
                         << " rows; recording stops.\n";
             return false;
         }
-        output_.err << l10n_.noReadingsToRecord() << "\n";
+        output_.err << l10n_.noReadingsToRecord << "\n";
         return true;
     }
 
@@ -257,7 +257,7 @@ private:
 
     Task<int> exportRows() {
         if (recorder_.isEmpty()) {
-            output_.out << l10n_.noRecordsToExport() << "\n";
+            output_.out << l10n_.noRecordsToExport << "\n";
             co_return 0;
         }
         const ColumnLabeler labelFor = [this](const SnapshotEntry& entry) {
@@ -268,10 +268,10 @@ private:
             std::filesystem::path path;
             if (options_.csvPath) {
                 path = pathFromUtf8(*options_.csvPath);
-                writeTextFile(path, recorder_.buildCsv(labelFor, l10n_.timeHeader()));
+                writeTextFile(path, recorder_.buildCsv(labelFor, l10n_.timeHeader));
             } else {
-                auto exporting =
-                    recorder_.exportCsv(l10n_.csvFilePrefix(), labelFor, l10n_.timeHeader());
+                auto exporting = recorder_.exportCsv(std::string(l10n_.csvFilePrefix), labelFor,
+                                                     std::string(l10n_.timeHeader));
                 auto saved = co_await exporting;
                 path = saved.value_or(std::filesystem::path());
             }
@@ -289,7 +289,7 @@ private:
     EventLoop& loop_;
     const DemoOptions& options_;
     CliOutput output_;
-    const AppLocalizations& l10n_;
+    const AppTexts& l10n_;
     DataRecorder recorder_;
     DemoTransport demoTransport_;
     std::shared_ptr<SensorRepository> repository_;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds (once) a minimal Debian bookworm guest for the Bluetooth test: a kernel and an
 # uncompressed initramfs holding BlueZ, D-Bus and the Qt runtime. The result is cached under
-# build/ble-vm/guest and rebuilt only when this script changes.
+# <cache-dir>/guest (run.sh: ~/.cache/quorvel/ble-vm) and rebuilt only when this script changes.
 #
 # Usage: build-guest.sh <cache-dir>
 set -euo pipefail

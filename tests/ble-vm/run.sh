@@ -15,7 +15,8 @@ if [[ ${1:-} == --prepare ]]; then
     shift
 fi
 build=$(realpath "${1:-$root/build/dev}")
-cache=$root/build/ble-vm
+# The guest's image outlives the work tree, like the compiler cache: a fresh clone reuses it.
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/quorvel/ble-vm
 
 skip() {
     echo "ble-vm: SKIPPED, the Bluetooth real-stack test cannot run here: $*"
@@ -44,7 +45,7 @@ for binary in "$sim" "$test_program"; do
     [[ -x $binary ]] || { echo "ble-vm: $binary is missing; build first"; echo "0 passed, 1 failed"; exit 1; }
 done
 
-share=$cache/share
+share=$root/build/ble-vm/share
 rm -rf "$share"
 mkdir -p "$share"
 cp "$sim" "$test_program" "$here/guest-run.sh" "$share/"

@@ -9,8 +9,8 @@
 namespace quorvel {
 namespace {
 
-const AppLocalizations& chinese = lookupAppLocalizations("zh");
-const AppLocalizations& english = lookupAppLocalizations("en");
+const AppTexts& chinese = lookupAppLocalizations("zh");
+const AppTexts& english = lookupAppLocalizations("en");
 
 TEST(DisplayTextsTest, DeviceClassNamesFollowTheLanguageAndUnknownClassesAreGeneric) {
     struct Case {

@@ -22,6 +22,7 @@
 #include "ui/features/settings/settings_sheet.h"
 #include "ui/modal/confirm_dialog.h"
 #include "ui/modal/modal_layer.h"
+#include "ui/shell/qt_string.h"
 
 // Renders every sheet and dialog in both languages and brightnesses at 1280 x 720 and at the
 // smallest window to PNG files, so that they can be looked at without a display:
@@ -88,8 +89,8 @@ struct Bench : PublishedModels {
     const ScreenGallery::Shot& shot;
 };
 
-LiveLabel::Text catalogue(std::string (AppLocalizations::*text)() const) {
-    return [text](const AppLocalizations& l10n) { return QString::fromStdString((l10n.*text)()); };
+LiveLabel::Text catalogue(std::string_view AppTexts::*text) {
+    return [text](const AppTexts& l10n) { return qs(l10n.*text); };
 }
 
 struct Scene {
@@ -148,10 +149,10 @@ int main(int argc, char* argv[]) {
          [](Bench& b) {
              RecordSheet& sheet = RecordSheet::open(b.window);
              ConfirmDialog::open(sheet,
-                                 {.title = catalogue(&AppLocalizations::clearAllRecordsQuestion),
-                                  .message = catalogue(&AppLocalizations::clearRecordsWarning),
-                                  .cancel = catalogue(&AppLocalizations::cancel),
-                                  .confirm = catalogue(&AppLocalizations::clearRecords)},
+                                 {.title = catalogue(&AppTexts::clearAllRecordsQuestion),
+                                  .message = catalogue(&AppTexts::clearRecordsWarning),
+                                  .cancel = catalogue(&AppTexts::cancel),
+                                  .confirm = catalogue(&AppTexts::clearRecords)},
                                  [] {});
          }},
         {"guide", 0, 0, [](Bench& b) { showGuideDialog(b.window); }},

@@ -4,7 +4,7 @@
 
 #include "app/app_model_container.h"
 #include "host/channel_messenger.h"
-#include "l10n/app_localizations.h"
+#include "l10n/app_texts.h"
 #include "platform/qt_event_loop.h"
 #include "tests/support/fake_app_ports.h"
 #include "tools/gallery/screen_gallery.h"

@@ -3,7 +3,7 @@
 #include <QToolButton>
 #include <functional>
 
-#include "l10n/app_localizations.h"
+#include "l10n/app_texts.h"
 
 namespace quorvel {
 
@@ -11,7 +11,7 @@ namespace quorvel {
 // in the interface language that follow language changes.
 class IconButton final : public QToolButton {
 public:
-    using Text = std::function<QString(const AppLocalizations&)>;
+    using Text = std::function<QString(const AppTexts&)>;
 
     IconButton(QString iconName, Text tooltip, QWidget* parent, int iconSize = 20);
 

@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <functional>
 
-#include "l10n/app_localizations.h"
+#include "l10n/app_texts.h"
 
 namespace quorvel {
 
@@ -12,7 +12,7 @@ namespace quorvel {
 // follow language and theme changes.
 class LiveButton final : public QPushButton {
 public:
-    using Text = std::function<QString(const AppLocalizations&)>;
+    using Text = std::function<QString(const AppTexts&)>;
 
     enum class Role { filled, outlined, text };
 

@@ -62,7 +62,7 @@ void LiveLabel::paintEvent(QPaintEvent* event) {
 }
 
 LiveLabel::Text fixedText(QString text) {
-    return [text = std::move(text)](const AppLocalizations&) { return text; };
+    return [text = std::move(text)](const AppTexts&) { return text; };
 }
 
 }  // namespace quorvel

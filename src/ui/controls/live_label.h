@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "l10n/app_localizations.h"
+#include "l10n/app_texts.h"
 #include "ui/logic/app_palette.h"
 #include "ui/logic/app_text_style.h"
 
@@ -15,7 +15,7 @@ namespace quorvel {
 // ellipsis instead of wrapping.
 class LiveLabel final : public QLabel {
 public:
-    using Text = std::function<QString(const AppLocalizations&)>;
+    using Text = std::function<QString(const AppTexts&)>;
     using ColorField = std::uint32_t AppPalette::*;
 
     enum class Lines { wrap, one };

@@ -92,7 +92,7 @@ void SegmentedControl::setAccessibleNames(std::vector<LiveLabel::Text> names) {
 }
 
 void SegmentedControl::refresh() {
-    const AppLocalizations& l10n = activeLocalizations(*this);
+    const AppTexts& l10n = activeLocalizations(*this);
     for (std::size_t i = 0; i < segments_.size(); ++i) {
         const QString text = labels_[i](l10n);
         segments_[i]->setText(text);

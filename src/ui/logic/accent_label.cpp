@@ -7,27 +7,25 @@ namespace quorvel {
 
 namespace {
 
-using Name = std::string (AppLocalizations::*)() const;
+using Name = std::string_view AppTexts::*;
 
 // In the order of accentOptions.
 constexpr std::array<Name, accentOptions.size()> names{
-    &AppLocalizations::accentOrange,  &AppLocalizations::accentLightBlue,
-    &AppLocalizations::accentSkyBlue, &AppLocalizations::accentTeal,
-    &AppLocalizations::accentGreen,   &AppLocalizations::accentLemon,
-    &AppLocalizations::accentAmber,   &AppLocalizations::accentRose,
-    &AppLocalizations::accentPink,    &AppLocalizations::accentPurple,
-    &AppLocalizations::accentIndigo,  &AppLocalizations::accentGraphite,
+    &AppTexts::accentOrange, &AppTexts::accentLightBlue, &AppTexts::accentSkyBlue,
+    &AppTexts::accentTeal,   &AppTexts::accentGreen,     &AppTexts::accentLemon,
+    &AppTexts::accentAmber,  &AppTexts::accentRose,      &AppTexts::accentPink,
+    &AppTexts::accentPurple, &AppTexts::accentIndigo,    &AppTexts::accentGraphite,
 };
 
 }  // namespace
 
-std::string accentLabel(const AppLocalizations& localizations, const AccentOption& option) {
+std::string_view accentLabel(const AppTexts& localizations, const AccentOption& option) {
     for (std::size_t i = 0; i < accentOptions.size(); ++i) {
         if (accentOptions[i].color == option.color) {
-            return (localizations.*names[i])();
+            return localizations.*names[i];
         }
     }
-    return std::string(option.label);
+    return option.label;
 }
 
 }  // namespace quorvel

@@ -23,13 +23,13 @@ SheetHeader::SheetHeader(QWidget* parent) : QWidget(parent) {
     layout->setSpacing(8);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    auto* title = new LiveLabel([](const AppLocalizations& l10n) { return qs(l10n.records()); },
+    auto* title = new LiveLabel([](const AppTexts& l10n) { return qs(l10n.records); },
                                 TextStyleRole::headlineSmall, &AppPalette::textPrimary, this);
     title->setObjectName("sheetTitle");
     texts->addWidget(title);
     summary_ = new LiveLabel(
-        [&recorder](const AppLocalizations& l10n) {
-            return qs(recorder.isEmpty() ? l10n.recordsEmptySummary()
+        [&recorder](const AppTexts& l10n) {
+            return qs(recorder.isEmpty() ? l10n.recordsEmptySummary
                                          : l10n.recordsSummary(recorder.records().size()));
         },
         TextStyleRole::bodySmall, &AppPalette::textMuted, this);
@@ -38,20 +38,18 @@ SheetHeader::SheetHeader(QWidget* parent) : QWidget(parent) {
     layout->addLayout(texts, 1);
 
     export_ = new LiveButton(
-        LiveButton::Role::outlined,
-        [](const AppLocalizations& l10n) { return qs(l10n.exportCsv()); }, this,
+        LiveButton::Role::outlined, [](const AppTexts& l10n) { return qs(l10n.exportCsv); }, this,
         QStringLiteral("download"));
     export_->setObjectName("exportCsv");
     new PressableScale(*export_);
     layout->addWidget(export_, 0, Qt::AlignVCenter);
     clear_ = new IconButton(
         QStringLiteral("delete_outline"),
-        [](const AppLocalizations& l10n) { return qs(l10n.clearAllRecordsQuestion()); }, this);
+        [](const AppTexts& l10n) { return qs(l10n.clearAllRecordsQuestion); }, this);
     clear_->setObjectName("clearRecords");
     layout->addWidget(clear_, 0, Qt::AlignVCenter);
     close_ = new IconButton(
-        QStringLiteral("close"),
-        [](const AppLocalizations& l10n) { return qs(l10n.closeTooltip()); }, this);
+        QStringLiteral("close"), [](const AppTexts& l10n) { return qs(l10n.closeTooltip); }, this);
     close_->setObjectName("sheetClose");
     connect(close_, &IconButton::clicked, this, [this] {
         if (ModalLayer* layer = ModalLayer::of(*this)) {

@@ -5,6 +5,7 @@
 
 #include "ui/controls/icon_button.h"
 #include "ui/modal/modal_layer.h"
+#include "ui/shell/qt_string.h"
 
 namespace quorvel {
 
@@ -27,9 +28,7 @@ SheetTitleBar::SheetTitleBar(LiveLabel::Text title, QWidget* parent, LiveLabel::
     }
     layout->addLayout(texts, 1);
     close_ = new IconButton(
-        QStringLiteral("close"),
-        [](const AppLocalizations& l10n) { return QString::fromStdString(l10n.closeTooltip()); },
-        this);
+        QStringLiteral("close"), [](const AppTexts& l10n) { return qs(l10n.closeTooltip); }, this);
     close_->setObjectName("sheetClose");
     connect(close_, &IconButton::clicked, this, [this] {
         if (ModalLayer* layer = ModalLayer::of(*this)) {

@@ -5,7 +5,7 @@
 
 namespace quorvel {
 
-const AppLocalizations& activeLocalizations(const QObject& object) {
+const AppTexts& activeLocalizations(const QObject& object) {
     return lookupAppLocalizations(languageCode(readModel<LocaleController>(object).language()));
 }
 

@@ -111,7 +111,7 @@ void showCompactSnackBar(QWidget& window, LocalizedText message,
 void showCompactSnackBar(QWidget& window, const QString& message,
                          std::chrono::milliseconds duration) {
     showCompactSnackBar(
-        window, [message](const AppLocalizations&) { return message; }, duration);
+        window, [message](const AppTexts&) { return message; }, duration);
 }
 
 }  // namespace quorvel

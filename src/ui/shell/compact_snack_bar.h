@@ -8,10 +8,10 @@ class QWidget;
 
 namespace quorvel {
 
-class AppLocalizations;
+struct AppTexts;
 
 // A text in the interface language, asked for again when the language changes.
-using LocalizedText = std::function<QString(const AppLocalizations&)>;
+using LocalizedText = std::function<QString(const AppTexts&)>;
 
 // Shows a short message floating at the bottom of `window`'s top-level widget for `duration`,
 // first removing the one shown, so that quick messages never pile up. It follows the theme and

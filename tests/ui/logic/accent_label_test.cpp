@@ -6,8 +6,8 @@ namespace quorvel {
 namespace {
 
 TEST(AccentLabel, NamesTheAccentsInTheInterfaceLanguage) {
-    const AppLocalizations& zh = lookupAppLocalizations("zh");
-    const AppLocalizations& en = lookupAppLocalizations("en");
+    const AppTexts& zh = lookupAppLocalizations("zh");
+    const AppTexts& en = lookupAppLocalizations("en");
 
     EXPECT_EQ(accentLabel(zh, accentOptions[0]), "橘红");
     EXPECT_EQ(accentLabel(en, accentOptions[0]), "Orange");

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <stdexcept>
 
-#include "l10n/app_localizations.h"
+#include "l10n/app_texts.h"
 #include "tests/support/published_models.h"
 #include "ui/controls/live_button.h"
 #include "ui/features/dashboard/empty_dashboard.h"
@@ -15,6 +15,7 @@
 #include "ui/shell/active_localizations.h"
 #include "ui/shell/compact_snack_bar.h"
 #include "ui/shell/painting.h"
+#include "ui/shell/qt_string.h"
 #include "ui/widgets/meter_glyph.h"
 
 namespace quorvel {
@@ -51,14 +52,14 @@ struct Shown {
     bool operator==(const Shown&) const = default;
 };
 
-Shown expected(const AppTheme& theme, const AppLocalizations& l10n) {
+Shown expected(const AppTheme& theme, const AppTexts& l10n) {
     const AppPalette& p = theme.palette();
     return {
-        .guideTitle = QString::fromStdString(l10n.guideTitle()),
-        .closeTooltip = QString::fromStdString(l10n.closeTooltip()),
-        .getStarted = QString::fromStdString(l10n.guideGetStarted()),
-        .emptyTitle = QString::fromStdString(l10n.emptyDashboardTitle()),
-        .snackText = QString::fromStdString(l10n.settingsSavedHint()),
+        .guideTitle = qs(l10n.guideTitle),
+        .closeTooltip = qs(l10n.closeTooltip),
+        .getStarted = qs(l10n.guideGetStarted),
+        .emptyTitle = qs(l10n.emptyDashboardTitle),
+        .snackText = qs(l10n.settingsSavedHint),
         .guideTitleColor = p.textPrimary,
         .guideLeadColor = p.textMuted,
         .guidePanel = p.surface,
@@ -81,10 +82,7 @@ protected:
         window.show();
         guide = &showGuideDialog(window);
         showCompactSnackBar(
-            window,
-            [](const AppLocalizations& l10n) {
-                return QString::fromStdString(l10n.settingsSavedHint());
-            },
+            window, [](const AppTexts& l10n) { return qs(l10n.settingsSavedHint); },
             std::chrono::minutes(1));
         snackBar = window.findChild<QWidget*>("compactSnackBar");
     }
@@ -99,9 +97,9 @@ protected:
     }
 
     Shown shown() const {
-        const AppLocalizations& l10n = activeLocalizations(window);
-        const QString title = QString::fromStdString(l10n.guideTitle());
-        const QString lead = QString::fromStdString(l10n.guideLead());
+        const AppTexts& l10n = activeLocalizations(window);
+        const QString title = qs(l10n.guideTitle);
+        const QString lead = qs(l10n.guideLead);
         const auto* snackLabel = snackBar->findChild<QLabel*>("compactSnackBarText");
         return {
             .guideTitle = labelShowing(*guide, title).text(),
@@ -131,8 +129,8 @@ protected:
 
 TEST_F(LiveAppearanceTest,
        BrightnessAccentAndLanguageReachTheGuideTheEmptyStateAndTheSnackBarAtOnce) {
-    const AppLocalizations& zh = lookupAppLocalizations("zh");
-    const AppLocalizations& en = lookupAppLocalizations("en");
+    const AppTexts& zh = lookupAppLocalizations("zh");
+    const AppTexts& en = lookupAppLocalizations("en");
     ASSERT_NE(snackBar, nullptr);
     EXPECT_EQ(shown(), expected(AppTheme::light(orange), zh));
 

@@ -16,7 +16,7 @@ AddSensorMenu::AddSensorMenu(QWidget* parent, std::function<void(AddSensorChoice
     layout->setContentsMargins(24, 0, 24, 24);
     layout->setSpacing(0);
     layout->addWidget(
-        new SheetTitleBar([](const AppLocalizations& l10n) { return qs(l10n.addSensor()); }, this));
+        new SheetTitleBar([](const AppTexts& l10n) { return qs(l10n.addSensor); }, this));
     layout->addSpacing(14);
     struct Choice {
         AddSensorChoice choice;
@@ -27,11 +27,11 @@ AddSensorMenu::AddSensorMenu(QWidget* parent, std::function<void(AddSensorChoice
     };
     const Choice choices[] = {
         {AddSensorChoice::bluetooth, "choiceBluetooth", "bluetooth", &AppPalette::accentPrimary,
-         [](const AppLocalizations& l10n) { return qs(l10n.addChoiceBluetooth()); }},
+         [](const AppTexts& l10n) { return qs(l10n.addChoiceBluetooth); }},
         {AddSensorChoice::wired, "choiceWired", "usb", &AppPalette::accentSecondary,
-         [](const AppLocalizations& l10n) { return qs(l10n.addChoiceWired()); }},
+         [](const AppTexts& l10n) { return qs(l10n.addChoiceWired); }},
         {AddSensorChoice::virtualSensor, "choiceVirtual", "auto_awesome", &AppPalette::warning,
-         [](const AppLocalizations& l10n) { return qs(l10n.addChoiceVirtual()); }},
+         [](const AppTexts& l10n) { return qs(l10n.addChoiceVirtual); }},
     };
     for (const Choice& choice : choices) {
         auto* row = new ChoiceRow(choice.icon, choice.color, choice.label, this);

@@ -30,23 +30,22 @@ AddSensorSheet::AddSensorSheet(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 0, 24, 24);
     layout->setSpacing(0);
-    layout->addWidget(new SheetTitleBar(
-        [](const AppLocalizations& l10n) { return qs(l10n.bluetoothSheetTitle()); }, this));
+    layout->addWidget(
+        new SheetTitleBar([](const AppTexts& l10n) { return qs(l10n.bluetoothSheetTitle); }, this));
     layout->addSpacing(12);
 
     auto* statusRow = new QHBoxLayout;
     statusRow->setSpacing(8);
     status_ = new LiveLabel(
-        [this](const AppLocalizations& l10n) {
-            return qs(repository_.isScanning() ? l10n.scanningNearbyDevices()
-                                               : l10n.nearbyDevices());
+        [this](const AppTexts& l10n) {
+            return qs(repository_.isScanning() ? l10n.scanningNearbyDevices : l10n.nearbyDevices);
         },
         TextStyleRole::titleSmall, &AppPalette::textMuted, this, LiveLabel::Lines::one);
     status_->setObjectName("scanStatus");
     statusRow->addWidget(status_, 1);
     scanAgain_ = new LiveButton(
-        LiveButton::Role::text, [](const AppLocalizations& l10n) { return qs(l10n.scanAgain()); },
-        this, QStringLiteral("refresh"));
+        LiveButton::Role::text, [](const AppTexts& l10n) { return qs(l10n.scanAgain); }, this,
+        QStringLiteral("refresh"));
     scanAgain_->setObjectName("scanAgain");
     connect(scanAgain_, &LiveButton::clicked, this, [this] { startScan(); });
     statusRow->addWidget(scanAgain_);
@@ -60,9 +59,9 @@ AddSensorSheet::AddSensorSheet(QWidget* parent)
     searching->setSpacing(10);
     searching->addStretch();
     searching->addWidget(new SmallSpinner(18, SmallSpinner::Tone::primary, placeholder_));
-    searching->addWidget(
-        new LiveLabel([](const AppLocalizations& l10n) { return qs(l10n.searching()); },
-                      TextStyleRole::bodyMedium, &AppPalette::textMuted, placeholder_));
+    searching->addWidget(new LiveLabel([](const AppTexts& l10n) { return qs(l10n.searching); },
+                                       TextStyleRole::bodyMedium, &AppPalette::textMuted,
+                                       placeholder_));
     searching->addStretch();
     layout->addWidget(placeholder_);
 
@@ -77,16 +76,15 @@ AddSensorSheet::AddSensorSheet(QWidget* parent)
     list_->setWidget(listContent);
     layout->addWidget(list_);
 
-    nothingFound_ =
-        new LiveLabel([](const AppLocalizations& l10n) { return qs(l10n.noDevicesFound()); },
-                      TextStyleRole::bodyMedium, &AppPalette::textMuted, this);
+    nothingFound_ = new LiveLabel([](const AppTexts& l10n) { return qs(l10n.noDevicesFound); },
+                                  TextStyleRole::bodyMedium, &AppPalette::textMuted, this);
     nothingFound_->setObjectName("noDevicesFound");
     nothingFound_->setAlignment(Qt::AlignCenter);
     nothingFound_->setContentsMargins(0, 18, 0, 18);
     layout->addWidget(nothingFound_);
 
     errorLine_ = new LiveLabel(
-        [this](const AppLocalizations& l10n) {
+        [this](const AppTexts& l10n) {
             if (!error_) {
                 return QString();
             }
@@ -215,7 +213,7 @@ Task<void> AddSensorSheet::connectSensor(QPointer<AddSensorSheet> sheet,
         co_return;
     }
     if (controller) {
-        const AppLocalizations& l10n = activeLocalizations(*sheet);
+        const AppTexts& l10n = activeLocalizations(*sheet);
         const std::string name = sensorDisplayName(l10n, controller->info(), controller->alias());
         showCompactSnackBar(*sheet->window(), qs(l10n.connectedTo(name)));
         if (ModalLayer* layer = ModalLayer::of(*sheet)) {

@@ -11,6 +11,7 @@
 #include "ui/shell/active_theme.h"
 #include "ui/shell/icon_painter.h"
 #include "ui/shell/painting.h"
+#include "ui/shell/qt_string.h"
 #include "ui/shell/qt_theme.h"
 #include "ui/shell/watch.h"
 #include "ui/widgets/pressable_scale.h"
@@ -32,11 +33,11 @@ DeviceRow::DeviceRow(QWidget* parent, std::function<void(const DiscoveredSensor&
     auto* texts = new QVBoxLayout;
     texts->setSpacing(0);
     name_ = new LiveLabel(
-        [this](const AppLocalizations&) { return QString::fromStdString(sensor_.displayName()); },
+        [this](const AppTexts&) { return QString::fromStdString(sensor_.displayName()); },
         TextStyleRole::titleSmall, &AppPalette::textPrimary, this, LiveLabel::Lines::one);
     name_->setObjectName("deviceName");
     signal_ = new LiveLabel(
-        [this](const AppLocalizations&) {
+        [this](const AppTexts&) {
             return sensor_.rssi ? QStringLiteral("%1 dBm").arg(*sensor_.rssi) : QString();
         },
         TextStyleRole::bodySmall, &AppPalette::textMuted, this, LiveLabel::Lines::one);
@@ -48,9 +49,7 @@ DeviceRow::DeviceRow(QWidget* parent, std::function<void(const DiscoveredSensor&
     layout->addLayout(texts, 1);
     connect_ = new LiveButton(
         LiveButton::Role::filled,
-        [this](const AppLocalizations& l10n) {
-            return connecting_ ? QString() : QString::fromStdString(l10n.connectButton());
-        },
+        [this](const AppTexts& l10n) { return connecting_ ? QString() : qs(l10n.connectButton); },
         this);
     connect_->setObjectName("deviceConnect");
     connect_->setMinimumWidth(88);
@@ -84,9 +83,9 @@ void DeviceRow::refresh() {
     signal_->refresh();
     signal_->setVisible(sensor_.rssi.has_value());
     connect_->refresh();
-    const AppLocalizations& l10n = activeLocalizations(*this);
+    const AppTexts& l10n = activeLocalizations(*this);
     const QString name = QString::fromStdString(sensor_.displayName());
-    connect_->setAccessibleName(QString::fromStdString(l10n.connectButton()) + " " + name);
+    connect_->setAccessibleName(qs(l10n.connectButton) + " " + name);
     setAccessibleName(sensor_.rssi ? name + " " + signal_->text() : name);
 }
 

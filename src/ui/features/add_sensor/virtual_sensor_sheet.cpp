@@ -19,30 +19,28 @@ VirtualSensorSheet::VirtualSensorSheet(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 0, 24, 24);
     layout->setSpacing(0);
-    auto* titleBar = new SheetTitleBar(
-        [](const AppLocalizations& l10n) { return qs(l10n.virtualSensorsTitle()); }, this,
-        [this](const AppLocalizations& l10n) {
-            return qs(l10n.virtualSensorsAdded(repository_.sensors().size()));
-        });
+    auto* titleBar =
+        new SheetTitleBar([](const AppTexts& l10n) { return qs(l10n.virtualSensorsTitle); }, this,
+                          [this](const AppTexts& l10n) {
+                              return qs(l10n.virtualSensorsAdded(repository_.sensors().size()));
+                          });
     counter_ = titleBar->subtitle();
     layout->addWidget(titleBar);
     layout->addSpacing(12);
     voltmeter_ = new VirtualTypeRow(
-        ChannelKind::voltage,
-        [](const AppLocalizations& l10n) { return qs(l10n.virtualVoltmeterTitle()); },
-        [](const AppLocalizations& l10n) { return qs(l10n.virtualVoltmeterDetail()); },
+        ChannelKind::voltage, [](const AppTexts& l10n) { return qs(l10n.virtualVoltmeterTitle); },
+        [](const AppTexts& l10n) { return qs(l10n.virtualVoltmeterDetail); },
         &AppPalette::accentPrimary, this, [this] { add(ChannelKind::voltage); });
     voltmeter_->setObjectName("virtualVoltmeter");
     layout->addWidget(voltmeter_);
     ammeter_ = new VirtualTypeRow(
-        ChannelKind::current,
-        [](const AppLocalizations& l10n) { return qs(l10n.virtualAmmeterTitle()); },
-        [](const AppLocalizations& l10n) { return qs(l10n.virtualAmmeterDetail()); },
+        ChannelKind::current, [](const AppTexts& l10n) { return qs(l10n.virtualAmmeterTitle); },
+        [](const AppTexts& l10n) { return qs(l10n.virtualAmmeterDetail); },
         &AppPalette::accentSecondary, this, [this] { add(ChannelKind::current); });
     ammeter_->setObjectName("virtualAmmeter");
     layout->addWidget(ammeter_);
     limitNotice_ = new LiveLabel(
-        [this](const AppLocalizations& l10n) {
+        [this](const AppTexts& l10n) {
             return qs(l10n.sensorLimitReached(repository_.sensors().size()));
         },
         TextStyleRole::bodySmall, &AppPalette::warning, this);
@@ -50,7 +48,7 @@ VirtualSensorSheet::VirtualSensorSheet(QWidget* parent)
     limitNotice_->setContentsMargins(0, 10, 0, 0);
     layout->addWidget(limitNotice_);
     errorLine_ = new LiveLabel(
-        [this](const AppLocalizations& l10n) {
+        [this](const AppTexts& l10n) {
             return error_ ? qs(l10n.addSensorFailed(*error_)) : QString();
         },
         TextStyleRole::bodySmall, &AppPalette::danger, this);

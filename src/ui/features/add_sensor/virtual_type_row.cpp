@@ -12,6 +12,7 @@
 #include "ui/shell/focus_ring.h"
 #include "ui/shell/icon_painter.h"
 #include "ui/shell/painting.h"
+#include "ui/shell/qt_string.h"
 #include "ui/shell/qt_theme.h"
 #include "ui/shell/watch.h"
 #include "ui/widgets/meter_glyph.h"
@@ -111,11 +112,10 @@ bool VirtualTypeRow::showsSpinner() const {
 
 void VirtualTypeRow::refresh() {
     glyph_->setColor(qColor(sensorColor(kind_, appPalette(*this))));
-    const AppLocalizations& l10n = activeLocalizations(*this);
-    const QString tip =
-        add_->isEnabled()
-            ? QString::fromStdString(l10n.addVirtualSensorTooltip(title_(l10n).toStdString()))
-            : QString::fromStdString(l10n.cannotAddMore());
+    const AppTexts& l10n = activeLocalizations(*this);
+    const QString tip = add_->isEnabled()
+                            ? qs(l10n.addVirtualSensorTooltip(title_(l10n).toStdString()))
+                            : qs(l10n.cannotAddMore);
     add_->setToolTip(tip);
     add_->setAccessibleName(tip);
     add_->update();

@@ -4,9 +4,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "l10n/app_texts.h"
 #include "ui/shell/active_localizations.h"
 #include "ui/shell/active_theme.h"
 #include "ui/shell/icon_painter.h"
+#include "ui/shell/qt_string.h"
 #include "ui/shell/watch.h"
 
 namespace quorvel {
@@ -28,7 +30,7 @@ ResizeHandle::ResizeHandle(Callbacks callbacks, QWidget* parent)
 }
 
 void ResizeHandle::retranslate() {
-    const QString text = QString::fromStdString(activeLocalizations(*this).resizeCardTooltip());
+    const QString text = qs(resizeCardTooltip);
     setToolTip(text);
     setAccessibleName(text);
 }

@@ -13,8 +13,8 @@
 namespace quorvel {
 namespace {
 
-QString text(const std::string& value) {
-    return QString::fromStdString(value);
+QString text(std::string_view value) {
+    return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
 }
 
 }  // namespace
@@ -66,11 +66,11 @@ void ModeSwitch::setCompact(bool compact) {
 }
 
 void ModeSwitch::retranslate() {
-    const AppLocalizations& l10n = activeLocalizations(*this);
+    const AppTexts& l10n = activeLocalizations(*this);
     for (ModeButton* button : buttons_) {
         button->setLabel(text(displayModeLabel(l10n, button->mode())));
     }
-    menuButton_->setLabel(text(l10n.displayMode()));
+    menuButton_->setLabel(text(l10n.displayMode));
 }
 
 void ModeSwitch::arrange() {
@@ -102,7 +102,7 @@ void ModeSwitch::paintEvent(QPaintEvent*) {
 }
 
 void ModeSwitch::openMenu() {
-    const AppLocalizations& l10n = activeLocalizations(*this);
+    const AppTexts& l10n = activeLocalizations(*this);
     const AppPalette& palette = appPalette(*this);
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);

@@ -117,12 +117,12 @@ std::optional<ChannelDescriptor> SensorCard::descriptor() const {
 }
 
 void SensorCard::retranslate() {
-    moreButton_->setLabel(text(activeLocalizations(*this).moreActionsTooltip()));
+    moreButton_->setLabel(text(activeLocalizations(*this).moreActionsTooltip));
     modeSwitch_->retranslate();
 }
 
 void SensorCard::rebuild() {
-    const AppLocalizations& l10n = activeLocalizations(*this);
+    const AppTexts& l10n = activeLocalizations(*this);
     const AppPalette& palette = appPalette(*this);
     const SensorStatus summary = sensorStatus(*sensor_);
     const ChannelReading* primary = summary.reading;
@@ -137,13 +137,13 @@ void SensorCard::rebuild() {
     QString statusLine;
     if (abnormal) {
         const auto condition = measurementStatusText(l10n, primary->status());
-        statusLine = text(condition ? *condition : l10n.readingAbnormal());
+        statusLine = text(condition ? *condition : l10n.readingAbnormal);
     } else if (hasValue) {
         statusLine = statusText;
     } else if (summary.connecting) {
-        statusLine = text(l10n.readingConnecting());
+        statusLine = text(l10n.readingConnecting);
     } else {
-        statusLine = text(l10n.readingWaitingForData());
+        statusLine = text(l10n.readingWaitingForData);
     }
 
     CardBodyInputs inputs;
@@ -209,7 +209,7 @@ void SensorCard::rebuild() {
                                    : inputs.readout.valueText + QStringLiteral(" ") + unit)
                  : statusLine;
     const QString separator =
-        l10n.languageCode() == "zh" ? QStringLiteral("，") : QStringLiteral(", ");
+        l10n.languageCode == "zh" ? QStringLiteral("，") : QStringLiteral(", ");
     setAccessibleName(name + separator + reading + separator + statusText);
 }
 
@@ -348,14 +348,14 @@ QString SensorCard::shownName() const {
 }
 
 QMenu* SensorCard::openMenu() {
-    const AppLocalizations& l10n = activeLocalizations(*this);
+    const AppTexts& l10n = activeLocalizations(*this);
     const std::optional<ChannelDescriptor> channel = descriptor();
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setObjectName(QStringLiteral("sensorCardMenu"));
     menu->setStyleSheet(
         QStringLiteral("QMenu::item { min-height: %1px; padding: 0px 16px; }").arg(menuRowHeight));
-    const auto add = [&](const std::string& label, const QString& value, bool enabled) {
+    const auto add = [&](std::string_view label, const QString& value, bool enabled) {
         QAction* action = menu->addAction(text(label));
         action->setData(value);
         action->setEnabled(enabled);
@@ -367,14 +367,13 @@ QMenu* SensorCard::openMenu() {
     // Without a channel description only Remove acts: the other commands would reach a sensor
     // that has not described itself yet.
     const bool described = channel.has_value();
-    add(sensorStatus(*sensor_).streaming ? l10n.actionPauseStreaming()
-                                         : l10n.actionResumeStreaming(),
+    add(sensorStatus(*sensor_).streaming ? l10n.actionPauseStreaming : l10n.actionResumeStreaming,
         QStringLiteral("stream"), described);
-    add(l10n.actionZero(), QStringLiteral("zero"),
+    add(l10n.actionZero, QStringLiteral("zero"),
         described && (channel->flags & ChannelDescriptor::flagZeroable) != 0);
-    add(l10n.actionIdentify(), QStringLiteral("identify"), described);
+    add(l10n.actionIdentify, QStringLiteral("identify"), described);
     menu->addSeparator();
-    add(l10n.actionRemove(), QStringLiteral("remove"), true);
+    add(l10n.actionRemove, QStringLiteral("remove"), true);
     menu->popup(moreButton_->mapToGlobal(QPoint(0, moreButton_->height())));
     return menu;
 }
@@ -393,17 +392,17 @@ void SensorCard::handleMenu(const QString& value) {
     if (value == QStringLiteral("zero")) {
         const int number = channel->channel;
         startWithoutWaiting(run([sensor, number] { return zeroChannel(sensor, number); },
-                                &AppLocalizations::zeroCommandSent));
+                                &AppTexts::zeroCommandSent));
     } else if (value == QStringLiteral("identify")) {
         startWithoutWaiting(
-            run([sensor] { return sensor->identify(); }, &AppLocalizations::sensorBlinking));
+            run([sensor] { return sensor->identify(); }, &AppTexts::sensorBlinking));
     } else if (value == QStringLiteral("stream")) {
         if (sensorStatus(*sensor_).streaming) {
             startWithoutWaiting(
-                run([sensor] { return sensor->stopStream(); }, &AppLocalizations::streamingPaused));
+                run([sensor] { return sensor->stopStream(); }, &AppTexts::streamingPaused));
         } else {
-            startWithoutWaiting(run([sensor] { return sensor->startStream(); },
-                                    &AppLocalizations::streamingResumed));
+            startWithoutWaiting(
+                run([sensor] { return sensor->startStream(); }, &AppTexts::streamingResumed));
         }
     }
 }
@@ -424,8 +423,8 @@ Task<void> SensorCard::run(Action action, SuccessText successText) {
     if (card == nullptr) {
         co_return;
     }
-    const AppLocalizations& l10n = activeLocalizations(*this);
-    toast(text(failure ? l10n.operationFailed(*failure) : (l10n.*successText)()));
+    const AppTexts& l10n = activeLocalizations(*this);
+    toast(text(failure ? l10n.operationFailed(*failure) : l10n.*successText));
     busy_ = false;
     rebuild();
 }

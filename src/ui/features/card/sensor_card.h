@@ -9,7 +9,7 @@
 
 #include "base/task.h"
 #include "domain/models/channel_descriptor.h"
-#include "l10n/app_localizations.h"
+#include "l10n/app_texts.h"
 #include "ui/features/card/logic/display_mode.h"
 
 class QAbstractButton;
@@ -65,7 +65,7 @@ protected:
 
 private:
     using Action = std::function<Task<void>()>;
-    using SuccessText = std::string (AppLocalizations::*)() const;
+    using SuccessText = std::string_view AppTexts::*;
 
     // Runs one action at a time: a request while another runs is ignored.
     Task<void> run(Action action, SuccessText successText);

@@ -25,6 +25,7 @@
 #include "ui/shell/active_localizations.h"
 #include "ui/shell/active_theme.h"
 #include "ui/shell/compact_snack_bar.h"
+#include "ui/shell/qt_string.h"
 #include "ui/shell/watch.h"
 
 namespace quorvel {
@@ -135,9 +136,8 @@ void DashboardPage::openAddMenu() {
                 AddSensorSheet::open(*page);
                 break;
             case AddSensorChoice::wired:
-                showCompactSnackBar(*page, [](const AppLocalizations& l10n) {
-                    return QString::fromStdString(l10n.wiredSensorsUnavailable());
-                });
+                showCompactSnackBar(
+                    *page, [](const AppTexts& l10n) { return qs(l10n.wiredSensorsUnavailable); });
                 break;
             case AddSensorChoice::virtualSensor:
                 VirtualSensorSheet::open(*page);

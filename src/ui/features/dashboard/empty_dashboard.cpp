@@ -4,9 +4,10 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "l10n/app_localizations.h"
+#include "l10n/app_texts.h"
 #include "ui/shell/active_localizations.h"
 #include "ui/shell/painting.h"
+#include "ui/shell/qt_string.h"
 #include "ui/shell/watch.h"
 #include "ui/widgets/meter_glyph.h"
 
@@ -64,11 +65,11 @@ EmptyDashboard::EmptyDashboard(QWidget& parent) : TransparentScrollArea("emptyDa
 }
 
 void EmptyDashboard::refresh() {
-    const AppLocalizations& l10n = activeLocalizations(*this);
+    const AppTexts& l10n = activeLocalizations(*this);
     const AppPalette& palette = appPalette(*this);
-    title_->setText(QString::fromStdString(l10n.emptyDashboardTitle()));
+    title_->setText(qs(l10n.emptyDashboardTitle));
     setTextColor(*title_, palette.textPrimary);
-    hint_->setText(QString::fromStdString(l10n.emptyDashboardHint()));
+    hint_->setText(qs(l10n.emptyDashboardHint));
     setTextColor(*hint_, palette.textMuted);
     // The picture is inside the scroll area's viewport: update() of the area alone misses it.
     widget()->update();

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "domain/models/channel_kind.h"
-#include "l10n/app_localizations.h"
+#include "l10n/app_texts.h"
 #include "ui/controls/icon_button.h"
 #include "ui/controls/live_button.h"
 #include "ui/logic/sensor_color.h"
@@ -29,7 +29,7 @@ namespace {
 constexpr int panelPadding = 24;
 constexpr int narrowWindow = 380;
 
-using TextOf = std::function<std::string(const AppLocalizations&)>;
+using TextOf = std::function<std::string_view(const AppTexts&)>;
 
 // A frame that paints its rounded background, and a border when it has one, in colours of the
 // palette on screen.
@@ -93,10 +93,10 @@ GuideDialog::GuideDialog(QWidget* parent) : QWidget(parent) {
     panelLayout->setSpacing(0);
 
     auto* header = new QHBoxLayout;
-    header->addWidget(
-        addText(&AppLocalizations::guideTitle, textFont(TextStyleRole::headlineSmall), false), 1);
+    header->addWidget(addText(&AppTexts::guideTitle, textFont(TextStyleRole::headlineSmall), false),
+                      1);
     close_ = new IconButton(
-        "close", [](const AppLocalizations& l10n) { return qs(l10n.closeTooltip()); }, this);
+        "close", [](const AppTexts& l10n) { return qs(l10n.closeTooltip); }, this);
     close_->setObjectName("guideClose");
     connect(close_, &IconButton::clicked, this, &GuideDialog::dismiss);
     header->addWidget(close_, 0, Qt::AlignTop);
@@ -109,15 +109,12 @@ GuideDialog::GuideDialog(QWidget* parent) : QWidget(parent) {
     content->setContentsMargins(0, 0, 0, 0);
     content->setSpacing(0);
     content->addSpacing(18 - 4);
-    content->addWidget(
-        addText(&AppLocalizations::guideLead, textFont(TextStyleRole::bodyMedium), true));
+    content->addWidget(addText(&AppTexts::guideLead, textFont(TextStyleRole::bodyMedium), true));
     const Step steps[] = {
-        {"01", ChannelKind::voltage, &AppLocalizations::guidePowerOnTitle,
-         &AppLocalizations::guidePowerOnText},
-        {"02", ChannelKind::current, &AppLocalizations::guideAddDeviceTitle,
-         &AppLocalizations::guideAddDeviceText},
-        {"03", ChannelKind::temperature, &AppLocalizations::guideReadRecordTitle,
-         &AppLocalizations::guideReadRecordText},
+        {"01", ChannelKind::voltage, &AppTexts::guidePowerOnTitle, &AppTexts::guidePowerOnText},
+        {"02", ChannelKind::current, &AppTexts::guideAddDeviceTitle, &AppTexts::guideAddDeviceText},
+        {"03", ChannelKind::temperature, &AppTexts::guideReadRecordTitle,
+         &AppTexts::guideReadRecordText},
     };
     const QFont numberFont = withLetterSpacing(textFont(TextStyleRole::labelSmall), 1.4);
     // Between the title styles of the scale.
@@ -135,10 +132,9 @@ GuideDialog::GuideDialog(QWidget* parent) : QWidget(parent) {
         column->setSpacing(4);
         auto* heading = new QHBoxLayout;
         heading->setSpacing(10);
-        const std::string number = step.number;
-        heading->addWidget(
-            addText([number](const AppLocalizations&) { return number; }, numberFont, true), 0,
-            Qt::AlignVCenter);
+        const std::string_view number = step.number;
+        heading->addWidget(addText([number](const AppTexts&) { return number; }, numberFont, true),
+                           0, Qt::AlignVCenter);
         heading->addWidget(addText(step.title, stepTitleFont, false), 1, Qt::AlignVCenter);
         column->addLayout(heading);
         column->addWidget(addText(step.text, textFont(TextStyleRole::bodySmall), true, 1.45));
@@ -153,10 +149,10 @@ GuideDialog::GuideDialog(QWidget* parent) : QWidget(parent) {
     tipsLayout->setContentsMargins(16, 16, 16, 16);
     tipsLayout->setSpacing(0);
     tipsLayout->addWidget(
-        addText(&AppLocalizations::guideTipsTitle, textFont(TextStyleRole::titleSmall), false));
+        addText(&AppTexts::guideTipsTitle, textFont(TextStyleRole::titleSmall), false));
     for (const TextOf& tip :
-         {TextOf(&AppLocalizations::guideTipDisplayModes),
-          TextOf(&AppLocalizations::guideTipSensorLimit), TextOf(&AppLocalizations::guideTipWeb)}) {
+         {TextOf(&AppTexts::guideTipDisplayModes), TextOf(&AppTexts::guideTipSensorLimit),
+          TextOf(&AppTexts::guideTipWeb)}) {
         tipsLayout->addSpacing(6);
         auto* row = new QWidget;
         auto* layout = new QHBoxLayout(row);
@@ -174,10 +170,10 @@ GuideDialog::GuideDialog(QWidget* parent) : QWidget(parent) {
 
     content->addSpacing(16);
     content->addWidget(
-        addText(&AppLocalizations::guideTroubleTitle, textFont(TextStyleRole::titleSmall), false));
+        addText(&AppTexts::guideTroubleTitle, textFont(TextStyleRole::titleSmall), false));
     content->addSpacing(6);
-    content->addWidget(addText(&AppLocalizations::guideTroubleText,
-                               textFont(TextStyleRole::bodySmall), true, 1.45));
+    content->addWidget(
+        addText(&AppTexts::guideTroubleText, textFont(TextStyleRole::bodySmall), true, 1.45));
     narrowGap_ = new QWidget(bodyContent_);
     narrowGap_->setFixedHeight(8);
     narrowGap_->setVisible(parent->window()->width() < narrowWindow);
@@ -188,8 +184,8 @@ GuideDialog::GuideDialog(QWidget* parent) : QWidget(parent) {
 
     panelLayout->addSpacing(18);
     getStarted_ = new LiveButton(
-        LiveButton::Role::filled,
-        [](const AppLocalizations& l10n) { return qs(l10n.guideGetStarted()); }, this);
+        LiveButton::Role::filled, [](const AppTexts& l10n) { return qs(l10n.guideGetStarted); },
+        this);
     getStarted_->setObjectName("guideGetStarted");
     getStarted_->setMinimumHeight(48);
     new PressableScale(*getStarted_, {.enabled = true, .hoverOpacity = 1.0});
@@ -200,7 +196,7 @@ GuideDialog::GuideDialog(QWidget* parent) : QWidget(parent) {
     refresh();
 }
 
-QLabel* GuideDialog::addText(std::function<std::string(const AppLocalizations&)> text,
+QLabel* GuideDialog::addText(std::function<std::string_view(const AppTexts&)> text,
                              const QFont& font, bool muted, double lineHeight) {
     auto* label = new QLabel;
     label->setFont(font);
@@ -213,7 +209,7 @@ QLabel* GuideDialog::addText(std::function<std::string(const AppLocalizations&)>
 void GuideDialog::refresh() {
     // First: a new style sheet re-polishes the labels below it and resets their text colours.
     restyle();
-    const AppLocalizations& l10n = activeLocalizations(*this);
+    const AppTexts& l10n = activeLocalizations(*this);
     const AppPalette& palette = appPalette(*this);
     bool textChanged = false;
     for (const Text& text : texts_) {

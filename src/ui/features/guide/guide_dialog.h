@@ -2,7 +2,7 @@
 
 #include <QWidget>
 #include <functional>
-#include <string>
+#include <string_view>
 #include <vector>
 
 class QLabel;
@@ -10,7 +10,7 @@ class QScrollArea;
 
 namespace quorvel {
 
-class AppLocalizations;
+struct AppTexts;
 class IconButton;
 class LiveButton;
 class MeterGlyph;
@@ -54,13 +54,13 @@ private:
     // A label and how its text and colour are chosen.
     struct Text {
         QLabel* label;
-        std::function<std::string(const AppLocalizations&)> text;
+        std::function<std::string_view(const AppTexts&)> text;
         bool muted;
         // Above zero: rich text with this line height.
         double lineHeight;
     };
 
-    QLabel* addText(std::function<std::string(const AppLocalizations&)> text, const QFont& font,
+    QLabel* addText(std::function<std::string_view(const AppTexts&)> text, const QFont& font,
                     bool muted, double lineHeight = 0);
     void refresh();
     void restyle();

@@ -3,13 +3,15 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "l10n/app_texts.h"
 #include "ui/shell/active_localizations.h"
+#include "ui/shell/qt_string.h"
 
 namespace quorvel {
 
 BrandMark::BrandMark(QWidget* parent) : QWidget(parent), logo_(QStringLiteral(":/logo/logo.png")) {
     // The product's name reads the same in both languages.
-    const QString name = QString::fromStdString(activeLocalizations(*this).appTitle());
+    const QString name = qs(appTitle);
     setToolTip(name);
     setAccessibleName(name);
     setCompact(false);

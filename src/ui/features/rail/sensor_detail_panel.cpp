@@ -117,7 +117,7 @@ QSize SensorDetailPanel::sizeHint() const {
 }
 
 int SensorDetailPanel::cardHeight() const {
-    const AppLocalizations& l10n = activeLocalizations(*this);
+    const AppTexts& l10n = activeLocalizations(*this);
     const double valueWidth = cardWidth - 2 * paddingX - labelWidth;
     double height = 2 * paddingY + headerGap +
                     std::max({headerDot, QFontMetricsF(nameFont(font())).height(),
@@ -134,7 +134,7 @@ void SensorDetailPanel::paintEvent(QPaintEvent*) {
         return;
     }
     const AppPalette& palette = appPalette(*this);
-    const AppLocalizations& l10n = activeLocalizations(*this);
+    const AppTexts& l10n = activeLocalizations(*this);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setOpacity(opacity_);

@@ -47,7 +47,7 @@ SensorStatusVisual panelStatus(const SensorController& sensor, const AppPalette&
     return sensorStatusVisual(sensorStatus(sensor).detailedKind, palette);
 }
 
-std::vector<SensorDetailRow> sensorDetailRows(const AppLocalizations& l10n,
+std::vector<SensorDetailRow> sensorDetailRows(const AppTexts& l10n,
                                               const SensorController& sensor) {
     const DeviceInfo& info = sensor.info();
     const ChannelDescriptor* descriptor = sensorStatus(sensor).channel;
@@ -65,21 +65,21 @@ std::vector<SensorDetailRow> sensorDetailRows(const AppLocalizations& l10n,
                                " ", unit});
     }
     return {
-        {l10n.detailModel(), info.model.empty() ? info.modelLabel() : info.model},
-        {l10n.detailSerial(), orNoValue(info.serialNumber)},
-        {l10n.detailFirmware(), orNoValue(info.firmwareVersion)},
-        {l10n.detailBattery(),
+        {l10n.detailModel, info.model.empty() ? info.modelLabel() : info.model},
+        {l10n.detailSerial, orNoValue(info.serialNumber)},
+        {l10n.detailFirmware, orNoValue(info.firmwareVersion)},
+        {l10n.detailBattery,
          info.batteryPercent ? std::to_string(*info.batteryPercent) + "%" : noValue},
-        {l10n.detailSignal(), rssi ? std::to_string(*rssi) + " dBm" : noValue},
-        {l10n.detailRange(), range},
-        {l10n.detailResolution(), resolution},
-        {l10n.detailUpdateRate(),
+        {l10n.detailSignal, rssi ? std::to_string(*rssi) + " dBm" : noValue},
+        {l10n.detailRange, range},
+        {l10n.detailResolution, resolution},
+        {l10n.detailUpdateRate,
          stream && stream->rateHz >= 1 ? std::to_string(stream->rateHz) + " Hz" : noValue},
-        {l10n.detailLastUpdate(), formatTime(sensor.lastUpdated())},
+        {l10n.detailLastUpdate, formatTime(sensor.lastUpdated())},
     };
 }
 
-std::string tileAccessibleLabel(const AppLocalizations& l10n, const SensorController& sensor,
+std::string tileAccessibleLabel(const AppTexts& l10n, const SensorController& sensor,
                                 SensorStatusKind status) {
     const std::optional<std::uint8_t>& battery = sensor.info().batteryPercent;
     const std::optional<int>& rssi = sensor.sensor().rssi;

@@ -3,11 +3,12 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/sensor_controller.h"
 #include "domain/models/channel_kind.h"
-#include "l10n/app_localizations.h"
+#include "l10n/app_texts.h"
 #include "ui/logic/app_palette.h"
 #include "ui/logic/sensor_status_visual.h"
 
@@ -17,7 +18,7 @@ namespace quorvel {
 // panel's rows and the tile's accessible label.
 
 struct SensorDetailRow {
-    std::string label;
+    std::string_view label;
     std::string value;
     bool operator==(const SensorDetailRow&) const = default;
 };
@@ -37,12 +38,11 @@ struct SensorDetailRow {
                                              const AppPalette& palette);
 
 // Model, serial, firmware, battery, signal, range, resolution, update rate and last update.
-[[nodiscard]] std::vector<SensorDetailRow> sensorDetailRows(const AppLocalizations& l10n,
+[[nodiscard]] std::vector<SensorDetailRow> sensorDetailRows(const AppTexts& l10n,
                                                             const SensorController& sensor);
 
 // "Voltmeter · Live · 85% · -61 dBm", with "--" for what the sensor does not report.
-[[nodiscard]] std::string tileAccessibleLabel(const AppLocalizations& l10n,
-                                              const SensorController& sensor,
+[[nodiscard]] std::string tileAccessibleLabel(const AppTexts& l10n, const SensorController& sensor,
                                               SensorStatusKind status);
 
 }  // namespace quorvel

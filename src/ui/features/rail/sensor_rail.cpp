@@ -145,17 +145,17 @@ QString SensorRail::countText() const {
 }
 
 void SensorRail::retranslate() {
-    const AppLocalizations& l10n = activeLocalizations(*this);
+    const AppTexts& l10n = activeLocalizations(*this);
     count_->setText(countText());
-    guide_->setLabel(qs(l10n.railGuideTooltip()));
-    appearance_->setLabel(qs(l10n.railAppearanceTooltip()));
-    reset_->setLabel(qs(l10n.resetLayout()));
+    guide_->setLabel(qs(l10n.railGuideTooltip));
+    appearance_->setLabel(qs(l10n.railAppearanceTooltip));
+    reset_->setLabel(qs(l10n.resetLayout));
     fullscreen_->setLabel(
-        qs(isFullscreen_ ? l10n.exitFullscreenTooltip() : l10n.enterFullscreenTooltip()));
-    language_->setLabel(qs(l10n.switchLanguageTooltip()));
+        qs(isFullscreen_ ? l10n.exitFullscreenTooltip : l10n.enterFullscreenTooltip));
+    language_->setLabel(qs(l10n.switchLanguageTooltip));
     const bool canAdd = sensorCount_ < maxSensors_;
     add_->setEnabled(canAdd);
-    add_->setLabel(qs(canAdd ? l10n.addSensor() : l10n.sensorLimitTooltip(maxSensors_)));
+    add_->setLabel(qs(canAdd ? l10n.addSensor : l10n.sensorLimitTooltip(maxSensors_)));
 }
 
 void SensorRail::paintEvent(QPaintEvent*) {

@@ -35,7 +35,7 @@ ColumnChooser::ColumnChooser(LiveLabel::Text name, QWidget* parent)
 }
 
 void ColumnChooser::showColumns(const std::vector<SnapshotEntry>& columns, const std::string& key) {
-    const AppLocalizations& l10n = activeLocalizations(*this);
+    const AppTexts& l10n = activeLocalizations(*this);
     bool same = count() == static_cast<int>(columns.size());
     for (int i = 0; same && i < count(); ++i) {
         const SnapshotEntry& column = columns[static_cast<std::size_t>(i)];

@@ -10,6 +10,7 @@
 #include "ui/shell/active_localizations.h"
 #include "ui/shell/active_theme.h"
 #include "ui/shell/painting.h"
+#include "ui/shell/qt_string.h"
 #include "ui/shell/watch.h"
 
 namespace quorvel {
@@ -52,8 +53,8 @@ RecordChartContent RecordChart::content() const {
 // Screen readers get the chart's name and, for the XY plot, the fit's figures or why there is
 // no line.
 void RecordChart::refresh() {
-    const AppLocalizations& l10n = activeLocalizations(*this);
-    setAccessibleName(QString::fromStdString(l10n.recordsChart()));
+    const AppTexts& l10n = activeLocalizations(*this);
+    setAccessibleName(qs(l10n.recordsChart));
     std::string description;
     if (kind_ == RecordChartKind::xy) {
         const LineFitResult fit = fitLine(xyPoints(recorder_.records(), xKey_, yKey_));
@@ -70,11 +71,11 @@ void RecordChart::refresh() {
             description = texts.equation + ", " + texts.rSquared;
         } else {
             description = std::get<LineFitRefusal>(fit) == LineFitRefusal::tooFewPoints
-                              ? l10n.fitNeedsTwoPoints()
-                              : l10n.fitNeedsDifferentX();
+                              ? l10n.fitNeedsTwoPoints
+                              : l10n.fitNeedsDifferentX;
         }
     } else {
-        description = l10n.chartOverTime();
+        description = l10n.chartOverTime;
     }
     setAccessibleDescription(QString::fromStdString(description));
 }

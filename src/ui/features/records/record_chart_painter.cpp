@@ -169,7 +169,7 @@ void paintDots(QPainter& painter, const QPolygonF& points, const QColor& color) 
 
 }  // namespace
 
-std::string chartColumnLabel(const AppLocalizations& l10n, const SnapshotEntry& column) {
+std::string chartColumnLabel(const AppTexts& l10n, const SnapshotEntry& column) {
     std::string label = snapshotColumnLabel(l10n, column);
     if (!column.unitSymbol.empty()) {
         label += " (" + column.unitSymbol + ")";
@@ -185,7 +185,7 @@ void RecordChartPainter::paint(QPainter& painter, const QRectF& area,
     if (content.records.empty() || content.columns.empty()) {
         painter.setFont(textFont(TextStyleRole::bodyMedium));
         painter.setPen(qColor(palette_.textMuted));
-        painter.drawText(area, Qt::AlignCenter, qs(l10n_.noRecordsYet()));
+        painter.drawText(area, Qt::AlignCenter, qs(l10n_.noRecordsYet));
     } else if (content.kind == RecordChartKind::overTime) {
         paintOverTime(painter, area, content);
     } else {
@@ -282,7 +282,8 @@ void RecordChartPainter::paintOverTime(QPainter& painter, const QRectF& area,
         painter.drawText(QRectF(bottom.area.left,
                                 bottom.area.bottom() + labelGap + tickMetrics.height() + titleGap,
                                 bottom.area.width, titleMetrics.height()),
-                         Qt::AlignHCenter | Qt::AlignTop, qs(l10n_.timeHeader() + " (s)"));
+                         Qt::AlignHCenter | Qt::AlignTop,
+                         qs(std::string(l10n_.timeHeader) + " (s)"));
     }
 }
 
@@ -332,8 +333,9 @@ void RecordChartPainter::paintXy(QPainter& painter, const QRectF& area,
         const FitTexts texts = fitTexts(*fit, xUnit, yUnit);
         painter.setFont(equationFont);
         painter.setPen(qColor(palette_.textPrimary));
-        const QString equation = qs(compact ? texts.equation + " · " + texts.rSquared
-                                            : l10n_.leastSquaresFit() + "  " + texts.equation);
+        const QString equation =
+            qs(compact ? texts.equation + " · " + texts.rSquared
+                       : std::string(l10n_.leastSquaresFit) + "  " + texts.equation);
         painter.drawText(QRectF(block.left(), block.top(), block.width(), equationMetrics.height()),
                          Qt::AlignLeft | Qt::AlignVCenter,
                          equationMetrics.elidedText(equation, Qt::ElideRight, block.width()));
@@ -354,7 +356,7 @@ void RecordChartPainter::paintXy(QPainter& painter, const QRectF& area,
         painter.setPen(qColor(palette_.textMuted));
         painter.drawText(block, Qt::AlignLeft | Qt::AlignVCenter,
                          equationMetrics.elidedText(
-                             qs(tooFew ? l10n_.fitNeedsTwoPoints() : l10n_.fitNeedsDifferentX()),
+                             qs(tooFew ? l10n_.fitNeedsTwoPoints : l10n_.fitNeedsDifferentX),
                              Qt::ElideRight, block.width()));
     }
 

@@ -6,7 +6,7 @@
 
 #include "domain/models/snapshot_entry.h"
 #include "domain/models/snapshot_record.h"
-#include "l10n/app_localizations.h"
+#include "l10n/app_texts.h"
 #include "ui/logic/app_palette.h"
 
 class QPainter;
@@ -31,7 +31,7 @@ struct RecordChartContent {
 // stacked panels per unit over time, or the XY plot with its fit and the fit's figures.
 class RecordChartPainter {
 public:
-    RecordChartPainter(const AppPalette& palette, const AppLocalizations& l10n)
+    RecordChartPainter(const AppPalette& palette, const AppTexts& l10n)
         : palette_(palette), l10n_(l10n) {}
 
     void paint(QPainter& painter, const QRectF& area, const RecordChartContent& content) const;
@@ -42,12 +42,11 @@ private:
     void paintXy(QPainter& painter, const QRectF& area, const RecordChartContent& content) const;
 
     const AppPalette& palette_;
-    const AppLocalizations& l10n_;
+    const AppTexts& l10n_;
 };
 
 // "Voltmeter · Voltage (V)": a column's name with its unit, without brackets for unit-less
 // columns.
-[[nodiscard]] std::string chartColumnLabel(const AppLocalizations& l10n,
-                                           const SnapshotEntry& column);
+[[nodiscard]] std::string chartColumnLabel(const AppTexts& l10n, const SnapshotEntry& column);
 
 }  // namespace quorvel

@@ -46,8 +46,8 @@ RecordChartView::RecordChartView(QWidget* parent)
     topRow_ = new QHBoxLayout;
     topRow_->setSpacing(12);
     kind_ = new SegmentedControl(
-        {[](const AppLocalizations& l10n) { return qs(l10n.chartOverTime()); },
-         [](const AppLocalizations& l10n) { return qs(l10n.chartXy()); }},
+        {[](const AppTexts& l10n) { return qs(l10n.chartOverTime); },
+         [](const AppTexts& l10n) { return qs(l10n.chartXy); }},
         this, [this](int index) {
             chart_->setKind(index == 0 ? RecordChartKind::overTime : RecordChartKind::xy);
             kind_->setSelected(index);
@@ -61,19 +61,17 @@ RecordChartView::RecordChartView(QWidget* parent)
     auto* chooserLayout = new QHBoxLayout(choosers_);
     chooserLayout->setContentsMargins(0, 0, 0, 0);
     chooserLayout->setSpacing(12);
-    x_ = new ColumnChooser([](const AppLocalizations& l10n) { return qs(l10n.chartXAxis()); },
-                           choosers_);
+    x_ = new ColumnChooser([](const AppTexts& l10n) { return qs(l10n.chartXAxis); }, choosers_);
     x_->setObjectName("chartXColumn");
-    y_ = new ColumnChooser([](const AppLocalizations& l10n) { return qs(l10n.chartYAxis()); },
-                           choosers_);
+    y_ = new ColumnChooser([](const AppTexts& l10n) { return qs(l10n.chartYAxis); }, choosers_);
     y_->setObjectName("chartYColumn");
     chooserLayout->addWidget(
         chooserWith(
-            *x_, [](const AppLocalizations& l10n) { return qs(l10n.chartXAxis()); }, choosers_),
+            *x_, [](const AppTexts& l10n) { return qs(l10n.chartXAxis); }, choosers_),
         1);
     chooserLayout->addWidget(
         chooserWith(
-            *y_, [](const AppLocalizations& l10n) { return qs(l10n.chartYAxis()); }, choosers_),
+            *y_, [](const AppTexts& l10n) { return qs(l10n.chartYAxis); }, choosers_),
         1);
     connect(x_, &QComboBox::activated, this, [this] {
         xChoice_ = x_->chosenKey();
@@ -103,8 +101,8 @@ RecordChartView::RecordChartView(QWidget* parent)
     footer_->setContentsMargins(0, 8, 0, 0);
     footer_->addStretch();
     save_ = new LiveButton(
-        LiveButton::Role::text, [](const AppLocalizations& l10n) { return qs(l10n.savePng()); },
-        this, QStringLiteral("download"));
+        LiveButton::Role::text, [](const AppTexts& l10n) { return qs(l10n.savePng); }, this,
+        QStringLiteral("download"));
     save_->setObjectName("saveChartPng");
     new PressableScale(*save_);
     footer_->addWidget(save_, 0, Qt::AlignVCenter);

@@ -164,13 +164,13 @@ bool RecordDock::showsBadge() const {
 }
 
 void RecordDock::rebuild() {
-    const AppLocalizations& l10n = activeLocalizations(*this);
+    const AppTexts& l10n = activeLocalizations(*this);
     const AppTheme& theme = readModel<ActiveTheme>(*this).theme();
     const std::size_t rows = readModel<DataRecorder>(*this).records().size();
-    caption_->setTexts(qs(l10n.recordDockTitle()),
-                       qs(rows == 0 ? l10n.recordDockHint() : l10n.snapshotsRecorded(rows)));
-    records_->setText(qs(narrow_ ? l10n.records() : l10n.recordsWithCount(rows)));
-    record_->setText(qs(l10n.recordOnce()));
+    caption_->setTexts(qs(l10n.recordDockTitle),
+                       qs(rows == 0 ? l10n.recordDockHint : l10n.snapshotsRecorded(rows)));
+    records_->setText(qs(narrow_ ? l10n.records : l10n.recordsWithCount(rows)));
+    record_->setText(qs(l10n.recordOnce));
     records_->setIcon(QIcon(IconPainter::pixmap("list_alt", buttonIconSize,
                                                 QColor::fromRgba(theme.palette().textPrimary),
                                                 devicePixelRatioF())));
@@ -178,7 +178,7 @@ void RecordDock::rebuild() {
         "add", buttonIconSize, QColor::fromRgba(theme.color(color::ColorRole::onPrimary)),
         devicePixelRatioF())));
     badge_->setHidden(narrow_);
-    const QString timedName = qs(l10n.timedRecording());
+    const QString timedName = qs(l10n.timedRecording);
     timed_->setToolTip(timedName);
     timed_->setAccessibleName(timedName);
     timed_->setIcon(QIcon(IconPainter::pixmap("timer", buttonIconSize,
@@ -200,19 +200,19 @@ void RecordDock::followTimedRecording() {
     const std::size_t rows = timed.rowsTaken();
     switch (*timed.lastEnd()) {
         case TimedRecordingEnd::stoppedByUser:
-            showCompactSnackBar(*this, [rows](const AppLocalizations& l10n) {
+            showCompactSnackBar(*this, [rows](const AppTexts& l10n) {
                 return qs(l10n.timedRecordingStopped(rows));
             });
             break;
         case TimedRecordingEnd::rowLimitReached:
-            showCompactSnackBar(*this, [rows](const AppLocalizations& l10n) {
+            showCompactSnackBar(*this, [rows](const AppTexts& l10n) {
                 return qs(l10n.timedRecordingFinished(rows));
             });
             break;
         case TimedRecordingEnd::recorderFull:
             showCompactSnackBar(
                 *this,
-                [](const AppLocalizations& l10n) {
+                [](const AppTexts& l10n) {
                     return qs(l10n.timedRecordingFull(DataRecorder::maxRecords));
                 },
                 std::chrono::seconds(4));
@@ -225,7 +225,7 @@ void RecordDock::openTimedRecording() {
 }
 
 void RecordDock::record() {
-    const AppLocalizations& l10n = activeLocalizations(*this);
+    const AppTexts& l10n = activeLocalizations(*this);
     const DataRecorder& recorder = readModel<DataRecorder>(*this);
     std::string message;
     if (readModel<SensorRepository>(*this).recordSnapshot()) {
@@ -233,7 +233,7 @@ void RecordDock::record() {
     } else if (recorder.records().size() >= DataRecorder::maxRecords) {
         message = l10n.recorderFull(DataRecorder::maxRecords);
     } else {
-        message = l10n.noReadingsToRecord();
+        message = l10n.noReadingsToRecord;
     }
     showCompactSnackBar(*this, qs(message));
 }

@@ -42,10 +42,10 @@ RecordSheet::RecordSheet(QWidget* parent) : QWidget(parent) {
     views_->addWidget(chartView_);
     layout->addWidget(views_, 1);
     const auto viewSwitch = [this] {
-        auto* control = new SegmentedControl(
-            {[](const AppLocalizations& l10n) { return qs(l10n.recordsTableView()); },
-             [](const AppLocalizations& l10n) { return qs(l10n.recordsChartView()); }},
-            this, [this](int view) { showView(view); });
+        auto* control =
+            new SegmentedControl({[](const AppTexts& l10n) { return qs(l10n.recordsTableView); },
+                                  [](const AppTexts& l10n) { return qs(l10n.recordsChartView); }},
+                                 this, [this](int view) { showView(view); });
         control->setObjectName("recordView");
         control->setSelected(0);
         watchAppearance(*control, [control] { fitSegmentsToTexts(*control); });
@@ -107,14 +107,14 @@ void RecordSheet::exportRows() {
 
 Task<void> RecordSheet::exportCsv(QPointer<RecordSheet> sheet, DataRecorder& recorder,
                                   bool english) {
-    const AppLocalizations& labels = lookupAppLocalizations(english ? "en" : "zh");
+    const AppTexts& labels = lookupAppLocalizations(english ? "en" : "zh");
     std::optional<std::filesystem::path> path;
     std::optional<std::string> failure;
     try {
         Task<std::optional<std::filesystem::path>> exporting = recorder.exportCsv(
-            labels.csvFilePrefix(),
+            std::string(labels.csvFilePrefix),
             [&labels](const SnapshotEntry& entry) { return snapshotColumnLabel(labels, entry); },
-            labels.timeHeader());
+            std::string(labels.timeHeader));
         path = co_await exporting;
     } catch (const std::exception& error) {
         failure = error.what();
@@ -122,13 +122,13 @@ Task<void> RecordSheet::exportCsv(QPointer<RecordSheet> sheet, DataRecorder& rec
     if (sheet == nullptr || !sheet->open_) {
         co_return;
     }
-    const AppLocalizations& l10n = activeLocalizations(*sheet);
+    const AppTexts& l10n = activeLocalizations(*sheet);
     if (failure) {
         sheet->showMessage(l10n.exportFailed(*failure));
     } else if (path) {
         sheet->showMessage(l10n.savedTo(utf8FromPath(*path)));
     } else {
-        sheet->showMessage(l10n.noRecordsToExport());
+        sheet->showMessage(std::string(l10n.noRecordsToExport));
     }
 }
 
@@ -141,18 +141,18 @@ void RecordSheet::saveChart() {
 // Saved like the CSV export: the same folder, a name of the same kind, the same messages.
 Task<void> RecordSheet::savePng(QPointer<RecordSheet> sheet, DataRecorder& recorder, bool english,
                                 QImage picture) {
-    const AppLocalizations& labels = lookupAppLocalizations(english ? "en" : "zh");
+    const AppTexts& labels = lookupAppLocalizations(english ? "en" : "zh");
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     std::optional<std::filesystem::path> path;
     std::optional<std::string> failure;
     if (!picture.save(&buffer, "PNG")) {
-        failure = labels.pictureNotMade();
+        failure = labels.pictureNotMade;
     } else {
         try {
             Task<std::filesystem::path> saving = recorder.exportFile(
-                labels.chartFilePrefix(), "png",
+                std::string(labels.chartFilePrefix), "png",
                 std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
             path = co_await saving;
         } catch (const std::exception& error) {
@@ -162,7 +162,7 @@ Task<void> RecordSheet::savePng(QPointer<RecordSheet> sheet, DataRecorder& recor
     if (sheet == nullptr || !sheet->open_) {
         co_return;
     }
-    const AppLocalizations& l10n = activeLocalizations(*sheet);
+    const AppTexts& l10n = activeLocalizations(*sheet);
     sheet->showMessage(failure ? l10n.exportFailed(*failure) : l10n.savedTo(utf8FromPath(*path)));
 }
 
@@ -173,10 +173,10 @@ void RecordSheet::showMessage(const std::string& message) {
 void RecordSheet::confirmClear() {
     ConfirmDialog::open(
         *this,
-        {.title = [](const AppLocalizations& l10n) { return qs(l10n.clearAllRecordsQuestion()); },
-         .message = [](const AppLocalizations& l10n) { return qs(l10n.clearRecordsWarning()); },
-         .cancel = [](const AppLocalizations& l10n) { return qs(l10n.cancel()); },
-         .confirm = [](const AppLocalizations& l10n) { return qs(l10n.clearRecords()); }},
+        {.title = [](const AppTexts& l10n) { return qs(l10n.clearAllRecordsQuestion); },
+         .message = [](const AppTexts& l10n) { return qs(l10n.clearRecordsWarning); },
+         .cancel = [](const AppTexts& l10n) { return qs(l10n.cancel); },
+         .confirm = [](const AppTexts& l10n) { return qs(l10n.clearRecords); }},
         [recorder = &readModel<DataRecorder>(*this)] { recorder->clear(); });
 }
 

@@ -128,14 +128,12 @@ QWidget* emptyState(QWidget* parent) {
     watchAppearance(*icon, paintIcon);
     paintIcon();
     layout->addWidget(icon, 0, Qt::AlignHCenter);
-    auto* title =
-        new LiveLabel([](const AppLocalizations& l10n) { return qs(l10n.noRecordsYet()); },
-                      TextStyleRole::titleMedium, &AppPalette::textPrimary, state);
+    auto* title = new LiveLabel([](const AppTexts& l10n) { return qs(l10n.noRecordsYet); },
+                                TextStyleRole::titleMedium, &AppPalette::textPrimary, state);
     title->setAlignment(Qt::AlignCenter);
     layout->addWidget(title);
-    auto* hint =
-        new LiveLabel([](const AppLocalizations& l10n) { return qs(l10n.noRecordsHint()); },
-                      TextStyleRole::bodySmall, &AppPalette::textMuted, state);
+    auto* hint = new LiveLabel([](const AppTexts& l10n) { return qs(l10n.noRecordsHint); },
+                               TextStyleRole::bodySmall, &AppPalette::textMuted, state);
     hint->setAlignment(Qt::AlignCenter);
     layout->addWidget(hint);
     layout->addStretch();
@@ -194,7 +192,7 @@ RecordTable::RecordTable(QWidget* parent)
     footer_->setSpacing(4);
     footer_->addStretch();
     pageRows_ = new LiveLabel(
-        [this](const AppLocalizations& l10n) {
+        [this](const AppTexts& l10n) {
             const auto count = recorder_.records().size();
             const auto first = static_cast<std::size_t>(page_) * rowsPerPage;
             return qs(l10n.pageRows(first + 1, std::min(count, first + rowsPerPage), count));
@@ -204,14 +202,14 @@ RecordTable::RecordTable(QWidget* parent)
     footer_->addWidget(pageRows_);
     footer_->addSpacing(12);
     previous_ = new IconButton(
-        QStringLiteral("chevron_left"),
-        [](const AppLocalizations& l10n) { return qs(l10n.previousPage()); }, tableArea_, 24);
+        QStringLiteral("chevron_left"), [](const AppTexts& l10n) { return qs(l10n.previousPage); },
+        tableArea_, 24);
     previous_->setObjectName("previousPage");
     connect(previous_, &IconButton::clicked, this, [this] { setPage(page_ - 1); });
     footer_->addWidget(previous_);
     next_ = new IconButton(
-        QStringLiteral("chevron_right"),
-        [](const AppLocalizations& l10n) { return qs(l10n.nextPage()); }, tableArea_, 24);
+        QStringLiteral("chevron_right"), [](const AppTexts& l10n) { return qs(l10n.nextPage); },
+        tableArea_, 24);
     next_->setObjectName("nextPage");
     connect(next_, &IconButton::clicked, this, [this] { setPage(page_ + 1); });
     footer_->addWidget(next_);
@@ -250,12 +248,12 @@ void RecordTable::rebuild() {
     page_ = std::clamp(page_, 0, pageCount() - 1);
     const std::vector<SnapshotRecord>& records = recorder_.records();
     const std::vector<SnapshotEntry>& columns = recorder_.columns();
-    const AppLocalizations& l10n = activeLocalizations(*this);
+    const AppTexts& l10n = activeLocalizations(*this);
     emptyState_->setVisible(records.empty());
     tableArea_->setVisible(!records.empty());
 
     shown_ = {};
-    shown_.headers.append(qs(l10n.timeHeader()));
+    shown_.headers.append(qs(l10n.timeHeader));
     for (const SnapshotEntry& column : columns) {
         shown_.headers.append(
             qs(snapshotColumnLabel(l10n, column) + " (" + column.unitSymbol + ")"));
@@ -280,7 +278,7 @@ void RecordTable::rebuild() {
     }
     grid_->setMinimumWidth(neededWidth());
     grid_->setFixedHeight(headerHeight + static_cast<int>(shown_.times.size()) * rowHeight);
-    grid_->setAccessibleName(qs(l10n.records()));
+    grid_->setAccessibleName(qs(l10n.records));
     grid_->update();
     pageRows_->refresh();
     previous_->setEnabled(page_ > 0);

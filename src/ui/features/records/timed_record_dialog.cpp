@@ -32,14 +32,13 @@ TimedRecordDialog::TimedRecordDialog(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 20);
     layout->setSpacing(0);
-    auto* title =
-        new LiveLabel([](const AppLocalizations& l10n) { return qs(l10n.timedRecording()); },
-                      TextStyleRole::titleLarge, &AppPalette::textPrimary, this);
+    auto* title = new LiveLabel([](const AppTexts& l10n) { return qs(l10n.timedRecording); },
+                                TextStyleRole::titleLarge, &AppPalette::textPrimary, this);
     title->setObjectName("timedRecordTitle");
     layout->addWidget(title);
     layout->addSpacing(10);
     layout->addWidget(
-        new LiveLabel([](const AppLocalizations& l10n) { return qs(l10n.timedRecordingHint()); },
+        new LiveLabel([](const AppTexts& l10n) { return qs(l10n.timedRecordingHint); },
                       TextStyleRole::bodyMedium, &AppPalette::textMuted, this));
 
     // Whole numbers in the segments, where seven must fit side by side; the unit is in the title
@@ -49,13 +48,13 @@ TimedRecordDialog::TimedRecordDialog(QWidget* parent) : QWidget(parent) {
     for (const TimedRecorder::Interval interval : TimedRecorder::intervals) {
         const QString seconds = qs(secondsNumber(interval));
         intervalLabels.emplace_back(fixedText(seconds));
-        intervalNames.emplace_back([seconds](const AppLocalizations& l10n) {
+        intervalNames.emplace_back([seconds](const AppTexts& l10n) {
             return qs(l10n.intervalSeconds(seconds.toStdString()));
         });
     }
     layout->addSpacing(20);
     layout->addWidget(
-        sectionTitle([](const AppLocalizations& l10n) { return qs(l10n.recordInterval()); }, this));
+        sectionTitle([](const AppTexts& l10n) { return qs(l10n.recordInterval); }, this));
     layout->addSpacing(10);
     auto& chosen = readModel<RecordIntervalController>(*parent);
     interval_ = new SegmentedControl(std::move(intervalLabels), this, [&chosen](int index) {
@@ -66,16 +65,15 @@ TimedRecordDialog::TimedRecordDialog(QWidget* parent) : QWidget(parent) {
     layout->addWidget(interval_);
 
     std::vector<LiveLabel::Text> limitLabels{
-        [](const AppLocalizations& l10n) { return qs(l10n.noRowLimit()); }};
+        [](const AppTexts& l10n) { return qs(l10n.noRowLimit); }};
     std::vector<LiveLabel::Text> limitNames{limitLabels.front()};
     for (const std::size_t rows : rowLimits) {
         limitLabels.emplace_back(fixedText(QString::number(rows)));
-        limitNames.emplace_back(
-            [rows](const AppLocalizations& l10n) { return qs(l10n.rowCount(rows)); });
+        limitNames.emplace_back([rows](const AppTexts& l10n) { return qs(l10n.rowCount(rows)); });
     }
     layout->addSpacing(20);
     layout->addWidget(
-        sectionTitle([](const AppLocalizations& l10n) { return qs(l10n.recordRowLimit()); }, this));
+        sectionTitle([](const AppTexts& l10n) { return qs(l10n.recordRowLimit); }, this));
     layout->addSpacing(10);
     rowLimit_ = new SegmentedControl(std::move(limitLabels), this,
                                      [this](int index) { rowLimit_->setSelected(index); });
@@ -89,15 +87,13 @@ TimedRecordDialog::TimedRecordDialog(QWidget* parent) : QWidget(parent) {
     actions->setSpacing(8);
     actions->addStretch();
     cancel_ = new LiveButton(
-        LiveButton::Role::text, [](const AppLocalizations& l10n) { return qs(l10n.cancel()); },
-        this);
+        LiveButton::Role::text, [](const AppTexts& l10n) { return qs(l10n.cancel); }, this);
     cancel_->setObjectName("timedRecordCancel");
     connect(cancel_, &LiveButton::clicked, this, [this] { dismiss(); });
     actions->addWidget(cancel_);
     start_ = new LiveButton(
-        LiveButton::Role::filled,
-        [](const AppLocalizations& l10n) { return qs(l10n.startTimedRecording()); }, this,
-        QStringLiteral("timer"));
+        LiveButton::Role::filled, [](const AppTexts& l10n) { return qs(l10n.startTimedRecording); },
+        this, QStringLiteral("timer"));
     start_->setObjectName("timedRecordStart");
     new PressableScale(*start_);
     connect(start_, &LiveButton::clicked, this, [this] { start(); });

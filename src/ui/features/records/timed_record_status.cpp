@@ -38,8 +38,8 @@ TimedRecordStatus::TimedRecordStatus(QWidget* parent) : QWidget(parent) {
     layout->setSpacing(0);
     layout->addStretch();
     stop_ = new IconButton(
-        QStringLiteral("stop"),
-        [](const AppLocalizations& l10n) { return qs(l10n.stopTimedRecording()); }, this, 18);
+        QStringLiteral("stop"), [](const AppTexts& l10n) { return qs(l10n.stopTimedRecording); },
+        this, 18);
     stop_->setObjectName("timedRecordStop");
     stop_->setFixedSize(stopSize, stopSize);
     layout->addWidget(stop_);
@@ -61,11 +61,13 @@ void TimedRecordStatus::setNarrow(bool narrow) {
 }
 
 void TimedRecordStatus::refresh() {
-    const AppLocalizations& l10n = activeLocalizations(*this);
+    const AppTexts& l10n = activeLocalizations(*this);
     const TimedRecorder& recorder = readModel<TimedRecorder>(*this);
     const std::string seconds = secondsNumber(recorder.interval());
     const std::size_t limit = recorder.rowLimit().value_or(0);
-    line_ = qs(l10n.timedRecordingStatus(seconds, recorder.rowsTaken(), limit));
+    line_ =
+        qs(limit == 0 ? l10n.timedRecordingStatus(seconds, recorder.rowsTaken())
+                      : l10n.timedRecordingStatusWithLimit(seconds, recorder.rowsTaken(), limit));
     interval_ = qs(l10n.intervalSeconds(seconds));
     rows_ = limit == 0 ? QString::number(recorder.rowsTaken())
                        : QStringLiteral("%1/%2").arg(recorder.rowsTaken()).arg(limit);

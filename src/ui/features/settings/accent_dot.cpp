@@ -10,6 +10,7 @@
 #include "ui/shell/focus_ring.h"
 #include "ui/shell/icon_painter.h"
 #include "ui/shell/painting.h"
+#include "ui/shell/qt_string.h"
 #include "ui/shell/qt_theme.h"
 #include "ui/shell/watch.h"
 #include "ui/widgets/pressable_scale.h"
@@ -47,7 +48,7 @@ AccentDot::AccentDot(const AccentOption& option, QWidget* parent,
 }
 
 void AccentDot::refresh() {
-    const QString name = QString::fromStdString(accentLabel(activeLocalizations(*this), option_));
+    const QString name = qs(accentLabel(activeLocalizations(*this), option_));
     setToolTip(name);
     setAccessibleName(name);
 }

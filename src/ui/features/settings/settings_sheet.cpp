@@ -70,35 +70,32 @@ SettingsSheet::SettingsSheet(QWidget* parent, std::function<void()> onResetLayou
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 0, 24, 24);
     layout->setSpacing(0);
-    layout->addWidget(new SheetTitleBar(
-        [](const AppLocalizations& l10n) { return qs(l10n.appearanceTitle()); }, this));
+    layout->addWidget(
+        new SheetTitleBar([](const AppTexts& l10n) { return qs(l10n.appearanceTitle); }, this));
 
     layout->addSpacing(18);
     layout->addWidget(
-        sectionTitle([](const AppLocalizations& l10n) { return qs(l10n.displayMode()); }, this));
+        sectionTitle([](const AppTexts& l10n) { return qs(l10n.displayMode); }, this));
     layout->addSpacing(10);
-    mode_ = new SegmentedControl(
-        {[](const AppLocalizations& l10n) { return qs(l10n.themeModeSystem()); },
-         [](const AppLocalizations& l10n) { return qs(l10n.themeModeLight()); },
-         [](const AppLocalizations& l10n) { return qs(l10n.themeModeDark()); }},
-        this, [&theme](int index) { theme.setMode(modes[index]); });
+    mode_ = new SegmentedControl({[](const AppTexts& l10n) { return qs(l10n.themeModeSystem); },
+                                  [](const AppTexts& l10n) { return qs(l10n.themeModeLight); },
+                                  [](const AppTexts& l10n) { return qs(l10n.themeModeDark); }},
+                                 this, [&theme](int index) { theme.setMode(modes[index]); });
     mode_->setObjectName("themeModeControl");
     layout->addWidget(mode_);
 
     layout->addSpacing(20);
-    layout->addWidget(
-        sectionTitle([](const AppLocalizations& l10n) { return qs(l10n.language()); }, this));
+    layout->addWidget(sectionTitle([](const AppTexts& l10n) { return qs(l10n.language); }, this));
     layout->addSpacing(10);
-    language_ = new SegmentedControl(
-        {[](const AppLocalizations& l10n) { return qs(l10n.languageChinese()); },
-         [](const AppLocalizations& l10n) { return qs(l10n.languageEnglish()); }},
-        this, [&locale](int index) { locale.setEnglish(index == 1); });
+    language_ = new SegmentedControl({[](const AppTexts&) { return qs(languageChinese); },
+                                      [](const AppTexts&) { return qs(languageEnglish); }},
+                                     this, [&locale](int index) { locale.setEnglish(index == 1); });
     language_->setObjectName("languageControl");
     layout->addWidget(language_);
 
     layout->addSpacing(24);
     layout->addWidget(
-        sectionTitle([](const AppLocalizations& l10n) { return qs(l10n.accentColor()); }, this));
+        sectionTitle([](const AppTexts& l10n) { return qs(l10n.accentColor); }, this));
     layout->addSpacing(12);
     auto* flow = new DotFlow(this);
     for (const AccentOption& option : accentOptions) {
@@ -109,18 +106,15 @@ SettingsSheet::SettingsSheet(QWidget* parent, std::function<void()> onResetLayou
     layout->addWidget(flow);
 
     layout->addSpacing(26);
-    layout->addWidget(
-        sectionTitle([](const AppLocalizations& l10n) { return qs(l10n.cardLayout()); }, this));
+    layout->addWidget(sectionTitle([](const AppTexts& l10n) { return qs(l10n.cardLayout); }, this));
     layout->addSpacing(6);
     auto* layoutRow = new QHBoxLayout;
     layoutRow->setSpacing(16);
-    layoutRow->addWidget(
-        new LiveLabel([](const AppLocalizations& l10n) { return qs(l10n.cardLayoutHint()); },
-                      TextStyleRole::bodySmall, &AppPalette::textMuted, this),
-        1);
+    layoutRow->addWidget(new LiveLabel([](const AppTexts& l10n) { return qs(l10n.cardLayoutHint); },
+                                       TextStyleRole::bodySmall, &AppPalette::textMuted, this),
+                         1);
     reset_ = new LiveButton(
-        LiveButton::Role::outlined,
-        [](const AppLocalizations& l10n) { return qs(l10n.resetLayout()); }, this,
+        LiveButton::Role::outlined, [](const AppTexts& l10n) { return qs(l10n.resetLayout); }, this,
         QStringLiteral("restart_alt"));
     reset_->setObjectName("resetLayout");
     new PressableScale(*reset_);
@@ -129,9 +123,8 @@ SettingsSheet::SettingsSheet(QWidget* parent, std::function<void()> onResetLayou
     layout->addLayout(layoutRow);
 
     layout->addSpacing(22);
-    layout->addWidget(
-        new LiveLabel([](const AppLocalizations& l10n) { return qs(l10n.settingsSavedHint()); },
-                      TextStyleRole::bodySmall, &AppPalette::textMuted, this));
+    layout->addWidget(new LiveLabel([](const AppTexts& l10n) { return qs(l10n.settingsSavedHint); },
+                                    TextStyleRole::bodySmall, &AppPalette::textMuted, this));
 
     watchModel<ThemeController>(*this, [this] { rebuild(); });
     watchModel<LocaleController>(*this, [this] { rebuild(); });

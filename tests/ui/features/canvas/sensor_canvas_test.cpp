@@ -12,11 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "l10n/app_localizations.h"
+#include "l10n/app_texts.h"
 #include "tests/support/published_models.h"
 #include "tests/ui/features/canvas/stand_in_card.h"
 #include "ui/features/canvas/canvas_slot.h"
 #include "ui/features/canvas/resize_handle.h"
+#include "ui/shell/qt_string.h"
 
 namespace quorvel {
 namespace {
@@ -245,7 +246,7 @@ TEST_F(SensorCanvasTest, GripSitsInTheCornerAndSaysWhatItDoes) {
     const ResizeHandle& grip = slot("A").grip();
     EXPECT_EQ(grip.geometry(), QRect(slot("A").width() - 46, slot("A").height() - 46, 44, 44));
     EXPECT_EQ(grip.cursor().shape(), Qt::SizeFDiagCursor);
-    const QString text = QString::fromStdString(lookupAppLocalizations("en").resizeCardTooltip());
+    const QString text = qs(resizeCardTooltip);
     EXPECT_EQ(text, QStringLiteral("拖动调整卡片大小"));
     EXPECT_EQ(grip.toolTip(), text);
     EXPECT_EQ(grip.accessibleName(), text);

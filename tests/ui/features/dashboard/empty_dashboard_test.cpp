@@ -2,9 +2,10 @@
 
 #include <QLabel>
 
-#include "l10n/app_localizations.h"
+#include "l10n/app_texts.h"
 #include "tests/support/published_models.h"
 #include "ui/features/dashboard/empty_dashboard.h"
+#include "ui/shell/qt_string.h"
 
 namespace quorvel {
 namespace {
@@ -13,13 +14,13 @@ TEST(EmptyDashboardTest, ShowsTitleAndHintInEitherLanguage) {
     for (const bool english : {false, true}) {
         PublishedModels published;
         published.locale->setEnglish(english);
-        const AppLocalizations& l10n = lookupAppLocalizations(english ? "en" : "zh");
+        const AppTexts& l10n = lookupAppLocalizations(english ? "en" : "zh");
         EmptyDashboard empty(published.window);
         empty.resize(600, 400);
         EXPECT_EQ(empty.findChild<QLabel*>("emptyDashboardTitle")->text(),
-                  QString::fromStdString(l10n.emptyDashboardTitle()));
+                  qs(l10n.emptyDashboardTitle));
         EXPECT_EQ(empty.findChild<QLabel*>("emptyDashboardHint")->text(),
-                  QString::fromStdString(l10n.emptyDashboardHint()));
+                  qs(l10n.emptyDashboardHint));
     }
 }
 

@@ -12,11 +12,12 @@
 #include <QTextDocument>
 #include <QToolButton>
 
-#include "l10n/app_localizations.h"
+#include "l10n/app_texts.h"
 #include "tests/support/published_models.h"
 #include "ui/controls/icon_button.h"
 #include "ui/controls/live_button.h"
 #include "ui/modal/modal_layer.h"
+#include "ui/shell/qt_string.h"
 #include "ui/widgets/meter_glyph.h"
 
 namespace quorvel {
@@ -36,26 +37,25 @@ TEST(GuideDialogTest, ShowsEveryTextInEitherLanguage) {
     for (const bool english : {false, true}) {
         PublishedModels published;
         published.locale->setEnglish(english);
-        const AppLocalizations& l10n = lookupAppLocalizations(english ? "en" : "zh");
+        const AppTexts& l10n = lookupAppLocalizations(english ? "en" : "zh");
         QWidget& window = published.window;
         window.resize(1000, 900);
         window.show();
         GuideDialog& dialog = showGuideDialog(window);
         const QStringList texts = labelTexts(dialog);
-        for (const std::string& expected :
-             {l10n.guideTitle(), l10n.guideLead(), l10n.guidePowerOnTitle(),
-              l10n.guidePowerOnText(), l10n.guideAddDeviceTitle(), l10n.guideAddDeviceText(),
-              l10n.guideReadRecordTitle(), l10n.guideReadRecordText(), l10n.guideTipsTitle(),
-              l10n.guideTipDisplayModes(), l10n.guideTipSensorLimit(), l10n.guideTipWeb(),
-              l10n.guideTroubleTitle(), l10n.guideTroubleText()}) {
-            EXPECT_TRUE(texts.contains(QString::fromStdString(expected))) << expected;
+        for (const std::string_view expected :
+             {l10n.guideTitle, l10n.guideLead, l10n.guidePowerOnTitle, l10n.guidePowerOnText,
+              l10n.guideAddDeviceTitle, l10n.guideAddDeviceText, l10n.guideReadRecordTitle,
+              l10n.guideReadRecordText, l10n.guideTipsTitle, l10n.guideTipDisplayModes,
+              l10n.guideTipSensorLimit, l10n.guideTipWeb, l10n.guideTroubleTitle,
+              l10n.guideTroubleText}) {
+            EXPECT_TRUE(texts.contains(qs(expected))) << expected;
         }
         for (const char* number : {"01", "02", "03"}) {
             EXPECT_TRUE(texts.contains(number)) << number;
         }
-        EXPECT_EQ(dialog.getStartedButton().text(), QString::fromStdString(l10n.guideGetStarted()));
-        EXPECT_EQ(dialog.findChild<QToolButton*>("guideClose")->toolTip(),
-                  QString::fromStdString(l10n.closeTooltip()));
+        EXPECT_EQ(dialog.getStartedButton().text(), qs(l10n.guideGetStarted));
+        EXPECT_EQ(dialog.findChild<QToolButton*>("guideClose")->toolTip(), qs(l10n.closeTooltip));
         const auto glyphs = dialog.findChildren<MeterGlyph*>();
         ASSERT_EQ(glyphs.size(), 3);
         EXPECT_EQ(glyphs[0]->kind(), ChannelKind::voltage);

@@ -71,16 +71,16 @@ TEST(SensorDetailsTest, ADescribedStreamingSensorFillsEveryRowInTheInterfaceLang
     const SensorController& controller = *sensor.controller();
 
     for (const char* language : {"zh", "en"}) {
-        const AppLocalizations& l10n = lookupAppLocalizations(language);
+        const AppTexts& l10n = lookupAppLocalizations(language);
         const auto rows = sensorDetailRows(l10n, controller);
         ASSERT_EQ(rows.size(), 9U);
-        EXPECT_EQ(rows[0].label, l10n.detailModel());
-        EXPECT_EQ(rows[8].label, l10n.detailLastUpdate());
+        EXPECT_EQ(rows[0].label, l10n.detailModel);
+        EXPECT_EQ(rows[8].label, l10n.detailLastUpdate);
         EXPECT_EQ(values(rows),
                   (std::vector<std::string>{"PZ-V100", "SN-0042", "1.4.2", "85%", "-61 dBm",
                                             "-20.00 ~ 40.00 V", "0.05 V", "10 Hz", "—"}));
     }
-    const AppLocalizations& english = lookupAppLocalizations("en");
+    const AppTexts& english = lookupAppLocalizations("en");
     EXPECT_EQ(
         tileAccessibleLabel(english, controller, tileStatus(controller, palette).kind),
         sensorDisplayName(english, controller.info(), std::nullopt) + " · Live · 85% · -61 dBm");
@@ -94,7 +94,7 @@ TEST(SensorDetailsTest, WhatASensorDoesNotReportShowsADashAndTheTileLabelTwoHyph
     // Streaming at 0 Hz reads as no rate at all.
     sensor.start(bare, true, 0);
     const SensorController& controller = *sensor.controller();
-    const AppLocalizations& english = lookupAppLocalizations("en");
+    const AppTexts& english = lookupAppLocalizations("en");
 
     EXPECT_EQ(values(sensorDetailRows(english, controller)),
               (std::vector<std::string>{controller.modelLabel(), "—", "—", "—", "—", "—", "—", "—",

@@ -2,16 +2,16 @@
 
 namespace quorvel {
 
-std::string displayModeLabel(const AppLocalizations& l10n, DisplayMode mode) {
+std::string_view displayModeLabel(const AppTexts& l10n, DisplayMode mode) {
     switch (mode) {
         case DisplayMode::digital:
-            return l10n.displayModeDigital();
+            return l10n.displayModeDigital;
         case DisplayMode::analog:
-            return l10n.displayModeAnalog();
+            return l10n.displayModeAnalog;
         case DisplayMode::hybrid:
-            return l10n.displayModeHybrid();
+            return l10n.displayModeHybrid;
     }
-    return l10n.displayModeDigital();
+    return l10n.displayModeDigital;
 }
 
 }  // namespace quorvel

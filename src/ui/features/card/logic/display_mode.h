@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "l10n/app_localizations.h"
+#include "l10n/app_texts.h"
 
 namespace quorvel {
 
@@ -14,6 +14,6 @@ enum class DisplayMode { digital, analog, hybrid };
 inline constexpr std::array<DisplayMode, 3> displayModes{DisplayMode::digital, DisplayMode::analog,
                                                          DisplayMode::hybrid};
 
-[[nodiscard]] std::string displayModeLabel(const AppLocalizations& l10n, DisplayMode mode);
+[[nodiscard]] std::string_view displayModeLabel(const AppTexts& l10n, DisplayMode mode);
 
 }  // namespace quorvel

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "l10n/app_localizations.h"
+#include "l10n/app_texts.h"
 #include "ui/features/card/logic/card_metrics.h"
 #include "ui/features/card/logic/digital_readout_size.h"
 #include "ui/features/card/logic/display_mode.h"
@@ -100,8 +100,8 @@ TEST(HybridArrangementTest, StacksOnlyFrom300By180) {
 }
 
 TEST(DisplayModeTest, LabelsInBothLanguages) {
-    const AppLocalizations& zh = lookupAppLocalizations("zh");
-    const AppLocalizations& en = lookupAppLocalizations("en");
+    const AppTexts& zh = lookupAppLocalizations("zh");
+    const AppTexts& en = lookupAppLocalizations("en");
     EXPECT_EQ(displayModeLabel(zh, DisplayMode::digital), "数字显示");
     EXPECT_EQ(displayModeLabel(zh, DisplayMode::analog), "指针显示");
     EXPECT_EQ(displayModeLabel(zh, DisplayMode::hybrid), "混合显示");
