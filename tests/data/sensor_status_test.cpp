@@ -86,7 +86,7 @@ TEST(SensorStatusTest, AFailureCountsWhileConnectedOrInDetailForAFailedStartUp) 
         bool connected;
         bool streaming;
     };
-    const Case cases[] = {
+    const std::vector<Case> cases{
         {"starting up", [](Device&) {}, Kind::disconnected, Kind::disconnected, true, false, false},
         {"streaming", [&](Device& d) { d.start(info, true); }, Kind::streaming, Kind::streaming,
          false, true, true},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "ui/logic/sensor_color.h"
 #include "ui/logic/sensor_icon.h"
 #include "ui/logic/sensor_status_visual.h"
@@ -56,12 +58,12 @@ TEST(SensorIconTest, EveryKindHasItsSymbol) {
 
 TEST(SensorStatusVisualTest, EachKindHasItsColour) {
     const AppPalette palette = AppPalette::light(0xFF3366CC);
-    const SensorStatusVisual expected[] = {
+    const std::array<SensorStatusVisual, 4> expected{{
         {SensorStatusKind::needsAttention, palette.danger},
         {SensorStatusKind::streaming, palette.success},
         {SensorStatusKind::connected, palette.warning},
         {SensorStatusKind::disconnected, palette.textMuted},
-    };
+    }};
     for (const SensorStatusVisual& visual : expected) {
         EXPECT_EQ(sensorStatusVisual(visual.kind, palette), visual);
     }
