@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "base/manual_event_loop.h"
+#include "domain/protocol/command_codec.h"
 #include "domain/protocol/info_message.h"
+#include "domain/protocol/measurement_codec.h"
 #include "domain/protocol/message_type.h"
+#include "domain/protocol/protocol_error.h"
 #include "tests/support/scripted_link.h"
 
 namespace quorvel {
@@ -22,7 +25,6 @@ using Bytes = std::vector<std::uint8_t>;
 using State = SensorConnectionState;
 
 constexpr std::uint8_t single = 0x0C;
-constexpr std::uint8_t answer = 0x0D;
 
 ChannelDescriptor channel(std::uint8_t number, std::uint8_t flags = 0) {
     ChannelDescriptor descriptor;
@@ -43,16 +45,12 @@ DeviceInfo voltmeter(std::vector<ChannelDescriptor> channels) {
 }
 
 Bytes streamAnswer(bool streaming) {
-    return {0xFF, 0xFF, streaming ? std::uint8_t{1} : std::uint8_t{0}, 0x0A, 0x00, 0xA0, 0x86,
-            0x01, 0x00};
+    return CommandCodec::encodeStreamState({.streaming = streaming, .rateHz = 10});
 }
 
 Bytes measurementOn(std::uint8_t channel, std::int32_t raw) {
-    const auto u = static_cast<std::uint32_t>(raw);
-    return frameBytes(
-        MessageType::measurement, single, 0,
-        {channel, static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(u >> 8),
-         static_cast<std::uint8_t>(u >> 16), static_cast<std::uint8_t>(u >> 24), 0, 0, 0, 0, 0});
+    return frameBytes(MessageType::measurement, single, 0,
+                      MeasurementCodec::encode({.channel = channel, .raw = raw}));
 }
 
 class SensorControllerTest : public ::testing::Test {
@@ -70,9 +68,8 @@ protected:
         loop.runUntilIdle();
     }
 
-    std::uint8_t lastSeq() const { return link->writes().back().at(4); }
     void reply(std::uint8_t type, Bytes payload) {
-        link->receiveControl(frameBytes(type, answer, lastSeq(), std::move(payload)));
+        link->answerLast(type, std::move(payload));
         loop.runUntilIdle();
     }
 
@@ -192,7 +189,7 @@ TEST_F(SensorControllerTest, ZeroReportsEachStatusAndClearsHistoryOnSuccess) {
     };
     for (const auto& c : cases) {
         auto zeroed = controller->zero(0);
-        reply(MessageType::zero, {0, c.status, 0, 0, 0, 0});
+        reply(MessageType::zero, CommandCodec::encodeZeroResult(0, {.status = c.status}));
         ASSERT_TRUE(zeroed.isDone());
         EXPECT_EQ(zeroed.result().status, c.status);
         EXPECT_EQ(lastError(), c.lastError) << "status " << int{c.status};
@@ -212,7 +209,11 @@ TEST_F(SensorControllerTest, AZeroThatTimesOutRecordsTheFailureAndPassesItOn) {
 TEST_F(SensorControllerTest, AFailureStaysUntilSomethingClearsIt) {
     start(voltmeter({channel(0)}));
     startWithoutWaiting(controller->identify());
-    link->receiveControl(frameBytes(MessageType::nack, single, 0, {0x01, 0x70, lastSeq()}));
+    link->receiveControl(
+        frameBytes(MessageType::nack, single, 0,
+                   CommandCodec::encodeNack({.errorCode = code(ProtocolError::unknownType),
+                                             .messageType = MessageType::identify,
+                                             .seq = link->lastRequestSeq()})));
     loop.runUntilIdle();
     EXPECT_EQ(lastError(), "未知消息类型：设备无法处理 IDENTIFY");
 

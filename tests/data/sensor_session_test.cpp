@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "base/manual_event_loop.h"
+#include "domain/protocol/command_codec.h"
 #include "domain/protocol/info_message.h"
 #include "domain/protocol/message_type.h"
+#include "domain/protocol/protocol_error.h"
 #include "tests/support/scripted_link.h"
 #include "tests/support/task_failure.h"
 
@@ -43,15 +45,6 @@ protected:
         startWithoutWaiting(session->dispose());
         loop.runUntilIdle();
     }
-
-    // The seq of the latest request on the wire.
-    std::uint8_t lastSeq() const { return link->writes().back().at(4); }
-
-    void answerStreamState(std::uint8_t seq, bool streaming) {
-        link->receiveControl(frameBytes(MessageType::setStream, answer, seq,
-                                        {0xFF, 0xFF, streaming ? std::uint8_t{1} : std::uint8_t{0},
-                                         0x0A, 0x00, 0xA0, 0x86, 0x01, 0x00}));
-    }
 };
 
 TEST_F(SensorSessionTest, AFreshSessionReadsInformationThenStartsStreaming) {
@@ -68,13 +61,14 @@ TEST_F(SensorSessionTest, AFreshSessionReadsInformationThenStartsStreaming) {
 
     DeviceInfo described;
     described.name = "电压表";
-    link->receiveControl(frameBytes(MessageType::info, answer, 0, InfoMessage::encode(described)));
+    link->answerLast(MessageType::info, InfoMessage::encode(described));
     loop.runUntilIdle();
     ASSERT_EQ(link->writes().size(), 2U);
     EXPECT_EQ(link->writes()[1], (Bytes{0xA5, 0x01, 0x20, 0x0C, 0x01, 0x05, 0xFF, 0xFF, 0x01, 0x00,
                                         0x00, 0x6B, 0xE5}));
 
-    answerStreamState(1, true);
+    link->answerLast(MessageType::setStream,
+                     CommandCodec::encodeStreamState({.streaming = true, .rateHz = 10}));
     loop.runUntilIdle();
 
     ASSERT_TRUE(initialized.isDone());
@@ -117,7 +111,7 @@ TEST_F(SensorSessionTest, ARequestTimesOutAfterExactlyThreeSecondsAndItsLateAnsw
     ASSERT_TRUE(identified.isDone());
     EXPECT_EQ(failureOf(identified), "设备响应超时：等待 IDENTIFY 应答超时");
 
-    link->receiveControl(frameBytes(MessageType::identify, answer, 0, {0}));
+    link->answerLast(MessageType::identify, CommandCodec::encodeIdentifyResult());
     loop.runUntilIdle();
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(session->pendingRequestCount(), 0U);
@@ -154,7 +148,7 @@ TEST_F(SensorSessionTest, AnswersThatDoNotFitFailTheRequestWithTheirReason) {
     };
     for (const auto& c : cases) {
         auto started = session->startStream();
-        link->receiveControl(frameBytes(c.type, c.flags, lastSeq(), c.payload));
+        link->receiveControl(frameBytes(c.type, c.flags, link->lastRequestSeq(), c.payload));
         loop.runUntilIdle();
         EXPECT_EQ(failureOf(started), c.failure) << c.what;
     }
@@ -166,12 +160,16 @@ TEST_F(SensorSessionTest, ANackFailsTheRequestItNamesOrIsReportedAsAnError) {
     for (int i = 0; i < 6; ++i) {
         requests.push_back(session->identify());
     }
-    link->receiveControl(frameBytes(MessageType::nack, single, 0, {0x01, 0x70, 0x05}));
+    const Bytes refusedFifth =
+        CommandCodec::encodeNack({.errorCode = code(ProtocolError::unknownType),
+                                  .messageType = MessageType::identify,
+                                  .seq = 5});
+    link->receiveControl(frameBytes(MessageType::nack, single, 0, refusedFifth));
     loop.runUntilIdle();
     EXPECT_EQ(failureOf(requests[5]), "未知消息类型：设备无法处理 IDENTIFY");
     EXPECT_FALSE(requests[4].isDone());
 
-    link->receiveControl(frameBytes(MessageType::nack, single, 0, {0x01, 0x70, 0x05}));
+    link->receiveControl(frameBytes(MessageType::nack, single, 0, refusedFifth));
     loop.runUntilIdle();
     EXPECT_EQ(errors, std::vector<std::string>{"未知消息类型：设备无法处理 IDENTIFY"});
 }
@@ -195,7 +193,8 @@ TEST_F(SensorSessionTest, SequenceNumbersWrapToZeroAfter255) {
     loop.runUntilIdle();
     EXPECT_EQ(failureOf(requests[0]), "设备响应超时：等待 IDENTIFY 应答超时");
 
-    link->receiveControl(frameBytes(MessageType::identify, answer, 0, {0}));
+    link->receiveControl(
+        frameBytes(MessageType::identify, answer, 0, CommandCodec::encodeIdentifyResult()));
     loop.runUntilIdle();
     EXPECT_EQ(failureOf(requests[256]), "");
 }
@@ -229,7 +228,7 @@ TEST_F(SensorSessionTest, ADisconnectionFailsEveryPendingRequestAndForgetsHalfRe
     // Left in the parser, the stale head would swallow the start of this answer.
     link->reportConnection(true);
     auto again = session->getInfo();
-    link->receiveControl(frameBytes(MessageType::info, answer, lastSeq(), {}));
+    link->answerLast(MessageType::info, {});
     loop.runUntilIdle();
     EXPECT_EQ(failureOf(again), "");
 }

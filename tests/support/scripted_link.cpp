@@ -5,6 +5,12 @@
 #include "domain/protocol/sensor_frame.h"
 
 namespace quorvel::testing {
+namespace {
+
+constexpr std::uint8_t answerFlags =
+    SensorFrame::flagStart | SensorFrame::flagEnd | SensorFrame::flagResponse;
+
+}  // namespace
 
 Task<void> ScriptedLink::subscribe() {
     ++subscribeCalls_;
@@ -28,6 +34,17 @@ Task<void> ScriptedLink::dispose() {
     control_.close();
     connection_.close();
     co_return;
+}
+
+std::uint8_t ScriptedLink::lastRequestSeq() const {
+    if (writes_.empty()) {
+        throw std::logic_error("no request was written");
+    }
+    return SensorFrame::decode(writes_.back()).seq();
+}
+
+void ScriptedLink::answerLast(std::uint8_t type, std::vector<std::uint8_t> payload) {
+    receiveControl(frameBytes(type, answerFlags, lastRequestSeq(), std::move(payload)));
 }
 
 void ScriptedLink::failControlStream(const std::string& message) {

@@ -27,10 +27,14 @@ public:
 
     // What the session wrote, one encoded frame each.
     [[nodiscard]] const std::vector<Bytes>& writes() const noexcept { return writes_; }
+    // The seq of the latest frame written; throws when nothing was.
+    [[nodiscard]] std::uint8_t lastRequestSeq() const;
     [[nodiscard]] int subscribeCalls() const noexcept { return subscribeCalls_; }
     [[nodiscard]] int disposeCalls() const noexcept { return disposeCalls_; }
 
     void receiveControl(const Bytes& bytes) { control_.emit(bytes); }
+    // Answers the latest request with one whole response frame of `type`.
+    void answerLast(std::uint8_t type, std::vector<std::uint8_t> payload);
     void receiveMeasurement(const Bytes& bytes) { measurement_.emit(bytes); }
     void reportConnection(bool connected) { connection_.emit(connected); }
     void failControlStream(const std::string& message);

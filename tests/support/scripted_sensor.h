@@ -8,6 +8,7 @@
 #include "base/manual_event_loop.h"
 #include "data/sensor_controller.h"
 #include "data/sensor_session.h"
+#include "domain/protocol/command_codec.h"
 #include "domain/protocol/info_message.h"
 #include "domain/protocol/message_type.h"
 #include "tests/support/scripted_link.h"
@@ -38,9 +39,7 @@ public:
         startWithoutWaiting(controller_->initialize());
         reply(MessageType::info, InfoMessage::encode(info));
         reply(MessageType::setStream,
-              {0xFF, 0xFF, static_cast<std::uint8_t>(streaming ? 1 : 0),
-               static_cast<std::uint8_t>(rateHz), static_cast<std::uint8_t>(rateHz >> 8), 0xA0,
-               0x86, 0x01, 0x00});
+              CommandCodec::encodeStreamState({.streaming = streaming, .rateHz = rateHz}));
     }
 
     // Leaves the description request unanswered until it times out.
@@ -56,8 +55,7 @@ public:
 
 private:
     void reply(std::uint8_t type, std::vector<std::uint8_t> payload) {
-        const std::uint8_t seq = link_->writes().back().at(4);
-        link_->receiveControl(testing::frameBytes(type, 0x0D, seq, std::move(payload)));
+        link_->answerLast(type, std::move(payload));
         loop_.runUntilIdle();
     }
 

@@ -6,6 +6,7 @@
 #include "base/delay.h"
 #include "domain/protocol/byte_reader.h"
 #include "domain/protocol/byte_writer.h"
+#include "domain/protocol/command_codec.h"
 #include "domain/protocol/frame_codec.h"
 #include "domain/protocol/info_message.h"
 #include "domain/protocol/measurement_codec.h"
@@ -121,10 +122,8 @@ void DemoSensor::answer(const SensorFrame& request) {
             respond(MessageType::setStream, handleStream(request.payload()));
             break;
         case MessageType::zero:
-            writer.u8(reader.readU8());
-            writer.u8(0);
-            writer.u32(0);
-            respond(MessageType::zero, writer.takeBytes());
+            respond(MessageType::zero,
+                    CommandCodec::encodeZeroResult(reader.readU8(), {.status = ZeroResult::done}));
             break;
         case MessageType::timeSync:
             writer.u64(reader.readU64());
@@ -132,7 +131,7 @@ void DemoSensor::answer(const SensorFrame& request) {
             respond(MessageType::timeSync, writer.takeBytes());
             break;
         case MessageType::identify:
-            respond(MessageType::identify, Bytes{0});
+            respond(MessageType::identify, CommandCodec::encodeIdentifyResult());
             break;
         case MessageType::ping:
             writer.u32(reader.readU32());
@@ -140,10 +139,11 @@ void DemoSensor::answer(const SensorFrame& request) {
             respond(MessageType::ping, writer.takeBytes());
             break;
         default:
-            writer.u8(code(ProtocolError::unknownType));
-            writer.u8(request.type());
-            writer.u8(seq);
-            startWithoutWaiting(sendMessage(MessageType::nack, writer.takeBytes()));
+            startWithoutWaiting(
+                sendMessage(MessageType::nack,
+                            CommandCodec::encodeNack({.errorCode = code(ProtocolError::unknownType),
+                                                      .messageType = request.type(),
+                                                      .seq = seq})));
             break;
     }
 }
@@ -163,12 +163,8 @@ DemoSensor::Bytes DemoSensor::handleStream(std::span<const std::uint8_t> payload
         streamTimer_.cancel();
     }
     const int rate = requestedRate == 0 ? 10 : std::clamp<int>(requestedRate, 1, 100);
-    ByteWriter writer;
-    writer.u16(channelMask);
-    writer.u8(streaming_ ? 1 : 0);
-    writer.u16(rate);
-    writer.u32(1'000'000 / rate);
-    return writer.takeBytes();
+    return CommandCodec::encodeStreamState(
+        {.streaming = streaming_, .rateHz = static_cast<std::uint16_t>(rate)}, channelMask);
 }
 
 void DemoSensor::startMeasurements() {

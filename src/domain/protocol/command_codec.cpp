@@ -7,8 +7,8 @@
 namespace quorvel {
 namespace {
 
-constexpr std::uint16_t allChannels = 0xFFFF;
 constexpr std::uint16_t deviceDefaultRate = 0;
+constexpr std::uint32_t microsecondsPerSecond = 1'000'000;
 
 }  // namespace
 
@@ -30,6 +30,16 @@ StreamState CommandCodec::decodeStreamState(std::span<const std::uint8_t> payloa
     return state;
 }
 
+std::vector<std::uint8_t> CommandCodec::encodeStreamState(StreamState state,
+                                                          std::uint16_t channels) {
+    ByteWriter writer;
+    writer.u16(channels);
+    writer.u8(state.streaming ? 1 : 0);
+    writer.u16(state.rateHz);
+    writer.u32(state.rateHz == 0 ? 0 : microsecondsPerSecond / state.rateHz);
+    return writer.takeBytes();
+}
+
 std::vector<std::uint8_t> CommandCodec::zero(int channel) {
     ByteWriter writer;
     writer.u8(channel);
@@ -45,6 +55,14 @@ ZeroResult CommandCodec::decodeZeroResult(std::span<const std::uint8_t> payload)
     return result;
 }
 
+std::vector<std::uint8_t> CommandCodec::encodeZeroResult(int channel, ZeroResult result) {
+    ByteWriter writer;
+    writer.u8(channel);
+    writer.u8(result.status);
+    writer.u32(0);
+    return writer.takeBytes();
+}
+
 std::vector<std::uint8_t> CommandCodec::identify() {
     return {0x05, 0x00};
 }
@@ -52,6 +70,10 @@ std::vector<std::uint8_t> CommandCodec::identify() {
 IdentifyResult CommandCodec::decodeIdentifyResult(std::span<const std::uint8_t> payload) {
     ByteReader(payload).require(1);
     return {};
+}
+
+std::vector<std::uint8_t> CommandCodec::encodeIdentifyResult() {
+    return {0x00};
 }
 
 SensorEvent CommandCodec::decodeEvent(std::span<const std::uint8_t> payload) {
@@ -66,6 +88,10 @@ NackMessage CommandCodec::decodeNack(std::span<const std::uint8_t> payload) {
     nack.messageType = reader.readU8();
     nack.seq = reader.readU8();
     return nack;
+}
+
+std::vector<std::uint8_t> CommandCodec::encodeNack(const NackMessage& nack) {
+    return {nack.errorCode, nack.messageType, nack.seq};
 }
 
 std::uint8_t CommandCodec::decodeErrorCode(std::span<const std::uint8_t> payload) {

@@ -53,6 +53,63 @@ TEST(CommandCodec, DecodesAnswersEventsAndNacks) {
               ProtocolError::busy);
 }
 
+TEST(CommandCodec, EncodesTheDevicesAnswersInTheirLayout) {
+    struct Case {
+        const char* what;
+        Bytes encoded;
+        Bytes expected;
+    };
+    const std::vector<Case> cases{
+        {"streaming at 10 Hz",
+         CommandCodec::encodeStreamState({.streaming = true, .rateHz = 10}),
+         {0xFF, 0xFF, 0x01, 0x0A, 0x00, 0xA0, 0x86, 0x01, 0x00}},
+        {"stopped at 100 Hz on channel 1",
+         CommandCodec::encodeStreamState({.streaming = false, .rateHz = 100}, 0x0001),
+         {0x01, 0x00, 0x00, 0x64, 0x00, 0x10, 0x27, 0x00, 0x00}},
+        {"no rate, no period",
+         CommandCodec::encodeStreamState({}),
+         {0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}},
+        {"zeroed",
+         CommandCodec::encodeZeroResult(2, {.status = ZeroResult::done}),
+         {0x02, 0x00, 0x00, 0x00, 0x00, 0x00}},
+        {"not stable on channel 259",
+         CommandCodec::encodeZeroResult(259, {.status = ZeroResult::notStable}),
+         {0x03, 0x02, 0x00, 0x00, 0x00, 0x00}},
+        {"identified", CommandCodec::encodeIdentifyResult(), {0x00}},
+        {"busy with a zero request",
+         CommandCodec::encodeNack(
+             {.errorCode = code(ProtocolError::busy), .messageType = MessageType::zero, .seq = 42}),
+         {0x06, 0x50, 42}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.encoded, c.expected) << c.what;
+    }
+}
+
+TEST(CommandCodec, TheDevicesAnswersDecodeToWhatWasEncoded) {
+    for (const StreamState state : {StreamState{}, StreamState{.streaming = true, .rateHz = 1},
+                                    StreamState{.streaming = false, .rateHz = 10},
+                                    StreamState{.streaming = true, .rateHz = 1000},
+                                    StreamState{.streaming = true, .rateHz = 0xFFFF}}) {
+        EXPECT_EQ(CommandCodec::decodeStreamState(CommandCodec::encodeStreamState(state)), state)
+            << state.rateHz;
+    }
+    for (const std::uint8_t status :
+         {ZeroResult::done, ZeroResult::deviceBusy, ZeroResult::notStable, ZeroResult::notZeroable,
+          ZeroResult::offsetOutOfRange, std::uint8_t{0xFF}}) {
+        const ZeroResult result{.status = status};
+        EXPECT_EQ(CommandCodec::decodeZeroResult(CommandCodec::encodeZeroResult(7, result)), result)
+            << int{status};
+    }
+    EXPECT_EQ(CommandCodec::decodeIdentifyResult(CommandCodec::encodeIdentifyResult()),
+              IdentifyResult{});
+    for (const NackMessage nack :
+         {NackMessage{}, NackMessage{.errorCode = 0x01, .messageType = 0x70, .seq = 5},
+          NackMessage{.errorCode = 0xFF, .messageType = 0xFF, .seq = 0xFF}}) {
+        EXPECT_EQ(CommandCodec::decodeNack(CommandCodec::encodeNack(nack)), nack) << int{nack.seq};
+    }
+}
+
 TEST(CommandCodec, DecodersRefusePayloadsShorterThanTheirLayout) {
     struct Case {
         const char* name;

@@ -11,6 +11,7 @@
 #include "data/sensor_session.h"
 #include "data/transport/demo_link.h"
 #include "data/transport/demo_transport.h"
+#include "domain/protocol/command_codec.h"
 #include "domain/protocol/info_message.h"
 #include "domain/protocol/measurement_codec.h"
 #include "domain/protocol/message_type.h"
@@ -76,8 +77,7 @@ public:
 
     // Answers the last request the scripted sensor received.
     void reply(const Scripted& sensor, std::uint8_t type, std::vector<std::uint8_t> payload) {
-        const std::uint8_t seq = sensor.link->writes().back().at(4);
-        sensor.link->receiveControl(frameBytes(type, 0x0D, seq, std::move(payload)));
+        sensor.link->answerLast(type, std::move(payload));
         settle();
     }
 
@@ -89,8 +89,7 @@ public:
     }
 
     static std::vector<std::uint8_t> streamAnswer(bool streaming) {
-        return {0xFF, 0xFF, streaming ? std::uint8_t{1} : std::uint8_t{0}, 0x0A, 0x00, 0xA0, 0x86,
-                0x01, 0x00};
+        return CommandCodec::encodeStreamState({.streaming = streaming, .rateHz = 10});
     }
 
     // One reading of `raw` counts with `status` bits on `channel`.

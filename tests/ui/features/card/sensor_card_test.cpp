@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 
+#include "domain/protocol/command_codec.h"
 #include "tests/ui/features/card/card_test_bench.h"
 #include "ui/features/card/analog_body.h"
 #include "ui/features/card/analog_gauge.h"
@@ -294,7 +295,7 @@ TEST_F(SensorCardTest, ActionsReportTheirOutcomeInTheInterfaceLanguage) {
 
         card.handleMenu(QStringLiteral("identify"));
         bench.settle();
-        bench.reply(sensor, MessageType::identify, {0});
+        bench.reply(sensor, MessageType::identify, CommandCodec::encodeIdentifyResult());
         EXPECT_EQ(snackBarText(bench.root), QString::fromUtf8(c.blinking));
 
         card.handleMenu(QStringLiteral("zero"));
@@ -316,7 +317,7 @@ TEST_F(SensorCardTest, ACardRemovedWhileItsActionRunsShowsNothing) {
     card->handleMenu(QStringLiteral("identify"));
     bench.settle();
     delete card;
-    bench.reply(sensor, MessageType::identify, {0});
+    bench.reply(sensor, MessageType::identify, CommandCodec::encodeIdentifyResult());
     EXPECT_EQ(snackBarText(bench.root), "");
 }
 
