@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/support/published_models.h"
-#include "tests/ui/features/canvas/stand_in_card.h"
+#include "tests/support/stand_in_card.h"
 #include "ui/features/canvas/canvas_slot.h"
 #include "ui/features/canvas/sensor_canvas.h"
 #include "ui/features/card/sensor_card.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "tests/support/published_models.h"
-#include "tests/ui/features/canvas/stand_in_card.h"
+#include "tests/support/stand_in_card.h"
 #include "tools/gallery/screen_gallery.h"
 #include "ui/features/canvas/canvas_slot.h"
 #include "ui/features/canvas/logic/minimum_canvas_size.h"

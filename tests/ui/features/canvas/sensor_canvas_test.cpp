@@ -14,7 +14,7 @@
 
 #include "l10n/app_texts.h"
 #include "tests/support/published_models.h"
-#include "tests/ui/features/canvas/stand_in_card.h"
+#include "tests/support/stand_in_card.h"
 #include "ui/features/canvas/canvas_slot.h"
 #include "ui/features/canvas/resize_handle.h"
 #include "ui/shell/qt_string.h"

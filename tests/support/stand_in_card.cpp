@@ -1,4 +1,4 @@
-#include "tests/ui/features/canvas/stand_in_card.h"
+#include "tests/support/stand_in_card.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -9,7 +9,6 @@
 #include "ui/shell/painting.h"
 
 namespace quorvel {
-namespace {}  // namespace
 
 StandInCard::StandInCard(const std::shared_ptr<SensorController>& sensor,
                          std::function<void()> onRemove, QWidget* parent)
