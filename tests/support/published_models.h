@@ -9,6 +9,7 @@
 #include "base/manual_event_loop.h"
 #include "tests/support/fake_app_ports.h"
 #include "tests/support/fake_preferences_store.h"
+#include "tests/support/settle.h"
 #include "tests/support/window_channel_host.h"
 
 namespace quorvel {
@@ -60,11 +61,9 @@ struct PublishedModels {
         }
     }
 
-    // Runs what the loop has due, and the channel calls and their answers.
+    // Lets `time` pass for the sensors and the window channel, then lets Qt catch up.
     void settle(std::chrono::milliseconds time = std::chrono::milliseconds(0)) {
-        loop.runUntilIdle();
-        loop.advance(time);
-        loop.runUntilIdle();
+        quorvel::settle(loop, time);
     }
 
     ManualEventLoop loop;

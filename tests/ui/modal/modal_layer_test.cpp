@@ -6,7 +6,7 @@
 #include <QShortcut>
 #include <functional>
 
-#include "tests/support/sheet_bench.h"
+#include "tests/support/sheet_test_bench.h"
 #include "ui/controls/icon_button.h"
 #include "ui/features/add_sensor/add_sensor_menu.h"
 #include "ui/features/add_sensor/add_sensor_sheet.h"
@@ -18,6 +18,8 @@
 
 namespace quorvel {
 namespace {
+
+using namespace std::chrono_literals;
 
 struct Opener {
     const char* name;
@@ -36,7 +38,7 @@ const Opener openers[] = {
 
 // A window with a focusable button and an F11 shortcut behind the layers, like the dashboard's
 // rail and its fullscreen key.
-class ModalLayerTest : public SheetBench {
+class ModalLayerTest : public SheetTestBench {
 protected:
     ModalLayerTest() {
         rail = new QPushButton("rail", &window);
@@ -69,7 +71,7 @@ TEST_F(ModalLayerTest, TheKeyboardCannotReachBehindAnOpenLayerAndFocusReturnsOnC
     for (const Opener& opener : openers) {
         SCOPED_TRACE(opener.name);
         opener.open(*rail);
-        run();
+        settle(1s);
         // A found device gives the Bluetooth sheet a second control.
         bluetooth.discover("AA:01", "电压表", -58);
         QApplication::processEvents();

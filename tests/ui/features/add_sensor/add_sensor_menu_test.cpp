@@ -3,14 +3,14 @@
 #include <optional>
 #include <vector>
 
-#include "tests/support/sheet_bench.h"
+#include "tests/support/sheet_test_bench.h"
 #include "ui/controls/choice_row.h"
 #include "ui/controls/icon_button.h"
 
 namespace quorvel {
 namespace {
 
-using AddSensorMenuTest = SheetBench;
+using AddSensorMenuTest = SheetTestBench;
 
 TEST_F(AddSensorMenuTest, EachRowClosesTheMenuWithItsChoiceAndDismissingChoosesNothing) {
     struct Case {

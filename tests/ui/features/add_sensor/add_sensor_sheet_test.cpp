@@ -1,6 +1,6 @@
 #include "ui/features/add_sensor/add_sensor_sheet.h"
 
-#include "tests/support/sheet_bench.h"
+#include "tests/support/sheet_test_bench.h"
 #include "ui/controls/icon_button.h"
 #include "ui/controls/live_button.h"
 #include "ui/features/add_sensor/device_row.h"
@@ -8,7 +8,9 @@
 namespace quorvel {
 namespace {
 
-class AddSensorSheetTest : public SheetBench {
+using namespace std::chrono_literals;
+
+class AddSensorSheetTest : public SheetTestBench {
 protected:
     AddSensorSheet& openSheet() {
         AddSensorSheet& sheet = AddSensorSheet::open(window);
@@ -46,7 +48,7 @@ TEST_F(AddSensorSheetTest, ScansOnOpeningAndListsEachDeviceOnce) {
     EXPECT_FALSE(sheet.rows()[1]->findChild<QLabel*>("deviceSignal")->isVisibleTo(sheet.rows()[1]));
     EXPECT_EQ(accessibleName(sheet.rows()[0]->connectButton()), "连接 电压表");
 
-    run(SensorRepository::scanDuration);
+    settle(SensorRepository::scanDuration);
     EXPECT_EQ(text(sheet, "scanStatus"), "附近设备");
     EXPECT_TRUE(sheet.findChild<LiveButton*>("scanAgain")->isEnabled());
     EXPECT_EQ(sheet.rows().size(), 2U);
@@ -54,20 +56,20 @@ TEST_F(AddSensorSheetTest, ScansOnOpeningAndListsEachDeviceOnce) {
     QTest::mouseClick(sheet.findChild<LiveButton*>("scanAgain"), Qt::LeftButton);
     EXPECT_EQ(bluetooth.scanStarts, 2);
     EXPECT_TRUE(sheet.rows().empty());
-    run(SensorRepository::scanDuration);
+    settle(SensorRepository::scanDuration);
     EXPECT_EQ(text(sheet, "noDevicesFound"), "未发现设备");
 }
 
 TEST_F(AddSensorSheetTest, AFailedScanShowsItsErrorAndTheNextScanKeepsIt) {
     bluetooth.scanFailure = "蓝牙未开启";
     AddSensorSheet& sheet = openSheet();
-    run();
+    settle(1s);
     EXPECT_EQ(text(sheet, "sheetError"), "扫描失败：蓝牙未开启");
     EXPECT_EQ(text(sheet, "noDevicesFound"), "未发现设备");
 
     bluetooth.scanFailure.clear();
     QTest::mouseClick(sheet.findChild<LiveButton*>("scanAgain"), Qt::LeftButton);
-    run();
+    settle(1s);
     EXPECT_EQ(text(sheet, "sheetError"), "扫描失败：蓝牙未开启");
     locale->setEnglish(true);
     EXPECT_EQ(text(sheet, "sheetError"), "Scan failed: 蓝牙未开启");
@@ -77,7 +79,7 @@ TEST_F(AddSensorSheetTest, AScanThatFailsWhileRunningEndsAndSaysWhy) {
     AddSensorSheet& sheet = openSheet();
     bluetooth.discover("AA:01", "电压表", -58);
     bluetooth.failScan("蓝牙已关闭");
-    run();
+    settle(1s);
     EXPECT_EQ(text(sheet, "sheetError"), "扫描失败：蓝牙已关闭");
     EXPECT_EQ(text(sheet, "scanStatus"), "附近设备");
     EXPECT_TRUE(sheet.findChild<LiveButton*>("scanAgain")->isEnabled());
@@ -91,7 +93,7 @@ TEST_F(AddSensorSheetTest, AFailedConnectShowsItsErrorAndASuccessClosesWithAMess
     bluetooth.connectFailure = "CONTROL 特征值不可写";
 
     QTest::mouseClick(&sheet.rows()[0]->connectButton(), Qt::LeftButton);
-    run();
+    settle(1s);
     EXPECT_EQ(text(sheet, "sheetError"), "连接失败：CONTROL 特征值不可写");
     EXPECT_FALSE(sheet.rows()[0]->showsSpinner());
     EXPECT_TRUE(sheet.rows()[1]->connectButton().isEnabled());
@@ -105,7 +107,7 @@ TEST_F(AddSensorSheetTest, AFailedConnectShowsItsErrorAndASuccessClosesWithAMess
     EXPECT_FALSE(sheet.rows()[0]->connectButton().isEnabled());
     EXPECT_FALSE(sheet.rows()[1]->connectButton().isEnabled());
     const int stopsBefore = bluetooth.scanStops;
-    run();
+    settle(1s);
     EXPECT_TRUE(openLayers().isEmpty());
     EXPECT_EQ(snackBarText(), "已连接 电压表");
     EXPECT_EQ(repository->sensors().size(), 1U);
@@ -124,13 +126,13 @@ TEST_F(AddSensorSheetTest, ClosingStopsTheScanAndLetsAConnectFinishUnseen) {
     QTest::mouseClick(&second.rows()[0]->connectButton(), Qt::LeftButton);
     QTest::keyClick(&second, Qt::Key_Escape);
     EXPECT_TRUE(openLayers().isEmpty());
-    run();
+    settle(1s);
     EXPECT_EQ(repository->sensors().size(), 1U);
     EXPECT_EQ(snackBarText(), "");
 }
 
 TEST_F(AddSensorSheetTest, AtTheLimitNoScanStartsAndNothingCanConnect) {
-    addVirtualSensors(8);
+    addDemoSensors(8);
     bluetooth.discover("AA:01", "电压表", -58);
     AddSensorSheet& sheet = openSheet();
     EXPECT_EQ(bluetooth.scanStarts, 0);

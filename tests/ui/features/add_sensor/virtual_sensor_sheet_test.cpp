@@ -2,13 +2,15 @@
 
 #include <QAbstractButton>
 
-#include "tests/support/sheet_bench.h"
+#include "tests/support/sheet_test_bench.h"
 #include "ui/features/add_sensor/virtual_type_row.h"
 
 namespace quorvel {
 namespace {
 
-class VirtualSensorSheetTest : public SheetBench {
+using namespace std::chrono_literals;
+
+class VirtualSensorSheetTest : public SheetTestBench {
 protected:
     static QString text(const VirtualSensorSheet& sheet, const char* name) {
         const auto* label = sheet.findChild<QLabel*>(name);
@@ -41,7 +43,7 @@ TEST_F(VirtualSensorSheetTest, EachPressAddsTheNextSensorOfItsKindWithoutClosing
         EXPECT_FALSE(voltmeter.addButton().isEnabled());
         EXPECT_FALSE(ammeter.addButton().isEnabled());
         EXPECT_EQ(ammeter.addButton().toolTip(), "无法继续添加");
-        run();
+        settle(1s);
         EXPECT_TRUE(voltmeter.addButton().isEnabled());
     }
     EXPECT_EQ(names(), (std::vector<std::string>{"电压表", "电压表 2", "电压表 3"}));
@@ -50,11 +52,11 @@ TEST_F(VirtualSensorSheetTest, EachPressAddsTheNextSensorOfItsKindWithoutClosing
 }
 
 TEST_F(VirtualSensorSheetTest, TheEighthSensorReachesTheLimit) {
-    addVirtualSensors(7);
+    addDemoSensors(7);
     VirtualSensorSheet& sheet = VirtualSensorSheet::open(window);
     EXPECT_EQ(text(sheet, "limitNotice"), "");
     QTest::mouseClick(&sheet.row(ChannelKind::current).addButton(), Qt::LeftButton);
-    run();
+    settle(1s);
     EXPECT_EQ(repository->sensors().size(), 8U);
     EXPECT_EQ(text(sheet, "limitNotice"), "已达到 8 台上限");
     for (ChannelKind kind : {ChannelKind::voltage, ChannelKind::current}) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QApplication>
 #include <QWidget>
 #include <chrono>
 #include <memory>
@@ -39,14 +38,6 @@ public:
     }
 
     void setEnglish(bool english) { locale->setEnglish(english); }
-
-    // Runs the sensors' pending work and then Qt's, so that cards repaint.
-    void settle() {
-        loop.runUntilIdle();
-        QApplication::processEvents();
-        loop.runUntilIdle();
-        QApplication::processEvents();
-    }
 
     // A simulated voltmeter or ammeter, streaming once its start-up is done.
     std::shared_ptr<SensorController> demoSensor(const std::string& id = "demo-voltage-1") {

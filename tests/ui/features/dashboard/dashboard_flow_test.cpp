@@ -13,6 +13,7 @@
 #include "host/window_channel.h"
 #include "platform/qsettings_preferences_store.h"
 #include "tests/support/fake_app_ports.h"
+#include "tests/support/settle.h"
 #include "tests/ui/shown_snack_bar.h"
 #include "ui/controls/choice_row.h"
 #include "ui/controls/icon_button.h"
@@ -47,14 +48,6 @@ protected:
 
     QuorvelApp& window() { return application->root(); }
     DashboardPage& page() { return window().dashboard(); }
-
-    // Lets `time` pass for the sensors and the window channel, then lets Qt catch up.
-    void settle(std::chrono::milliseconds time = 0ms) {
-        loop.runUntilIdle();
-        loop.advance(time);
-        loop.runUntilIdle();
-        QApplication::processEvents();
-    }
 
     // What the topmost open layer shows, or null when none is open.
     QWidget* openSheet() {
@@ -93,7 +86,7 @@ protected:
 TEST_F(DashboardFlowTest, ATeacherRunsAClassDemo) {
     // Empty: only the empty state, and the window may shrink to 480 × 408.
     EXPECT_TRUE(page().showsEmptyState());
-    settle();
+    settle(loop);
     EXPECT_EQ(window().minimumSize(), QSize(480, 408));
     EXPECT_EQ(page().rail().countText(), "0/8");
 
@@ -104,14 +97,14 @@ TEST_F(DashboardFlowTest, ATeacherRunsAClassDemo) {
     auto* menu = dynamic_cast<AddSensorMenu*>(openSheet());
     ASSERT_NE(menu, nullptr);
     QTest::mouseClick(menu->findChild<ChoiceRow*>("choiceVirtual"), Qt::LeftButton);
-    settle();
+    settle(loop);
     QPointer<VirtualSensorSheet> sheet = dynamic_cast<VirtualSensorSheet*>(openSheet());
     ASSERT_NE(sheet, nullptr);
     std::size_t added = 0;
     for (const ChannelKind kind :
          {ChannelKind::voltage, ChannelKind::current, ChannelKind::voltage}) {
         QTest::mouseClick(&sheet->row(kind).addButton(), Qt::LeftButton);
-        settle(1s);
+        settle(loop, 1s);
         ASSERT_EQ(repository.sensors().size(), ++added);
     }
     QTest::mouseClick(sheet->findChild<IconButton*>("sheetClose"), Qt::LeftButton);
@@ -123,7 +116,7 @@ TEST_F(DashboardFlowTest, ATeacherRunsAClassDemo) {
     EXPECT_FALSE(page().showsEmptyState());
     EXPECT_EQ(page().rail().tiles().size(), 3U);
     EXPECT_EQ(page().rail().countText(), "3/8");
-    settle();
+    settle(loop);
     const LogicalSize needed = DashboardPage::minimumFor(3, false);
     EXPECT_EQ(window().minimumSize(), QSizeF(needed.width, needed.height).toSize());
 
@@ -149,8 +142,8 @@ TEST_F(DashboardFlowTest, ATeacherRunsAClassDemo) {
     QAction* remove = cardMenu->actions().last();
     ASSERT_EQ(remove->text(), "移除");
     QTest::mouseClick(cardMenu, Qt::LeftButton, {}, cardMenu->actionGeometry(remove).center());
-    settle(1s);
-    settle();
+    settle(loop, 1s);
+    settle(loop);
     // The offscreen platform does not hand activation back when a popup closes; a desktop does.
     window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
@@ -180,13 +173,13 @@ TEST_F(DashboardFlowTest, ATeacherRunsAClassDemo) {
 
     const int epoch = page().resetEpoch();
     QTest::keyClick(&page(), Qt::Key_F11);
-    settle();
+    settle(loop);
     ASSERT_TRUE(readModel<FullscreenController>(window()).isFullscreen());
     EXPECT_TRUE(window().isFullScreen());
     EXPECT_EQ(page().rail().fullscreenButton().accessibleName(), "Exit fullscreen");
     EXPECT_EQ(page().resetEpoch(), epoch + 1);
     QTest::keyClick(&page(), Qt::Key_Escape);
-    settle();
+    settle(loop);
     ASSERT_FALSE(readModel<FullscreenController>(window()).isFullscreen());
     EXPECT_FALSE(window().isFullScreen());
 }

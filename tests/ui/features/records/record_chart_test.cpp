@@ -5,7 +5,7 @@
 
 #include "data/export/utf8_path.h"
 #include "tests/support/scoped_time_zone.h"
-#include "tests/support/sheet_bench.h"
+#include "tests/support/sheet_test_bench.h"
 #include "tests/support/temporary_directory.h"
 #include "ui/controls/live_button.h"
 #include "ui/controls/segmented_control.h"
@@ -19,6 +19,8 @@
 namespace quorvel {
 namespace {
 
+using namespace std::chrono_literals;
+
 SnapshotEntry meter(const std::string& sensor, const std::string& name, const std::string& unit,
                     double value) {
     SnapshotEntry made;
@@ -31,7 +33,7 @@ SnapshotEntry meter(const std::string& sensor, const std::string& name, const st
     return made;
 }
 
-class RecordChartTest : public SheetBench {
+class RecordChartTest : public SheetTestBench {
 protected:
     // A voltmeter and an ammeter on a 10 Ω resistor, one row a second.
     void recordResistor(int count, const std::vector<SnapshotEntry>& extra = {}) {
@@ -163,7 +165,7 @@ TEST_F(RecordChartTest, SavesThePictureWhereTheCsvGoesAndSaysWhereOrWhyNot) {
     recordResistor(5);
     RecordSheet& sheet = openChart();
     QTest::mouseClick(&sheet.chartView().saveButton(), Qt::LeftButton);
-    run();
+    settle(1s);
     const QString message = snackBarText();
     ASSERT_TRUE(message.startsWith("已导出到 ")) << message.toStdString();
     const std::filesystem::path file = pathFromUtf8(message.mid(5).toStdString());
@@ -176,7 +178,7 @@ TEST_F(RecordChartTest, SavesThePictureWhereTheCsvGoesAndSaysWhereOrWhyNot) {
     paths.downloads = folder.path() / "not-a-folder";
     std::ofstream(*paths.downloads) << "x";
     QTest::mouseClick(&sheet.chartView().saveButton(), Qt::LeftButton);
-    run();
+    settle(1s);
     EXPECT_TRUE(snackBarText().startsWith("导出失败：无法写入文件"))
         << snackBarText().toStdString();
     EXPECT_EQ(recorder.records().size(), 5U);

@@ -8,7 +8,7 @@
 
 #include "data/export/utf8_path.h"
 #include "tests/support/scoped_time_zone.h"
-#include "tests/support/sheet_bench.h"
+#include "tests/support/sheet_test_bench.h"
 #include "tests/support/temporary_directory.h"
 #include "ui/controls/icon_button.h"
 #include "ui/controls/live_button.h"
@@ -32,7 +32,7 @@ SnapshotEntry entry(const std::string& sensor, const std::string& name, double v
     return made;
 }
 
-class RecordSheetTest : public SheetBench {
+class RecordSheetTest : public SheetTestBench {
 protected:
     // Rows 0 to count - 1, one second apart from 08:00:00 UTC; the second meter joins at row 6.
     void record(int count) {
@@ -124,7 +124,7 @@ TEST_F(RecordSheetTest, ExportsToTheDownloadsFolderInTheInterfaceLanguage) {
         locale->setEnglish(test.english);
         RecordSheet& sheet = RecordSheet::open(window);
         QTest::mouseClick(&sheet.header().exportButton(), Qt::LeftButton);
-        run();
+        settle(1s);
         const QString message = snackBarText();
         ASSERT_TRUE(message.startsWith(test.message)) << message.toStdString();
         const std::filesystem::path file =
@@ -149,7 +149,7 @@ TEST_F(RecordSheetTest, AFailedExportSaysWhyAndKeepsTheRows) {
     record(3);
     RecordSheet& sheet = RecordSheet::open(window);
     QTest::mouseClick(&sheet.header().exportButton(), Qt::LeftButton);
-    run();
+    settle(1s);
     EXPECT_TRUE(snackBarText().startsWith("导出失败：无法写入文件"))
         << snackBarText().toStdString();
     EXPECT_EQ(recorder.records().size(), 3U);

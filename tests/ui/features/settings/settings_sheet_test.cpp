@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/sheet_bench.h"
+#include "tests/support/sheet_test_bench.h"
 #include "ui/controls/live_button.h"
 #include "ui/controls/segmented_control.h"
 #include "ui/features/settings/accent_dot.h"
@@ -11,7 +11,7 @@
 namespace quorvel {
 namespace {
 
-class SettingsSheetTest : public SheetBench {
+class SettingsSheetTest : public SheetTestBench {
 protected:
     std::vector<std::size_t> selectedDots(const SettingsSheet& sheet) const {
         std::vector<std::size_t> selected;

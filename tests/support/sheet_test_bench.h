@@ -7,34 +7,19 @@
 #include <QLabel>
 #include <QTest>
 #include <QWidget>
-#include <chrono>
-#include <memory>
 
 #include "tests/support/published_models.h"
 #include "ui/modal/modal_layer.h"
 
 namespace quorvel {
 
-// A shown 1280 x 720 main window with every model published on it. The theme does not animate,
-// so the sheets open without animation.
-class SheetBench : public ::testing::Test, public PublishedModels {
+// The fixture of the sheets' and dialogs' tests: a shown 1280 x 720 main window with every model
+// published on it. The theme does not animate, so the sheets open without animation.
+class SheetTestBench : public ::testing::Test, public PublishedModels {
 protected:
-    SheetBench() {
+    SheetTestBench() {
         window.resize(1280, 720);
         window.show();
-    }
-
-    // Lets the virtual clock run: connects, scans and their outcomes.
-    void run(std::chrono::milliseconds time = std::chrono::seconds(1)) {
-        loop.advance(time);
-        QApplication::processEvents();
-    }
-
-    void addVirtualSensors(int count) {
-        for (int i = 0; i < count; ++i) {
-            startWithoutWaiting(repository->addDemoSensor(ChannelKind::voltage));
-            loop.advance(std::chrono::seconds(1));
-        }
     }
 
     // The open layers over the window, bottom first.
