@@ -5,6 +5,7 @@
 #include "ui/shell/active_localizations.h"
 #include "ui/shell/active_theme.h"
 #include "ui/shell/app_font.h"
+#include "ui/shell/app_models.h"
 #include "ui/shell/painting.h"
 #include "ui/shell/qt_theme.h"
 #include "ui/shell/watch.h"
@@ -35,8 +36,10 @@ void LiveLabel::refresh() {
     if (shown != text()) {
         setText(shown);
     }
-    const QString sheet = QStringLiteral("color: %1; background: transparent;")
-                              .arg(cssColor(appPalette(*this).*color_));
+    // A style sheet re-polishes: it takes the theme a transition heads for, once, not every frame.
+    const AppPalette& palette = readModel<ActiveTheme>(*this).target().palette();
+    const QString sheet =
+        QStringLiteral("color: %1; background: transparent;").arg(cssColor(palette.*color_));
     if (sheet != styleSheet()) {
         setStyleSheet(sheet);
     }

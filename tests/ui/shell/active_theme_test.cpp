@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "tests/support/fake_system_appearance.h"
+#include "tests/support/style_change_counter.h"
+#include "tests/support/theme_transition.h"
 #include "ui/shell/qt_theme.h"
 
 namespace quorvel {
@@ -18,18 +20,6 @@ namespace {
 
 constexpr std::uint32_t orange = 0xFFD84315;
 constexpr std::uint32_t lightBlue = 0xFF3B82F6;
-
-// Counts the re-styles a widget goes through.
-struct StyleChangeCounter : QObject {
-    explicit StyleChangeCounter(QWidget& widget) { widget.installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::StyleChange) {
-            ++count;
-        }
-        return false;
-    }
-    int count = 0;
-};
 
 const FakeSystemAppearance lightSystem;
 
@@ -71,9 +61,7 @@ TEST(ActiveTheme, SwitchingBrightnessInterpolatesOverTheTransition) {
 
     QElapsedTimer elapsed;
     elapsed.start();
-    while (active.theme() != active.target() && elapsed.elapsed() < 5000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
+    finishThemeTransition(active);
     EXPECT_GE(elapsed.elapsed(), ActiveTheme::transitionDuration.count() - 20);
     EXPECT_EQ(active.theme(), AppTheme::dark(orange));
     ASSERT_GE(shown.size(), 2U);
@@ -90,24 +78,21 @@ TEST(ActiveTheme, StyledWidgetsTakeTheNewThemeAtOnceAndPaintedOnesInterpolate) {
     StyleChangeCounter restyles(probe);
 
     controller.setMode(ThemeMode::dark);
-    const int restylesOfTheSwitch = restyles.count;
+    const int restylesOfTheSwitch = restyles.count();
     EXPECT_EQ(windowColor(), dark.palette().background);
     EXPECT_EQ(qApp->styleSheet(), appStyleSheet(dark));
     EXPECT_EQ(active.palette(), AppTheme::light(orange).palette());
 
-    QElapsedTimer elapsed;
-    elapsed.start();
     bool sawAFrameBetween = false;
-    while (active.theme() != active.target() && elapsed.elapsed() < 5000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    finishThemeTransition(active, [&] {
         sawAFrameBetween =
             sawAFrameBetween || (active.theme() != active.target() &&
                                  active.palette() != AppTheme::light(orange).palette());
         EXPECT_EQ(qApp->styleSheet(), appStyleSheet(dark));
-    }
+    });
     EXPECT_TRUE(sawAFrameBetween);
     // The frames repaint; they do not re-style.
-    EXPECT_EQ(restyles.count, restylesOfTheSwitch);
+    EXPECT_EQ(restyles.count(), restylesOfTheSwitch);
 }
 
 TEST(ActiveTheme, WidgetsDrawWithTheThemeStyle) {

@@ -8,6 +8,7 @@
 #include "ui/shell/active_localizations.h"
 #include "ui/shell/active_theme.h"
 #include "ui/shell/app_font.h"
+#include "ui/shell/app_models.h"
 #include "ui/shell/focus_ring.h"
 #include "ui/shell/painting.h"
 #include "ui/shell/qt_theme.h"
@@ -62,20 +63,26 @@ std::string ColumnChooser::chosenKey() const {
 }
 
 void ColumnChooser::restyle() {
-    const AppPalette& palette = appPalette(*this);
     const QString name = name_(activeLocalizations(*this));
     setAccessibleName(name);
     setToolTip(name);
-    setStyleSheet(QStringLiteral("QComboBox { background: %1; color: %2; border: 1px solid %3;"
-                                 " border-radius: 10px; padding: 0px %5px 0px 12px; }"
-                                 "QComboBox::drop-down { border: none; width: %5px; }"
-                                 "QComboBox::down-arrow { image: none; width: 0px; height: 0px; }"
-                                 "QComboBox QAbstractItemView { background: %1; color: %2;"
-                                 " border: 1px solid %3; outline: none; padding: 4px;"
-                                 " selection-background-color: %4; selection-color: %2; }")
-                      .arg(cssColor(palette.surface), cssColor(palette.textPrimary),
-                           cssColor(palette.border), cssColor(palette.surfaceMuted))
-                      .arg(arrowRoom));
+    // A style sheet re-polishes: it takes the theme a transition heads for, once, not every frame;
+    // the chevron and the focus ring are painted and follow the transition.
+    const AppPalette& palette = readModel<ActiveTheme>(*this).target().palette();
+    const QString sheet = QStringLiteral(
+                              "QComboBox { background: %1; color: %2; border: 1px solid %3;"
+                              " border-radius: 10px; padding: 0px %5px 0px 12px; }"
+                              "QComboBox::drop-down { border: none; width: %5px; }"
+                              "QComboBox::down-arrow { image: none; width: 0px; height: 0px; }"
+                              "QComboBox QAbstractItemView { background: %1; color: %2;"
+                              " border: 1px solid %3; outline: none; padding: 4px;"
+                              " selection-background-color: %4; selection-color: %2; }")
+                              .arg(cssColor(palette.surface), cssColor(palette.textPrimary),
+                                   cssColor(palette.border), cssColor(palette.surfaceMuted))
+                              .arg(arrowRoom);
+    if (sheet != styleSheet()) {
+        setStyleSheet(sheet);
+    }
 }
 
 void ColumnChooser::paintEvent(QPaintEvent* event) {

@@ -1,0 +1,52 @@
+#include "ui/features/records/column_chooser.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+
+#include "tests/support/published_models.h"
+#include "tests/support/style_change_counter.h"
+#include "tests/support/theme_transition.h"
+
+namespace quorvel {
+namespace {
+
+// A theme switch re-styles every widget through the application's style sheet; the chooser's own
+// style sheet may add one re-style to that, not one on every frame of the transition.
+TEST(ColumnChooser, AThemeTransitionReStylesItOnceAndEndsAsAChooserMadeInTheNewTheme) {
+    PublishedModels models(true);
+    models.theme->setMode(ThemeMode::light);
+    SnapshotEntry voltage;
+    voltage.sensorId = "demo-voltage-1";
+    voltage.sensorName = "电压表";
+    voltage.channelName = "Voltage";
+    voltage.unitSymbol = "V";
+    const auto make = [&] {
+        auto* chooser = new ColumnChooser(fixedText(QStringLiteral("X")), &models.window);
+        chooser->showColumns({voltage}, voltage.columnKey());
+        chooser->setGeometry(10, 10, 240, chooser->height());
+        chooser->show();
+        return chooser;
+    };
+    models.window.resize(400, 200);
+    models.window.show();
+    ColumnChooser& chooser = *make();
+    QComboBox plain(&models.window);
+    QApplication::processEvents();
+    StyleChangeCounter restyles(chooser);
+    StyleChangeCounter plainRestyles(plain);
+
+    models.theme->setMode(ThemeMode::dark);
+    finishThemeTransition(models.activeTheme);
+    ASSERT_EQ(models.activeTheme.theme(), models.activeTheme.target());
+    EXPECT_EQ(restyles.count(), plainRestyles.count() + 1);
+
+    ColumnChooser& madeDark = *make();
+    EXPECT_EQ(chooser.styleSheet(), madeDark.styleSheet());
+    EXPECT_EQ(chooser.grab().toImage(), madeDark.grab().toImage());
+}
+
+}  // namespace
+}  // namespace quorvel
