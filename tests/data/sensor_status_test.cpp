@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/manual_event_loop.h"
+#include "domain/protocol/command_codec.h"
 #include "domain/protocol/info_message.h"
 #include "domain/protocol/message_type.h"
 #include "tests/support/scripted_link.h"
@@ -16,7 +17,6 @@ namespace quorvel {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::frameBytes;
 using testing::ScriptedLink;
 using Kind = SensorStatusKind;
 
@@ -48,15 +48,14 @@ public:
     }
 
     void reply(std::uint8_t type, std::vector<std::uint8_t> payload) {
-        const std::uint8_t seq = link->writes().back().at(4);
-        link->receiveControl(frameBytes(type, 0x0D, seq, std::move(payload)));
+        link->answerLast(type, std::move(payload));
         loop.runUntilIdle();
     }
     void start(const DeviceInfo& info, bool streaming) {
         startWithoutWaiting(controller->initialize());
         reply(MessageType::info, InfoMessage::encode(info));
-        reply(MessageType::setStream, {0xFF, 0xFF, static_cast<std::uint8_t>(streaming ? 1 : 0),
-                                       0x0A, 0x00, 0xA0, 0x86, 0x01, 0x00});
+        reply(MessageType::setStream,
+              CommandCodec::encodeStreamState({.streaming = streaming, .rateHz = 10}));
     }
     // Leaves a request unanswered until it times out.
     void timeOut(Task<void> request) {
