@@ -30,7 +30,7 @@ struct CompleterValue<void> {
 
 // Completes a task from outside a coroutine: a pending request, a timer, a callback. Copies share
 // one outcome. Whoever awaits it resumes in a later step of the event loop, never inside the
-// call that completes it, even when the outcome was already there.
+// call that completes it, even when the outcome was already there; abandon() is the one exception.
 template <typename T = void>
 class Completer {
 public:
@@ -64,6 +64,26 @@ public:
         completeError(std::make_exception_ptr(std::move(error)));
     }
 
+    // For an owner that goes away while the loop may never run another step: fails with `error`
+    // unless completed, then resumes at once, inside this call, every awaiter that has not
+    // resumed yet, so that their frames finish. Code after their co_await then runs while the
+    // owner is being destroyed.
+    template <typename E>
+    void abandon(E error) {
+        if (!state_->completed) {
+            state_->completed = true;
+            state_->error = std::make_exception_ptr(std::move(error));
+        }
+        for (const std::coroutine_handle<> waiter : std::exchange(state_->waiters, {})) {
+            waiter.resume();
+        }
+    }
+
+    // True once completed and every awaiter has resumed.
+    [[nodiscard]] bool isSettled() const noexcept {
+        return state_->completed && state_->waiters.empty();
+    }
+
     // A task that finishes with this completer's outcome. Each task gets a copy of the value; a
     // move-only value can be taken by one task only.
     Task<T> task() {
@@ -78,12 +98,23 @@ public:
     }
 
 private:
-    struct State {
+    struct State : std::enable_shared_from_this<State> {
         explicit State(EventLoop& eventLoop) : loop(eventLoop) {}
+
+        // Resumes `waiter` in a later step, unless abandon() has resumed it by then.
+        void resumeLater(std::coroutine_handle<> waiter) {
+            loop.post([state = this->shared_from_this(), waiter] {
+                if (std::erase(state->waiters, waiter) != 0) {
+                    waiter.resume();
+                }
+            });
+        }
+
         EventLoop& loop;
         bool completed = false;
         detail::CompleterValue<T> outcome;
         std::exception_ptr error;
+        // Suspended awaiters, until they resume.
         std::vector<std::coroutine_handle<>> waiters;
     };
 
@@ -92,10 +123,9 @@ private:
 
         bool await_ready() const noexcept { return false; }
         void await_suspend(std::coroutine_handle<> awaiting) {
+            state->waiters.push_back(awaiting);
             if (state->completed) {
-                state->loop.post([awaiting] { awaiting.resume(); });
-            } else {
-                state->waiters.push_back(awaiting);
+                state->resumeLater(awaiting);
             }
         }
         T await_resume() {
@@ -120,8 +150,8 @@ private:
     }
 
     void resumeWaiters() {
-        for (auto waiter : std::exchange(state_->waiters, {})) {
-            state_->loop.post([waiter] { waiter.resume(); });
+        for (const std::coroutine_handle<> waiter : state_->waiters) {
+            state_->resumeLater(waiter);
         }
     }
 

@@ -18,6 +18,8 @@ public:
         notImplemented,
         // Nobody handles the channel.
         noHandler,
+        // The messenger went away before the call was answered.
+        cancelled,
     };
 
     ChannelException(Kind kind, std::string code, const std::string& message,

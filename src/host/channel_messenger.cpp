@@ -4,7 +4,6 @@
 #include <type_traits>
 #include <utility>
 
-#include "base/completer.h"
 #include "host/channel_exception.h"
 
 namespace quorvel {
@@ -33,6 +32,13 @@ void answer(Completer<ChannelValue>& completer, const ChannelReply& reply) {
 ChannelMessenger::ChannelMessenger(EventLoop& loop)
     : loop_(loop), handlers_(std::make_shared<Handlers>()) {}
 
+ChannelMessenger::~ChannelMessenger() {
+    for (Completer<ChannelValue>& call : std::exchange(calls_, {})) {
+        call.abandon(ChannelException(ChannelException::Kind::cancelled, {},
+                                      "the channel messenger went away"));
+    }
+}
+
 void ChannelMessenger::setHandler(const std::string& channel, Handler handler) {
     if (handler) {
         (*handlers_)[channel] = std::move(handler);
@@ -43,9 +49,15 @@ void ChannelMessenger::setHandler(const std::string& channel, Handler handler) {
 
 Task<ChannelValue> ChannelMessenger::send(std::string channel, std::string method,
                                           const ChannelValue& argument) {
+    std::erase_if(calls_, [](const Completer<ChannelValue>& call) { return call.isSettled(); });
     Completer<ChannelValue> completer(loop_);
+    calls_.push_back(completer);
     loop_.post([handlers = std::weak_ptr<Handlers>(handlers_), completer,
                 channel = std::move(channel), method = std::move(method), argument]() mutable {
+        // Ended already when the messenger went away.
+        if (completer.isCompleted()) {
+            return;
+        }
         // A copy: the handler may replace itself while it runs.
         Handler handler;
         if (const std::shared_ptr<Handlers> installed = handlers.lock()) {

@@ -150,6 +150,36 @@ TEST_F(TaskTest, ACompleterCompletesOnceAndCopiesShareIt) {
     EXPECT_THROW(completer.fail(std::runtime_error("late")), std::logic_error);
 }
 
+TEST_F(TaskTest, AbandoningFailsWhatIsPendingAndResumesItsWaitersAtOnce) {
+    Completer<int> completer(loop);
+    auto task = waitFor(completer, "inner");
+
+    completer.abandon(std::runtime_error("owner gone"));
+
+    ASSERT_TRUE(task.isDone()) << "the waiter resumed in a later step";
+    EXPECT_THROW(task.result(), std::runtime_error);
+    EXPECT_TRUE(completer.isSettled());
+}
+
+TEST_F(TaskTest, AbandoningACompletedCompleterResumesItsWaitersOnceWithTheirOutcome) {
+    Completer<int> completer(loop);
+    auto first = waitFor(completer, "first");
+    completer.complete(5);
+    auto second = waitFor(completer, "second");
+    EXPECT_FALSE(completer.isSettled());
+
+    completer.abandon(std::runtime_error("owner gone"));
+    EXPECT_EQ(log, (std::vector<std::string>{"first waits", "second waits", "first got 5",
+                                             "second got 5"}));
+    // The resumptions posted before are spent.
+    loop.runUntilIdle();
+
+    EXPECT_EQ(log.size(), 4U);
+    EXPECT_EQ(first.result(), 5);
+    EXPECT_EQ(second.result(), 5);
+    EXPECT_TRUE(completer.isSettled());
+}
+
 TEST_F(TaskTest, MoveOnlyValuesPassThroughACompleter) {
     Completer<std::unique_ptr<int>> completer(loop);
     auto task = completer.task();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -108,6 +109,57 @@ TEST_F(ChannelMessengerTest, ChannelsWithOtherNamesAreSeparate) {
 
     EXPECT_EQ(failureOf(other.invokeMethod("toggleFullscreen")).kind(),
               ChannelException::Kind::noHandler);
+}
+
+// Holds `outcome` in its frame until the frame is freed, and writes there how the call ended.
+Task<> callAndRecord(const MethodChannel& channel, std::shared_ptr<std::string> outcome) {
+    try {
+        Task<ChannelValue> call = channel.invokeMethod("toggleFullscreen");
+        co_await call;
+        *outcome = "answered";
+    } catch (const ChannelException& failure) {
+        *outcome = failure.kind() == ChannelException::Kind::cancelled ? "cancelled" : "failed";
+    }
+}
+
+TEST(ChannelMessengerLifetime, ACallerStillWaitingWhenTheMessengerGoesAwayEndsThere) {
+    struct Case {
+        const char* name;
+        bool delivered;
+        const char* outcome;
+    };
+    for (const Case& expected : {Case{"not delivered yet", false, "cancelled"},
+                                 Case{"answered, caller not resumed yet", true, "answered"}}) {
+        SCOPED_TRACE(expected.name);
+        ManualEventLoop loop;
+        auto messenger = std::make_unique<ChannelMessenger>(loop);
+        MethodChannel host{*messenger, std::string(windowChannelName)};
+        MethodChannel application{*messenger, std::string(windowChannelName)};
+        int handled = 0;
+        host.setMethodCallHandler([&handled](const std::string&, const ChannelValue&) {
+            ++handled;
+            return ChannelReply::success(true);
+        });
+        const auto outcome = std::make_shared<std::string>("waiting");
+        startWithoutWaiting(callAndRecord(application, outcome));
+
+        if (expected.delivered) {
+            // Runs after the delivery and before the step that would resume the caller.
+            loop.post([&messenger, &outcome] {
+                EXPECT_EQ(*outcome, "waiting");
+                messenger.reset();
+            });
+            loop.runUntilIdle();
+        } else {
+            messenger.reset();
+        }
+
+        EXPECT_EQ(*outcome, expected.outcome);
+        EXPECT_EQ(outcome.use_count(), 1) << "the caller's frame was not freed";
+        // What the loop still holds for the call finds it ended.
+        loop.runUntilIdle();
+        EXPECT_EQ(handled, expected.delivered ? 1 : 0);
+    }
 }
 
 TEST(ChannelValue, HoldsEachTypeAndComparesByValue) {

@@ -209,12 +209,17 @@ void DemoSensor::emitMeasurement() {
 Task<void> DemoSensor::sendMessage(std::uint8_t type, Bytes payload, bool response,
                                    std::uint8_t seq) {
     auto self = shared_from_this();
-    for (const auto& frame : FrameCodec::fragment(maxFramePayload_, payload, seq, type, response)) {
+    const std::vector<SensorFrame> frames =
+        FrameCodec::fragment(maxFramePayload_, payload, seq, type, response);
+    // Gaps only between frames: a sent message leaves no timer behind for the loop to run.
+    for (auto frame = frames.begin(); frame != frames.end(); ++frame) {
+        if (frame != frames.begin()) {
+            co_await delay(loop_, fragmentGap);
+        }
         if (stopped_) {
             co_return;
         }
-        sendControl_(frame.encode());
-        co_await delay(loop_, fragmentGap);
+        sendControl_(frame->encode());
     }
 }
 

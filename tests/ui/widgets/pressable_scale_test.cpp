@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
+#include <memory>
 
 #include "tests/support/published_models.h"
 #include "ui/widgets/pressable_scale.h"
@@ -101,11 +102,12 @@ TEST_F(PressableScaleTest, DisablingWhilePressedClearsThePress) {
 
 TEST_F(PressableScaleTest, TouchPressesButNeverHovers) {
     PressableScale feedback(button, {.enabled = true, .hoverOpacity = 0.96});
-    QPointingDevice* touchscreen = QTest::createTouchDevice();
-    QTest::touchEvent(&button, touchscreen).press(0, QPoint(10, 10));
+    // The test owns the device; deleting it unregisters it.
+    const std::unique_ptr<QPointingDevice> touchscreen(QTest::createTouchDevice());
+    QTest::touchEvent(&button, touchscreen.get()).press(0, QPoint(10, 10));
     EXPECT_TRUE(feedback.shownPressed());
     EXPECT_FALSE(feedback.shownHovered());
-    QTest::touchEvent(&button, touchscreen).release(0, QPoint(10, 10));
+    QTest::touchEvent(&button, touchscreen.get()).release(0, QPoint(10, 10));
     EXPECT_FALSE(feedback.pressed());
 }
 
