@@ -7,6 +7,7 @@
 #include "ui/logic/sensor_icon.h"
 #include "ui/shell/icon_painter.h"
 #include "ui/shell/painting.h"
+#include "ui/shell/qt_string.h"
 #include "ui/widgets/meter_glyph_painter.h"
 
 namespace quorvel {
@@ -70,8 +71,7 @@ void MeterGlyph::paint(QPainter& painter, const QRectF& rect, ChannelKind kind, 
     const QPointF centre = QRectF(rect.topLeft(), QSizeF(size, size)).center();
     IconPainter::paint(
         painter, QRectF(centre.x() - iconSize / 2, centre.y() - iconSize / 2, iconSize, iconSize),
-        QString::fromUtf8(sensorIcon(kind).data(), static_cast<qsizetype>(sensorIcon(kind).size())),
-        color);
+        qs(sensorIcon(kind)), color);
 }
 
 }  // namespace quorvel

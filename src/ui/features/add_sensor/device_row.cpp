@@ -32,9 +32,9 @@ DeviceRow::DeviceRow(QWidget* parent, std::function<void(const DiscoveredSensor&
     layout->setSpacing(12);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(0);
-    name_ = new LiveLabel(
-        [this](const AppTexts&) { return QString::fromStdString(sensor_.displayName()); },
-        TextStyleRole::titleSmall, &AppPalette::textPrimary, this, LiveLabel::Lines::one);
+    name_ = new LiveLabel([this](const AppTexts&) { return qs(sensor_.displayName()); },
+                          TextStyleRole::titleSmall, &AppPalette::textPrimary, this,
+                          LiveLabel::Lines::one);
     name_->setObjectName("deviceName");
     signal_ = new LiveLabel(
         [this](const AppTexts&) {
@@ -84,7 +84,7 @@ void DeviceRow::refresh() {
     signal_->setVisible(sensor_.rssi.has_value());
     connect_->refresh();
     const AppTexts& l10n = activeLocalizations(*this);
-    const QString name = QString::fromStdString(sensor_.displayName());
+    const QString name = qs(sensor_.displayName());
     connect_->setAccessibleName(qs(l10n.connectButton) + " " + name);
     setAccessibleName(sensor_.rssi ? name + " " + signal_->text() : name);
 }

@@ -15,6 +15,7 @@
 #include "ui/shell/active_theme.h"
 #include "ui/shell/focus_ring.h"
 #include "ui/shell/painting.h"
+#include "ui/shell/qt_string.h"
 #include "ui/shell/watch.h"
 
 namespace quorvel {
@@ -139,7 +140,7 @@ CanvasSlot* SensorCanvas::makeSlot(const std::shared_ptr<SensorController>& sens
                                          relayout();
                                      }},
                                 this);
-    slot->setAccessibleName(QString::fromStdString(sensor->sensor().displayName()));
+    slot->setAccessibleName(qs(sensor->sensor().displayName()));
     slot->setCard(makeCard_(
         sensor, [this, id] { onRemove_(id); }, slot));
     return slot;

@@ -8,6 +8,7 @@
 #include "ui/features/card/gauge_geometry.h"
 #include "ui/logic/gauge_scale.h"
 #include "ui/shell/painting.h"
+#include "ui/shell/qt_string.h"
 #include "ui/widgets/tabular_text.h"
 
 namespace quorvel {
@@ -111,8 +112,7 @@ void GaugePainter::paintStatic(QPainter& painter, QSizeF size) const {
     painter.setPen(multiplyAlpha(inputs_.textPrimary, 0.8));
     const QFont labelFont = fontAt(g.labelSize, dpi);
     for (int i = 0; i <= scale.count; ++i) {
-        const TabularText text(labelFont,
-                               QString::fromStdString(scale.labels[static_cast<std::size_t>(i)]));
+        const TabularText text(labelFont, qs(scale.labels[static_cast<std::size_t>(i)]));
         const QRectF box =
             g.placeText(g.labelCenter(i, scale.count), QSizeF(text.width(), text.height()));
         text.draw(painter, box.topLeft());

@@ -9,16 +9,9 @@
 #include "ui/shell/active_localizations.h"
 #include "ui/shell/active_theme.h"
 #include "ui/shell/painting.h"
+#include "ui/shell/qt_string.h"
 
 namespace quorvel {
-namespace {
-
-QString text(std::string_view value) {
-    return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
-}
-
-}  // namespace
-
 ModeSwitch::ModeSwitch(std::function<void(DisplayMode)> onChanged, QWidget& parent)
     : QWidget(&parent), onChanged_(std::move(onChanged)) {
     for (std::size_t i = 0; i < displayModes.size(); ++i) {
@@ -68,9 +61,9 @@ void ModeSwitch::setCompact(bool compact) {
 void ModeSwitch::retranslate() {
     const AppTexts& l10n = activeLocalizations(*this);
     for (ModeButton* button : buttons_) {
-        button->setLabel(text(displayModeLabel(l10n, button->mode())));
+        button->setLabel(qs(displayModeLabel(l10n, button->mode())));
     }
-    menuButton_->setLabel(text(l10n.displayMode));
+    menuButton_->setLabel(qs(l10n.displayMode));
 }
 
 void ModeSwitch::arrange() {
@@ -116,7 +109,7 @@ void ModeSwitch::openMenu() {
         const QColor color = qColor(mode == mode_ ? palette.textPrimary : palette.textMuted);
         QAction* action =
             menu->addAction(QIcon(DisplayModeGlyph::pixmap(mode, menuGlyphSize, color, ratio)),
-                            text(displayModeLabel(l10n, mode)));
+                            qs(displayModeLabel(l10n, mode)));
         connect(action, &QAction::triggered, this, [this, mode] { onChanged_(mode); });
     }
     menu->popup(mapToGlobal(QPoint(0, height())));

@@ -23,6 +23,7 @@
 #include "ui/shell/compact_snack_bar.h"
 #include "ui/shell/icon_painter.h"
 #include "ui/shell/painting.h"
+#include "ui/shell/qt_string.h"
 #include "ui/shell/watch.h"
 #include "ui/widgets/meter_glyph.h"
 
@@ -33,14 +34,6 @@ QFont sizedFont(const QFont& base, double pixels, int weight, double letterSpaci
     QFont font = withPixelSize(base, pixels);
     font.setWeight(static_cast<QFont::Weight>(weight));
     return letterSpacing != 0 ? withLetterSpacing(font, letterSpacing) : font;
-}
-
-QString text(const std::string& value) {
-    return QString::fromStdString(value);
-}
-
-QString text(std::string_view value) {
-    return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
 }
 
 constexpr double titleGap = 8;
@@ -117,7 +110,7 @@ std::optional<ChannelDescriptor> SensorCard::descriptor() const {
 }
 
 void SensorCard::retranslate() {
-    moreButton_->setLabel(text(activeLocalizations(*this).moreActionsTooltip));
+    moreButton_->setLabel(qs(activeLocalizations(*this).moreActionsTooltip));
     modeSwitch_->retranslate();
 }
 
@@ -131,32 +124,31 @@ void SensorCard::rebuild() {
     const QColor color = qColor(sensorColor(kind, palette));
     const bool abnormal = primary != nullptr && primary->isAbnormal();
     const SensorStatusVisual status = sensorStatusVisual(summary.kind, palette);
-    const QString statusText = text(sensorStatusText(l10n, status.kind));
+    const QString statusText = qs(sensorStatusText(l10n, status.kind));
     const bool hasValue = primary != nullptr && primary->updatedAt().has_value();
 
     QString statusLine;
     if (abnormal) {
         const auto condition = measurementStatusText(l10n, primary->status());
-        statusLine = text(condition ? *condition : l10n.readingAbnormal);
+        statusLine = qs(condition ? *condition : l10n.readingAbnormal);
     } else if (hasValue) {
         statusLine = statusText;
     } else if (summary.connecting) {
-        statusLine = text(l10n.readingConnecting);
+        statusLine = qs(l10n.readingConnecting);
     } else {
-        statusLine = text(l10n.readingWaitingForData);
+        statusLine = qs(l10n.readingWaitingForData);
     }
 
     CardBodyInputs inputs;
-    const QString unit = channel ? text(symbol(channel->unit)) : QString();
-    inputs.readout = {
-        .valueText = hasValue ? text(primary->formattedValue()) : QStringLiteral("--"),
-        .hasValue = hasValue,
-        .unit = unit,
-        .sensorColor = color,
-        .statusLine = statusLine,
-        .statusDotColor = abnormal ? qColor(palette.danger) : qColor(status.color),
-        .abnormal = abnormal,
-        .compact = compact_};
+    const QString unit = channel ? qs(symbol(channel->unit)) : QString();
+    inputs.readout = {.valueText = hasValue ? qs(primary->formattedValue()) : QStringLiteral("--"),
+                      .hasValue = hasValue,
+                      .unit = unit,
+                      .sensorColor = color,
+                      .statusLine = statusLine,
+                      .statusDotColor = abnormal ? qColor(palette.danger) : qColor(status.color),
+                      .abnormal = abnormal,
+                      .compact = compact_};
     if (channel) {
         inputs.gauge = {.value = hasValue ? primary->value() : channel->minValue(),
                         .min = channel->minValue(),
@@ -172,12 +164,12 @@ void SensorCard::rebuild() {
     const DisplayMode shown = channel ? mode_ : DisplayMode::digital;
     const QString range =
         channel
-            ? text(l10n.rangeLine(channel->formatValue(channel->minValue()),
-                                  channel->formatValue(channel->maxValue()), symbol(channel->unit)))
+            ? qs(l10n.rangeLine(channel->formatValue(channel->minValue()),
+                                channel->formatValue(channel->maxValue()), symbol(channel->unit)))
             : QString();
     const QColor headerStatus = shown == DisplayMode::analog ? qColor(status.color) : QColor();
-    const QString name = text(sensorDisplayName(l10n, sensor_->info(), sensor_->alias()));
-    const QString model = text(sensor_->modelLabel());
+    const QString name = qs(sensorDisplayName(l10n, sensor_->info(), sensor_->alias()));
+    const QString model = qs(sensor_->modelLabel());
 
     if (glyph_ != nullptr) {
         glyph_->setKind(kind);
@@ -356,7 +348,7 @@ QMenu* SensorCard::openMenu() {
     menu->setStyleSheet(
         QStringLiteral("QMenu::item { min-height: %1px; padding: 0px 16px; }").arg(menuRowHeight));
     const auto add = [&](std::string_view label, const QString& value, bool enabled) {
-        QAction* action = menu->addAction(text(label));
+        QAction* action = menu->addAction(qs(label));
         action->setData(value);
         action->setEnabled(enabled);
         // Queued: removing the sensor may destroy this card and the menu with it.
@@ -424,7 +416,7 @@ Task<void> SensorCard::run(Action action, SuccessText successText) {
         co_return;
     }
     const AppTexts& l10n = activeLocalizations(*this);
-    toast(text(failure ? l10n.operationFailed(*failure) : l10n.*successText));
+    toast(qs(failure ? l10n.operationFailed(*failure) : l10n.*successText));
     busy_ = false;
     rebuild();
 }

@@ -12,6 +12,7 @@
 #include "ui/logic/sensor_color.h"
 #include "ui/shell/active_localizations.h"
 #include "ui/shell/active_theme.h"
+#include "ui/shell/qt_string.h"
 #include "ui/shell/watch.h"
 #include "ui/widgets/meter_glyph.h"
 
@@ -66,8 +67,8 @@ SensorDetailPanel* IconTile::panel() const {
 }
 
 void IconTile::refresh() {
-    setAccessibleName(QString::fromStdString(tileAccessibleLabel(
-        activeLocalizations(*this), *sensor_, tileStatus(*sensor_, appPalette(*this)).kind)));
+    setAccessibleName(qs(tileAccessibleLabel(activeLocalizations(*this), *sensor_,
+                                             tileStatus(*sensor_, appPalette(*this)).kind)));
     if (panel()) {
         panel_->refresh();
         placePanel();

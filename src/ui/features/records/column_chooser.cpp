@@ -11,6 +11,7 @@
 #include "ui/shell/app_models.h"
 #include "ui/shell/focus_ring.h"
 #include "ui/shell/painting.h"
+#include "ui/shell/qt_string.h"
 #include "ui/shell/qt_theme.h"
 #include "ui/shell/watch.h"
 
@@ -47,11 +48,10 @@ void ColumnChooser::showColumns(const std::vector<SnapshotEntry>& columns, const
         const QSignalBlocker quiet(this);
         clear();
         for (const SnapshotEntry& column : columns) {
-            addItem(QString::fromStdString(chartColumnLabel(l10n, column)),
-                    QString::fromStdString(column.columnKey()));
+            addItem(qs(chartColumnLabel(l10n, column)), qs(column.columnKey()));
         }
     }
-    const int index = findData(QString::fromStdString(key));
+    const int index = findData(qs(key));
     if (index != currentIndex()) {
         const QSignalBlocker quiet(this);
         setCurrentIndex(index);

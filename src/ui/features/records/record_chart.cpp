@@ -77,7 +77,7 @@ void RecordChart::refresh() {
     } else {
         description = l10n.chartOverTime;
     }
-    setAccessibleDescription(QString::fromStdString(description));
+    setAccessibleDescription(qs(description));
 }
 
 void RecordChart::paintEvent(QPaintEvent*) {
