@@ -8,16 +8,14 @@
 #include <vector>
 
 #include "base/manual_event_loop.h"
-#include "domain/protocol/command_codec.h"
 #include "domain/protocol/info_message.h"
 #include "domain/protocol/message_type.h"
-#include "tests/support/scripted_link.h"
+#include "tests/support/scripted_sensor.h"
 
 namespace quorvel {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::ScriptedLink;
 using Kind = SensorStatusKind;
 
 ChannelDescriptor channel(std::uint8_t number, std::uint8_t flags = 0) {
@@ -36,42 +34,16 @@ DeviceInfo voltmeter(std::vector<ChannelDescriptor> channels) {
     return info;
 }
 
-// A controller whose device is played by the test.
-class Device {
-public:
-    Device() = default;
-    Device(const Device&) = delete;
-    Device& operator=(const Device&) = delete;
-    ~Device() {
-        controller->dispose();
-        loop.runUntilIdle();
-    }
-
-    void reply(std::uint8_t type, std::vector<std::uint8_t> payload) {
-        link->answerLast(type, std::move(payload));
-        loop.runUntilIdle();
-    }
-    void start(const DeviceInfo& info, bool streaming) {
-        startWithoutWaiting(controller->initialize());
-        reply(MessageType::info, InfoMessage::encode(info));
-        reply(MessageType::setStream,
-              CommandCodec::encodeStreamState({.streaming = streaming, .rateHz = 10}));
-    }
+// A controller whose device is played by the test, on a clock of its own.
+struct Device {
     // Leaves a request unanswered until it times out.
     void timeOut(Task<void> request) {
         loop.advance(3s);
         ASSERT_TRUE(request.isDone());
     }
-    void reportConnection(bool connected) {
-        link->reportConnection(connected);
-        loop.runUntilIdle();
-    }
 
     ManualEventLoop loop;
-    std::shared_ptr<ScriptedLink> link = std::make_shared<ScriptedLink>();
-    std::shared_ptr<SensorSession> session = std::make_shared<SensorSession>(loop, link);
-    std::shared_ptr<SensorController> controller =
-        std::make_shared<SensorController>(DiscoveredSensor{"AA:BB", "PZ-V", -50}, session);
+    ScriptedSensor sensor{loop, DiscoveredSensor{"AA:BB", "PZ-V", -50}};
 };
 
 TEST(SensorStatusTest, AFailureCountsWhileConnectedOrInDetailForAFailedStartUp) {
@@ -87,29 +59,29 @@ TEST(SensorStatusTest, AFailureCountsWhileConnectedOrInDetailForAFailedStartUp) 
     };
     const std::vector<Case> cases{
         {"starting up", [](Device&) {}, Kind::disconnected, Kind::disconnected, true, false, false},
-        {"streaming", [&](Device& d) { d.start(info, true); }, Kind::streaming, Kind::streaming,
-         false, true, true},
-        {"paused", [&](Device& d) { d.start(info, false); }, Kind::connected, Kind::connected,
-         false, true, false},
+        {"streaming", [&](Device& d) { d.sensor.start(info, true); }, Kind::streaming,
+         Kind::streaming, false, true, true},
+        {"paused", [&](Device& d) { d.sensor.start(info, false); }, Kind::connected,
+         Kind::connected, false, true, false},
         {"a request failed while streaming",
          [&](Device& d) {
-             d.start(info, true);
-             d.timeOut(d.controller->identify());
+             d.sensor.start(info, true);
+             d.timeOut(d.sensor.controller()->identify());
          },
          Kind::needsAttention, Kind::needsAttention, false, true, true},
-        {"the start-up failed", [](Device& d) { d.timeOut(d.controller->initialize()); },
+        {"the start-up failed", [](Device& d) { d.timeOut(d.sensor.controller()->initialize()); },
          Kind::disconnected, Kind::needsAttention, false, false, false},
         // The device's last stream report said on, and the controller keeps it.
         {"the link dropped while streaming",
          [&](Device& d) {
-             d.start(info, true);
-             d.reportConnection(false);
+             d.sensor.start(info, true);
+             d.sensor.reportConnection(false);
          },
          Kind::disconnected, Kind::disconnected, false, false, false},
         {"the link dropped while paused",
          [&](Device& d) {
-             d.start(info, false);
-             d.reportConnection(false);
+             d.sensor.start(info, false);
+             d.sensor.reportConnection(false);
          },
          Kind::disconnected, Kind::disconnected, false, false, false},
     };
@@ -117,7 +89,7 @@ TEST(SensorStatusTest, AFailureCountsWhileConnectedOrInDetailForAFailedStartUp) 
         SCOPED_TRACE(c.name);
         Device device;
         c.steps(device);
-        const SensorStatus status = sensorStatus(*device.controller);
+        const SensorStatus status = sensorStatus(*device.sensor.controller());
         EXPECT_EQ(status.kind, c.kind);
         EXPECT_EQ(status.detailedKind, c.detailedKind);
         EXPECT_EQ(status.connecting, c.connecting);
@@ -128,12 +100,13 @@ TEST(SensorStatusTest, AFailureCountsWhileConnectedOrInDetailForAFailedStartUp) 
 
 TEST(SensorStatusTest, TheShownChannelIsThePrimaryReadingsElseTheFirstDescribedElseNone) {
     Device undescribed;
-    EXPECT_EQ(sensorStatus(*undescribed.controller).reading, nullptr);
-    EXPECT_EQ(sensorStatus(*undescribed.controller).channel, nullptr);
+    EXPECT_EQ(sensorStatus(*undescribed.sensor.controller()).reading, nullptr);
+    EXPECT_EQ(sensorStatus(*undescribed.sensor.controller()).channel, nullptr);
 
     Device described;
-    described.start(voltmeter({channel(1), channel(2, ChannelDescriptor::flagPrimary)}), true);
-    const SensorStatus status = sensorStatus(*described.controller);
+    described.sensor.start(voltmeter({channel(1), channel(2, ChannelDescriptor::flagPrimary)}),
+                           true);
+    const SensorStatus status = sensorStatus(*described.sensor.controller());
     ASSERT_NE(status.reading, nullptr);
     EXPECT_EQ(status.reading->descriptor().channel, 2);
     EXPECT_EQ(status.channel, &status.reading->descriptor());
@@ -141,10 +114,10 @@ TEST(SensorStatusTest, TheShownChannelIsThePrimaryReadingsElseTheFirstDescribedE
     // A controller built over a session that already knows its channels has no readings for
     // them until the next description.
     Device late;
-    startWithoutWaiting(late.session->initialize());
-    late.reply(MessageType::info, InfoMessage::encode(voltmeter({channel(3), channel(4)})));
+    startWithoutWaiting(late.sensor.session()->initialize());
+    late.sensor.reply(MessageType::info, InfoMessage::encode(voltmeter({channel(3), channel(4)})));
     const auto controller = std::make_shared<SensorController>(
-        DiscoveredSensor{"AA:CC", "PZ-V", std::nullopt}, late.session);
+        DiscoveredSensor{"AA:CC", "PZ-V", std::nullopt}, late.sensor.session());
     const SensorStatus early = sensorStatus(*controller);
     EXPECT_EQ(early.reading, nullptr);
     ASSERT_NE(early.channel, nullptr);

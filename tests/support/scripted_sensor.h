@@ -10,6 +10,7 @@
 #include "data/sensor_session.h"
 #include "domain/protocol/command_codec.h"
 #include "domain/protocol/info_message.h"
+#include "domain/protocol/measurement_codec.h"
 #include "domain/protocol/message_type.h"
 #include "tests/support/scripted_link.h"
 
@@ -33,6 +34,8 @@ public:
     [[nodiscard]] const std::shared_ptr<SensorController>& controller() const {
         return controller_;
     }
+    [[nodiscard]] testing::ScriptedLink& link() const { return *link_; }
+    [[nodiscard]] const std::shared_ptr<SensorSession>& session() const { return session_; }
 
     // Answers the description request, then the stream request with `streaming` at `rateHz`.
     void start(const DeviceInfo& info, bool streaming = true, std::uint16_t rateHz = 10) {
@@ -48,17 +51,26 @@ public:
         loop_.advance(std::chrono::seconds(3));
     }
 
-    void disconnect() {
-        link_->reportConnection(false);
-        loop_.runUntilIdle();
-    }
-
-private:
+    // Answers the last request the device received.
     void reply(std::uint8_t type, std::vector<std::uint8_t> payload) {
         link_->answerLast(type, std::move(payload));
         loop_.runUntilIdle();
     }
 
+    // One reading of `raw` counts with `status` bits on `channel`.
+    void measure(std::uint8_t channel, std::int32_t raw, std::uint8_t status = 0) {
+        link_->receiveMeasurement(testing::frameBytes(
+            MessageType::measurement, 0x0C, 0,
+            MeasurementCodec::encode({.channel = channel, .raw = raw, .status = status})));
+        loop_.runUntilIdle();
+    }
+
+    void reportConnection(bool connected) {
+        link_->reportConnection(connected);
+        loop_.runUntilIdle();
+    }
+
+private:
     ManualEventLoop& loop_;
     std::shared_ptr<testing::ScriptedLink> link_ = std::make_shared<testing::ScriptedLink>();
     std::shared_ptr<SensorSession> session_;

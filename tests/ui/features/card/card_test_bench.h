@@ -11,11 +11,9 @@
 #include "data/transport/demo_link.h"
 #include "data/transport/demo_transport.h"
 #include "domain/protocol/command_codec.h"
-#include "domain/protocol/info_message.h"
-#include "domain/protocol/measurement_codec.h"
-#include "domain/protocol/message_type.h"
 #include "tests/support/published_models.h"
-#include "tests/support/scripted_link.h"
+#include "tests/support/scripted_sensor.h"
+#include "tests/support/settle.h"
 
 namespace quorvel::testing {
 
@@ -53,47 +51,38 @@ public:
     }
 
     // A sensor whose far end is the test: it answers what the test tells it to.
-    struct Scripted {
-        std::shared_ptr<ScriptedLink> link;
-        std::shared_ptr<SensorController> controller;
-    };
-    Scripted scriptedSensor() {
-        auto link = std::make_shared<ScriptedLink>();
-        auto controller = std::make_shared<SensorController>(
-            DiscoveredSensor{"AA:BB:CC:00:00:01", "PZ-Meter", -50},
-            std::make_shared<SensorSession>(loop, link));
-        sensors.push_back(controller);
-        return {link, controller};
-    }
-
-    // Answers the last request the scripted sensor received.
-    void reply(const Scripted& sensor, std::uint8_t type, std::vector<std::uint8_t> payload) {
-        sensor.link->answerLast(type, std::move(payload));
-        settle();
+    ScriptedSensor& scriptedSensor() {
+        return *scripted_.emplace_back(std::make_unique<ScriptedSensor>(
+            loop, DiscoveredSensor{"AA:BB:CC:00:00:01", "PZ-Meter", -50}));
     }
 
     // Brings a scripted sensor up with `info`, streaming or not.
-    void start(const Scripted& sensor, const DeviceInfo& info, bool streaming) {
-        startWithoutWaiting(sensor.controller->initialize());
-        reply(sensor, MessageType::info, InfoMessage::encode(info));
-        reply(sensor, MessageType::setStream, streamAnswer(streaming));
+    void start(ScriptedSensor& sensor, const DeviceInfo& info, bool streaming) {
+        sensor.start(info, streaming);
+        settle();
+    }
+
+    // Answers the last request the scripted sensor received.
+    void reply(ScriptedSensor& sensor, std::uint8_t type, std::vector<std::uint8_t> payload) {
+        sensor.reply(type, std::move(payload));
+        settle();
     }
 
     static std::vector<std::uint8_t> streamAnswer(bool streaming) {
         return CommandCodec::encodeStreamState({.streaming = streaming, .rateHz = 10});
     }
 
-    // One reading of `raw` counts with `status` bits on `channel`.
-    void measure(const Scripted& sensor, std::uint8_t channel, std::int32_t raw,
+    void measure(ScriptedSensor& sensor, std::uint8_t channel, std::int32_t raw,
                  std::uint8_t status = 0) {
-        sensor.link->receiveMeasurement(frameBytes(
-            MessageType::measurement, 0x0C, 0,
-            MeasurementCodec::encode({.channel = channel, .raw = raw, .status = status})));
+        sensor.measure(channel, raw, status);
         settle();
     }
 
     QWidget& root = window;
     std::vector<std::shared_ptr<SensorController>> sensors;
+
+private:
+    std::vector<std::unique_ptr<ScriptedSensor>> scripted_;
 };
 
 // A voltmeter description with one channel 0 from 0 to 20 V in hundredths, with `flags`.

@@ -201,9 +201,9 @@ TEST_F(SensorCardTest, MenuEntriesFollowTheSensorsStateWhenTheMenuOpens) {
 
 TEST_F(SensorCardTest, ZeroIsOfferedOnlyForAChannelThatCanBeZeroed) {
     bench.setEnglish(true);
-    const auto sensor = bench.scriptedSensor();
+    ScriptedSensor& sensor = bench.scriptedSensor();
     bench.start(sensor, voltmeterInfo(ChannelDescriptor::flagPrimary), false);
-    SensorCard& card = cardFor(sensor.controller);
+    SensorCard& card = cardFor(sensor.controller());
     QMenu* menu = card.openMenu();
     EXPECT_EQ(menu->actions().front()->text(), "Resume streaming");
     EXPECT_FALSE(entry(*menu, "zero")->isEnabled());
@@ -213,8 +213,8 @@ TEST_F(SensorCardTest, ZeroIsOfferedOnlyForAChannelThatCanBeZeroed) {
 
 TEST_F(SensorCardTest, WithoutAChannelOnlyRemoveActsAndTheDigitalBodyShowsVoltage) {
     bench.setEnglish(true);
-    const auto sensor = bench.scriptedSensor();
-    SensorCard& card = cardFor(sensor.controller);
+    ScriptedSensor& sensor = bench.scriptedSensor();
+    SensorCard& card = cardFor(sensor.controller());
     card.setMode(DisplayMode::analog);
     bench.settle();
 
@@ -230,9 +230,9 @@ TEST_F(SensorCardTest, WithoutAChannelOnlyRemoveActsAndTheDigitalBodyShowsVoltag
     for (const char* value : {"stream", "zero", "identify"}) {
         EXPECT_FALSE(entry(*menu, value)->isEnabled()) << value;
     }
-    const std::size_t writes = sensor.link->writes().size();
+    const std::size_t writes = sensor.link().writes().size();
     card.handleMenu(QStringLiteral("identify"));
-    EXPECT_EQ(sensor.link->writes().size(), writes);
+    EXPECT_EQ(sensor.link().writes().size(), writes);
 
     QAction* remove = entry(*menu, "remove");
     ASSERT_TRUE(remove->isEnabled());
@@ -243,9 +243,9 @@ TEST_F(SensorCardTest, WithoutAChannelOnlyRemoveActsAndTheDigitalBodyShowsVoltag
 
 TEST_F(SensorCardTest, BeforeTheFirstReadingTheNeedleRestsAtTheStartOfTheRange) {
     bench.setEnglish(true);
-    const auto sensor = bench.scriptedSensor();
+    ScriptedSensor& sensor = bench.scriptedSensor();
     bench.start(sensor, voltmeterInfo(ChannelDescriptor::flagZeroable), false);
-    SensorCard& card = cardFor(sensor.controller);
+    SensorCard& card = cardFor(sensor.controller());
     ASSERT_TRUE(card.descriptor());
     EXPECT_EQ(card.descriptor()->channel, 0);
     card.setMode(DisplayMode::analog);
@@ -259,16 +259,16 @@ TEST_F(SensorCardTest, BeforeTheFirstReadingTheNeedleRestsAtTheStartOfTheRange) 
 
 TEST_F(SensorCardTest, ARepeatedChoiceWhileAnActionRunsIsIgnored) {
     bench.setEnglish(true);
-    const auto sensor = bench.scriptedSensor();
+    ScriptedSensor& sensor = bench.scriptedSensor();
     bench.start(sensor, voltmeterInfo(ChannelDescriptor::flagZeroable), true);
-    SensorCard& card = cardFor(sensor.controller);
-    const std::size_t writes = sensor.link->writes().size();
+    SensorCard& card = cardFor(sensor.controller());
+    const std::size_t writes = sensor.link().writes().size();
 
     card.handleMenu(QStringLiteral("stream"));
     card.handleMenu(QStringLiteral("stream"));
     bench.settle();
     EXPECT_TRUE(card.busy());
-    EXPECT_EQ(sensor.link->writes().size(), writes + 1) << "one stop request";
+    EXPECT_EQ(sensor.link().writes().size(), writes + 1) << "one stop request";
     EXPECT_EQ(snackBarText(bench.root), "");
 
     bench.reply(sensor, MessageType::setStream, CardTestBench::streamAnswer(false));
@@ -277,7 +277,7 @@ TEST_F(SensorCardTest, ARepeatedChoiceWhileAnActionRunsIsIgnored) {
 
     card.handleMenu(QStringLiteral("stream"));
     bench.settle();
-    EXPECT_EQ(sensor.link->writes().size(), writes + 2) << "usable again once finished";
+    EXPECT_EQ(sensor.link().writes().size(), writes + 2) << "usable again once finished";
 }
 
 TEST_F(SensorCardTest, ActionsReportTheirOutcomeInTheInterfaceLanguage) {
@@ -289,9 +289,9 @@ TEST_F(SensorCardTest, ActionsReportTheirOutcomeInTheInterfaceLanguage) {
     for (const Case& c : {Case{false, "已让传感器闪烁", "操作失败："},
                           Case{true, "Sensor is blinking", "Operation failed: "}}) {
         bench.setEnglish(c.english);
-        const auto sensor = bench.scriptedSensor();
+        ScriptedSensor& sensor = bench.scriptedSensor();
         bench.start(sensor, voltmeterInfo(ChannelDescriptor::flagZeroable), true);
-        SensorCard& card = cardFor(sensor.controller);
+        SensorCard& card = cardFor(sensor.controller());
 
         card.handleMenu(QStringLiteral("identify"));
         bench.settle();
@@ -301,19 +301,19 @@ TEST_F(SensorCardTest, ActionsReportTheirOutcomeInTheInterfaceLanguage) {
         card.handleMenu(QStringLiteral("zero"));
         bench.loop.advance(3s);
         bench.settle();
-        ASSERT_TRUE(sensor.controller->lastError());
+        ASSERT_TRUE(sensor.controller()->lastError());
         EXPECT_EQ(snackBarText(bench.root),
                   QString::fromUtf8(c.failedPrefix) +
-                      QString::fromStdString(*sensor.controller->lastError()));
+                      QString::fromStdString(*sensor.controller()->lastError()));
         EXPECT_FALSE(card.busy());
         delete &card;
     }
 }
 
 TEST_F(SensorCardTest, ACardRemovedWhileItsActionRunsShowsNothing) {
-    const auto sensor = bench.scriptedSensor();
+    ScriptedSensor& sensor = bench.scriptedSensor();
     bench.start(sensor, voltmeterInfo(ChannelDescriptor::flagZeroable), true);
-    auto* card = &cardFor(sensor.controller);
+    auto* card = &cardFor(sensor.controller());
     card->handleMenu(QStringLiteral("identify"));
     bench.settle();
     delete card;
@@ -323,22 +323,22 @@ TEST_F(SensorCardTest, ACardRemovedWhileItsActionRunsShowsNothing) {
 
 TEST_F(SensorCardTest, StatusShowsCheckOnlyWhileConnected) {
     bench.setEnglish(true);
-    const auto sensor = bench.scriptedSensor();
+    ScriptedSensor& sensor = bench.scriptedSensor();
     bench.start(sensor, voltmeterInfo(ChannelDescriptor::flagZeroable), true);
-    SensorCard& card = cardFor(sensor.controller);
+    SensorCard& card = cardFor(sensor.controller());
     bench.measure(sensor, 0, 1234);
     const auto& readout = dynamic_cast<const DigitalBody&>(card.body()).readout();
     EXPECT_EQ(readout.valueText, "12.34");
     EXPECT_EQ(readout.statusLine, "Live");
 
-    startWithoutWaiting(sensor.controller->identify());
+    startWithoutWaiting(sensor.controller()->identify());
     bench.loop.advance(3s);
     bench.settle();
     EXPECT_EQ(readout.statusLine, "Check");
     EXPECT_EQ(readout.statusDotColor, qColor(bench.activeTheme.palette().danger));
     EXPECT_TRUE(card.accessibleName().contains("Check"));
 
-    sensor.link->reportConnection(false);
+    sensor.link().reportConnection(false);
     bench.settle();
     EXPECT_EQ(readout.statusLine, "Disconnected");
     EXPECT_EQ(readout.statusDotColor, qColor(bench.activeTheme.palette().textMuted));
@@ -348,10 +348,10 @@ TEST_F(SensorCardTest, StatusShowsCheckOnlyWhileConnected) {
 TEST_F(SensorCardTest, ASensorThatDropsOutWhileStreamingReadsDisconnectedOnCardTileAndPanel) {
     bench.setEnglish(true);
     const AppPalette& palette = bench.activeTheme.palette();
-    const auto sensor = bench.scriptedSensor();
+    ScriptedSensor& sensor = bench.scriptedSensor();
     bench.start(sensor, voltmeterInfo(ChannelDescriptor::flagZeroable), true);
-    SensorCard& card = cardFor(sensor.controller);
-    auto* tile = new IconTile(sensor.controller, &bench.root);
+    SensorCard& card = cardFor(sensor.controller());
+    auto* tile = new IconTile(sensor.controller(), &bench.root);
     tile->move(8, 400);
     tile->show();
     tile->onEnter();
@@ -366,7 +366,7 @@ TEST_F(SensorCardTest, ASensorThatDropsOutWhileStreamingReadsDisconnectedOnCardT
     ASSERT_TRUE(paints(*tile, palette.success));
     ASSERT_TRUE(paints(*tile->panel(), palette.success));
 
-    sensor.link->reportConnection(false);
+    sensor.link().reportConnection(false);
     bench.settle();
 
     EXPECT_EQ(readout.statusLine, "Disconnected");
@@ -384,9 +384,9 @@ TEST_F(SensorCardTest, ASensorThatDropsOutWhileStreamingReadsDisconnectedOnCardT
 
 TEST_F(SensorCardTest, AnAbnormalReadingNamesItsCondition) {
     bench.setEnglish(true);
-    const auto sensor = bench.scriptedSensor();
+    ScriptedSensor& sensor = bench.scriptedSensor();
     bench.start(sensor, voltmeterInfo(0), true);
-    SensorCard& card = cardFor(sensor.controller);
+    SensorCard& card = cardFor(sensor.controller());
     const auto& readout = dynamic_cast<const DigitalBody&>(card.body()).readout();
     struct Case {
         std::uint8_t status;
@@ -489,12 +489,12 @@ protected:
 
 TEST_F(SensorCardTest, AReadingRepaintsOnlyTheChangedPartOfItsOwnCard) {
     for (const DisplayMode mode : displayModes) {
-        const auto shown = bench.scriptedSensor();
-        const auto other = bench.scriptedSensor();
+        ScriptedSensor& shown = bench.scriptedSensor();
+        ScriptedSensor& other = bench.scriptedSensor();
         bench.start(shown, voltmeterInfo(0), true);
         bench.start(other, voltmeterInfo(0), true);
-        SensorCard& card = cardFor(shown.controller);
-        SensorCard& neighbour = cardFor(other.controller);
+        SensorCard& card = cardFor(shown.controller());
+        SensorCard& neighbour = cardFor(other.controller());
         neighbour.move(440, 20);
         card.setMode(mode);
         bench.measure(shown, 0, 100);

@@ -114,7 +114,7 @@ TEST(SensorDetailsTest, AFailedStartUpNeedsAttentionOnlyInThePanelAndADropReadsD
     ASSERT_TRUE(failed.controller()->lastError());
     ScriptedSensor dropped(loop, DiscoveredSensor{"C", "C", std::nullopt});
     dropped.start(describedVoltmeter(), true);
-    dropped.disconnect();
+    dropped.reportConnection(false);
     ASSERT_TRUE(dropped.controller()->lastError());
 
     const struct {
