@@ -105,5 +105,5 @@ int main(int argc, char* argv[]) {
         screens.render(scene.name, scene.sizes,
                        [&scene](const ScreenGallery::Shot& shot) { render(scene, shot); });
     }
-    return 0;
+    return screens.exitStatus();
 }

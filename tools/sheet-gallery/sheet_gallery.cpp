@@ -203,5 +203,5 @@ int main(int argc, char* argv[]) {
         sheet.chartView().kindSwitch().segment(1).click();
         shot.save(sheet.chartView().chart().picture(), "xy");
     });
-    return 0;
+    return screens.exitStatus();
 }
