@@ -35,18 +35,21 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Two free display numbers: one to run on, one that stays empty.
-free_displays=()
-for number in $(seq 90 190); do
+# Xvfb picks its own free display (-displayfd), so that runs in parallel never share one; a
+# second free number stays empty, for the start without a display.
+Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+background+=($!)
+for _ in $(seq 100); do
+    [[ -s $work/display ]] && break
+    sleep 0.1
+done
+display=:$(head -n 1 "$work/display")
+for number in $(seq 190 290); do
     if [[ ! -e /tmp/.X11-unix/X$number && ! -e /tmp/.X$number-lock ]]; then
-        free_displays+=(":$number")
-        ((${#free_displays[@]} == 2)) && break
+        missing_display=:$number
+        break
     fi
 done
-display=${free_displays[0]}
-missing_display=${free_displays[1]}
-Xvfb "$display" -screen 0 1600x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-background+=($!)
 export DISPLAY=$display
 for _ in $(seq 50); do
     xprop -root >/dev/null 2>&1 && break
