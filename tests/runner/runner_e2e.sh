@@ -110,9 +110,14 @@ log_count() { grep -c -- "$2" "$work/$1.log"; }
 # The main window of copy NAME while the window manager manages it (shown or minimised).
 main_window_of() { wmctrl -lp | awk -v pid="$(pid_of "$1")" '$3 == pid && $5 == "Quorvel" {print $1}' | head -n 1; }
 
+# xwininfo of one window; without an id it would wait for a click, so an id that was not found
+# is simply not a window.
+window_info() { [[ -n $1 ]] && xwininfo -id "$1" 2>/dev/null; }
+export -f window_info
+
 # visible, minimised (iconic) or hidden (unmapped, not iconic).
 window_state() {
-    if xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; then
+    if window_info "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; then
         echo visible
     elif xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; then
         echo minimised
@@ -148,7 +153,7 @@ exits_with() {
 main_visible() {
     local window
     for window in $(xdotool search --onlyvisible --pid "$(pid_of "$1")" 2>/dev/null); do
-        (($(xwininfo -id "$window" | awk '/Width:/ {print $2}') >= 480)) && return 0
+        (($(window_info "$window" | awk '/Width:/ {print $2}') >= 480)) && return 0
     done
     return 1
 }
@@ -158,7 +163,7 @@ quorvel_window_count() { wmctrl -l | awk '$4 == "Quorvel"' | wc -l; }
 tray_icon() {
     local window
     for window in $(xdotool search --onlyvisible --pid "$(pid_of "$1")" 2>/dev/null); do
-        if (($(xwininfo -id "$window" | awk '/Width:/ {print $2}') <= 32)); then
+        if (($(window_info "$window" | awk '/Width:/ {print $2}') <= 32)); then
             echo "$window"
             return 0
         fi
@@ -171,7 +176,7 @@ tray_icon() {
 balloon_visible() {
     local window width
     for window in $(xdotool search --onlyvisible --pid "$(pid_of "$1")" 2>/dev/null); do
-        width=$(xwininfo -id "$window" | awk '/Width:/ {print $2}')
+        width=$(window_info "$window" | awk '/Width:/ {print $2}')
         ((width > 32 && width < 480)) && return 0
     done
     return 1
@@ -207,10 +212,10 @@ start a
 check "the first copy opens its window" within 20 main_visible a
 window=$(main_window_of a)
 check "the window is 1280 x 720" \
-    bash -c "xwininfo -id $window | grep -q 'Width: 1280' && xwininfo -id $window | grep -q 'Height: 720'"
+    bash -c "window_info $window | grep -q 'Width: 1280' && window_info $window | grep -q 'Height: 720'"
 # 1600 x 900 without task bar: the frame's top-left corner at (160, 90), the client a frame
 # border and a title bar further.
-read -r client_x client_y < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {print x, $4}')
+read -r client_x client_y < <(window_info "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {print x, $4}')
 echo "#      its client area is at ($client_x, $client_y)"
 check "centred on the screen" test "$client_x" -ge 160 -a "$client_x" -le 164 -a "$client_y" -ge 90 -a "$client_y" -le 120
 check "it became opaque after its first frame" within 5 grep -q "shown after its first frame" "$work/a.log"
