@@ -288,6 +288,28 @@ choose_exit f
 check "\"退出\" ends the program" within 10 exited f
 check "with exit code 0" exits_with f 0
 
+echo "# a first copy held still while it starts, as on a cold computer"
+start s
+within 20 grep -q "listening for later copies" "$work/s.log"
+kill -STOP "$pid_s"
+held_at=$(milliseconds)
+start t
+check "a copy started meanwhile ends" within 15 exited t
+check "with exit code 0" exits_with t 0
+# Held still for 9 s in all.
+sleep "$(awk -v passed="$(($(milliseconds) - held_at))" 'BEGIN { r = (9000 - passed) / 1000; print (r > 0 ? r : 0) }')"
+kill -CONT "$pid_s"
+check "the first copy shows its window once it runs again" within 20 main_visible s
+sleep 1
+check "one Quorvel window is open" test "$(quorvel_window_count)" = 1
+check "the later copy's request reached it" grep -q "another copy asks for the window" "$work/s.log"
+window=$(main_window_of s)
+close_window "$window"
+within 5 state_is "$window" hidden
+choose_exit s
+check "\"退出\" ends the program" within 10 exited s
+check "with exit code 0" exits_with s 0
+
 echo "# without a tray host"
 kill "$trayer_pid"
 wait "$trayer_pid" 2>/dev/null
@@ -332,7 +354,7 @@ check "saying why" grep -q "the window cannot be created" "$work/nodisplay.log"
 
 if ((failures > 0)); then
     echo "$failures checks failed; the program's logs:"
-    for log in "$work"/[a-h].log; do
+    for log in "$work"/[a-t].log; do
         echo "--- ${log##*/}"
         cat "$log"
     done
