@@ -40,6 +40,11 @@ HostWindow::HostWindow(QWidget& window, ChannelMessenger& messenger, const QIcon
     window.installEventFilter(this);
     // Gone with the window, so that no call is answered for a window that does not exist.
     connect(&window, &QObject::destroyed, this, [this] { channel_.reset(); });
+    connect(&tray_, &TrayIcon::added, this, [this] {
+        tray_.showBalloon();
+        hideToTray();
+    });
+    connect(&tray_, &TrayIcon::refused, this, &HostWindow::minimise);
     connect(&tray_, &TrayIcon::restoreRequested, this, &HostWindow::restore);
     connect(&tray_, &TrayIcon::exitRequested, this, &HostWindow::exit);
 }
@@ -109,19 +114,27 @@ bool HostWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void HostWindow::closeToBackground() {
     if (tray_.isAdded()) {
-        window_->hide();
-        qCDebug(runnerLog) << "window hidden to the tray";
+        hideToTray();
+        return;
+    }
+    if (tray_.isRequested()) {
+        // The desktop has not answered yet; added() or refused() decides.
         return;
     }
     if (!tray_.add()) {
-        // Still reachable from the task bar; the next close tries the tray again.
-        window_->showMinimized();
-        qCDebug(runnerLog) << "window minimised: no tray";
-        return;
+        minimise();
     }
-    tray_.showBalloon();
+}
+
+void HostWindow::hideToTray() {
     window_->hide();
     qCDebug(runnerLog) << "window hidden to the tray";
+}
+
+void HostWindow::minimise() {
+    // Still reachable from the task bar; the next close tries the tray again.
+    window_->showMinimized();
+    qCDebug(runnerLog) << "window minimised: no tray";
 }
 
 void HostWindow::exit() {

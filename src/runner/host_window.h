@@ -52,6 +52,8 @@ private:
     HostWindow(QWidget& window, ChannelMessenger& messenger, const QIcon& icon, QObject* parent);
 
     void closeToBackground();
+    void hideToTray();
+    void minimise();
     void exit();
 
     QPointer<QWidget> window_;

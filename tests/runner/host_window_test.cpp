@@ -28,6 +28,8 @@ namespace {
 // desktop has no tray (the offscreen platform has none; an X display with a tray host has one).
 void expectInBackground(const QWidget& window, const TrayIcon& tray) {
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        // The window stays until the tray host has taken the icon.
+        EXPECT_TRUE(QTest::qWaitFor([&tray] { return tray.isAdded(); }));
         EXPECT_FALSE(window.isVisible());
         EXPECT_TRUE(tray.isAdded());
     } else {

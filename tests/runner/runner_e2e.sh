@@ -338,6 +338,31 @@ check "with exit code 0" exits_with h 0
 kill "$trayer_pid"
 wait "$trayer_pid" 2>/dev/null
 
+echo "# a tray host that does not answer"
+start_trayer
+kill -STOP "$trayer_pid"
+start u
+check "the window opens" within 20 main_visible u
+window=$(main_window_of u)
+close_window "$window"
+sleep 0.5
+check "closing keeps the window while the tray host has not taken the icon" state_is "$window" visible
+check "and minimises it when the tray host does not" within 10 state_is "$window" minimised
+check "(the tray host never took the icon)" grep -q "did not take the icon" "$work/u.log"
+check "without a balloon" test "$(log_count u 'balloon shown')" = 0
+kill -CONT "$trayer_pid"
+sleep 0.5
+wmctrl -i -a "$window"
+within 5 state_is "$window" visible
+close_window "$window"
+check "once the tray host answers, the next close hides the window to it" within 5 state_is "$window" hidden
+check "with the icon in the tray" within 5 tray_icon_present u
+choose_exit u
+check "\"退出\" ends the program" within 10 exited u
+check "with exit code 0" exits_with u 0
+kill "$trayer_pid"
+wait "$trayer_pid" 2>/dev/null
+
 echo "# readings while the window is closed, without a tray host"
 check "sensors stream and the recorder records while the window is minimised" \
     "$app_tests" --gtest_filter='HostWindowBackgroundTest.*' --gtest_brief=1
