@@ -1,5 +1,7 @@
 #include "runner/window_channel_handler.h"
 
+#include <QEvent>
+#include <QWindowStateChangeEvent>
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
@@ -32,9 +34,13 @@ int pixelsOf(const ChannelValue& entry) {
 }  // namespace
 
 WindowChannelHandler::WindowChannelHandler(QWidget* window, ChannelMessenger& messenger)
-    : window_(window), channel_(messenger, std::string(windowChannelName)) {
+    : window_(window),
+      channel_(messenger, std::string(windowChannelName)),
+      events_(messenger, std::string(windowEventsChannelName)) {
     if (window_) {
-        window_->setMinimumSize(minimumSize_);
+        fullscreen_ = window_->isFullScreen();
+        window_->installEventFilter(this);
+        applyMinimum();
     }
     channel_.setMethodCallHandler([this](const std::string& method, const ChannelValue& argument) {
         return handle(method, argument);
@@ -43,6 +49,9 @@ WindowChannelHandler::WindowChannelHandler(QWidget* window, ChannelMessenger& me
 
 WindowChannelHandler::~WindowChannelHandler() {
     channel_.setMethodCallHandler({});
+    if (window_) {
+        window_->removeEventFilter(this);
+    }
 }
 
 ChannelReply WindowChannelHandler::handle(const std::string& method, const ChannelValue& argument) {
@@ -59,25 +68,17 @@ ChannelReply WindowChannelHandler::toggleFullscreen() {
     if (!window_) {
         return ChannelReply::error("no_window", "Window is not available");
     }
-    if (fullscreen_) {
-        fullscreen_ = false;
+    // The window's own state decides: the desktop may have switched it meanwhile.
+    if (window_->isFullScreen()) {
         if (restoreMaximized_) {
             window_->showMaximized();
         } else {
             window_->showNormal();
         }
-        // Held back while the window covered the screen.
-        window_->setMinimumSize(minimumSize_);
-        qCDebug(runnerLog) << "left fullscreen";
-        return ChannelReply::success(false);
+    } else {
+        window_->showFullScreen();
     }
-    restoreMaximized_ = window_->isMaximized();
-    // A fullscreen window keeps no minimum that could exceed its screen.
-    window_->setMinimumSize(1, 1);
-    window_->showFullScreen();
-    fullscreen_ = true;
-    qCDebug(runnerLog) << "entered fullscreen";
-    return ChannelReply::success(true);
+    return ChannelReply::success(fullscreen_);
 }
 
 ChannelReply WindowChannelHandler::setMinimumSize(const ChannelValue& argument) {
@@ -91,11 +92,42 @@ ChannelReply WindowChannelHandler::setMinimumSize(const ChannelValue& argument) 
         return ChannelReply::success();
     }
     minimumSize_ = QSize(pixelsOf(width->second), pixelsOf(height->second));
+    applyMinimum();
+    return ChannelReply::success();
+}
+
+bool WindowChannelHandler::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && event->type() == QEvent::WindowStateChange) {
+        followState(static_cast<QWindowStateChangeEvent*>(event)->oldState());
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void WindowChannelHandler::followState(Qt::WindowStates previous) {
+    const bool fullscreen = window_->isFullScreen();
+    if (fullscreen == fullscreen_) {
+        return;
+    }
+    fullscreen_ = fullscreen;
+    if (fullscreen) {
+        // A window manager may keep the maximised state beside fullscreen.
+        restoreMaximized_ = ((previous | window_->windowState()) & Qt::WindowMaximized) != 0;
+        // A fullscreen window keeps no minimum that could exceed its screen.
+        window_->setMinimumSize(1, 1);
+    } else {
+        // Held back while the window covered the screen.
+        applyMinimum();
+    }
+    qCDebug(runnerLog) << (fullscreen ? "entered fullscreen" : "left fullscreen");
+    // The application may not listen yet; it starts windowed, as the window does.
+    startWithoutWaiting(events_.invokeMethod(std::string(fullscreenChangedMethod), fullscreen));
+}
+
+void WindowChannelHandler::applyMinimum() {
     if (!fullscreen_) {
         // A smaller window grows to it, keeping its position.
         window_->setMinimumSize(minimumSize_);
     }
-    return ChannelReply::success();
 }
 
 }  // namespace quorvel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
@@ -14,12 +15,13 @@ namespace quorvel {
 
 // Serves the window channel for one top-level window: switches it into and out of fullscreen and
 // keeps it at least as large as the application asks. Installed on the messenger while this
-// object lives.
+// object lives. It follows the window's real state, whoever changes it (the desktop has its own
+// fullscreen key), and reports each fullscreen change on the window events channel.
 //
 // Sizes stay in logical pixels, as the application sends them and as Qt keeps a widget's minimum:
 // Qt converts them at the scale of the screen the window is on, so the minimum stays right when
 // the window moves to a monitor of another scale.
-class WindowChannelHandler {
+class WindowChannelHandler final : public QObject {
 public:
     // The minimum until the application reports one.
     static constexpr QSize initialMinimumSize{480, 408};
@@ -29,7 +31,7 @@ public:
     WindowChannelHandler(const WindowChannelHandler&) = delete;
     WindowChannelHandler& operator=(const WindowChannelHandler&) = delete;
     // Releases the channel: later calls fail on the caller's side.
-    ~WindowChannelHandler();
+    ~WindowChannelHandler() override;
 
     // Answers one call, always exactly once.
     [[nodiscard]] ChannelReply handle(const std::string& method, const ChannelValue& argument);
@@ -38,12 +40,18 @@ public:
     // The last minimum asked for; applied to the window unless it is fullscreen.
     [[nodiscard]] QSize minimumSize() const noexcept { return minimumSize_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     [[nodiscard]] ChannelReply toggleFullscreen();
     [[nodiscard]] ChannelReply setMinimumSize(const ChannelValue& argument);
+    void followState(Qt::WindowStates previous);
+    void applyMinimum();
 
     QPointer<QWidget> window_;
     MethodChannel channel_;
+    MethodChannel events_;
     bool fullscreen_ = false;
     // What leaving fullscreen returns to.
     bool restoreMaximized_ = false;

@@ -19,6 +19,10 @@
 #include "host/method_channel.h"
 #include "host/window_channel.h"
 #include "runner/window_placement.h"
+#include "ui/features/dashboard/dashboard_page.h"
+#include "ui/features/rail/rail_button.h"
+#include "ui/features/rail/sensor_rail.h"
+#include "ui/logic/fullscreen_controller.h"
 #include "tests/support/fake_app_ports.h"
 
 namespace quorvel {
@@ -168,6 +172,33 @@ TEST(HostWindowBackgroundTest, SensorsAndTheRecorderKeepRunningWhileTheWindowIsC
     EXPECT_GT(*sensor->lastUpdated(), before) << "no reading arrived while the window was closed";
     EXPECT_TRUE(repository.recordSnapshot());
     EXPECT_EQ(recorder.records().size(), 1U);
+}
+
+// The desktop's own fullscreen key switches the window without the rail's button: the button and
+// the cards' layout follow all the same.
+TEST(HostWindowApplicationTest, TheRailFollowsFullscreenSwitchedByTheDesktop) {
+    ManualEventLoop loop;
+    ChannelMessenger messenger(loop);
+    FakeAppPorts ports(loop);
+    AppModelContainer application(ports.on(loop, messenger));
+    HostWindow host(application.root(), messenger);
+    ASSERT_TRUE(host.create());
+    host.show();
+    const RailButton& button = application.root().dashboard().rail().fullscreenButton();
+    const auto& fullscreen = readModel<FullscreenController>(application.root());
+
+    application.root().setWindowState(Qt::WindowFullScreen);
+    loop.runUntilIdle();
+    EXPECT_TRUE(fullscreen.isFullscreen());
+    EXPECT_EQ(fullscreen.revision(), 1);
+    EXPECT_EQ(button.toolTip(), "退出全屏");
+
+    // Its next press leaves fullscreen.
+    application.root().dashboard().toggleFullscreen();
+    loop.runUntilIdle();
+    EXPECT_FALSE(application.root().isFullScreen());
+    EXPECT_FALSE(fullscreen.isFullscreen());
+    EXPECT_EQ(button.toolTip(), "全屏");
 }
 
 }  // namespace

@@ -102,6 +102,7 @@ pid_of() { local var="pid_$1"; echo "${!var}"; }
 running() { kill -0 "$(pid_of "$1")" 2>/dev/null; }
 exited() { ! running "$1"; }
 log_count() { grep -c -- "$2" "$work/$1.log"; }
+logged_twice() { (($(log_count "$1" "$2") >= 2)); }
 
 # The ids of the program's main windows (titled Quorvel), hidden ones included.
 # The main window of copy NAME while the window manager manages it (shown or minimised).
@@ -192,6 +193,10 @@ choose_exit() {
     xdotool key Up Return
 }
 close_window() { wmctrl -i -c "$1"; }
+is_fullscreen() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN; }
+is_windowed() { ! is_fullscreen "$1"; }
+# The minimum size the program asks the window manager for.
+minimum_is() { xprop -id "$1" WM_NORMAL_HINTS | grep -q "minimum size: $2 by $3"; }
 no_lock_left() { [[ ! -e $XDG_RUNTIME_DIR/quorvel.lock && ! -e $XDG_RUNTIME_DIR/quorvel.socket ]]; }
 milliseconds() { date +%s%3N; }
 # When copy NAME logged a line with TEXT, in milliseconds since the epoch.
@@ -281,7 +286,22 @@ echo "# readings while the window is closed, with a tray host"
 check "sensors stream and the recorder records while the window is hidden" \
     "$app_tests" --gtest_filter='HostWindowBackgroundTest.*' --gtest_brief=1
 
+echo "# fullscreen left through the desktop"
 window=$(main_window_of f)
+xdotool windowactivate --sync "$window"
+xdotool key F11
+check "F11 puts the window in fullscreen" within 5 is_fullscreen "$window"
+wmctrl -i -r "$window" -b remove,fullscreen
+check "the desktop takes it out again" within 5 is_windowed "$window"
+check "the program follows" within 5 grep -q "left fullscreen" "$work/f.log"
+check "and the window has its minimum size again" within 5 minimum_is "$window" 480 408
+wmctrl -i -r "$window" -b add,fullscreen
+within 10 is_fullscreen "$window"
+check "the desktop's own fullscreen is followed too" within 10 logged_twice f "entered fullscreen"
+xdotool windowactivate --sync "$window"
+xdotool key F11
+check "and F11 then leaves it" within 10 is_windowed "$window"
+
 close_window "$window"
 within 5 state_is "$window" hidden
 choose_exit f

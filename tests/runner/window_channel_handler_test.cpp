@@ -8,11 +8,13 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/manual_event_loop.h"
 #include "host/channel_exception.h"
 #include "host/fullscreen_service.h"
 #include "host/window_channel.h"
+#include "host/window_events.h"
 
 namespace quorvel {
 namespace {
@@ -21,6 +23,12 @@ using Map = ChannelValue::Map;
 
 ChannelValue size(ChannelValue width, ChannelValue height) {
     return Map{{"width", std::move(width)}, {"height", std::move(height)}};
+}
+
+// The desktop switches the window itself (its own fullscreen key): the widget's state changes
+// without a call on the channel.
+void desktopSets(QWidget& window, Qt::WindowStates state) {
+    window.setWindowState(state);
 }
 
 class WindowChannelHandlerTest : public ::testing::Test {
@@ -103,6 +111,31 @@ TEST_F(WindowChannelHandlerTest, LeavingFullscreenReturnsAMaximisedWindowToMaxim
 
     EXPECT_TRUE(window->isMaximized());
     EXPECT_FALSE(window->isFullScreen());
+}
+
+TEST_F(WindowChannelHandlerTest, FollowsAndReportsTheFullscreenTheDesktopSwitches) {
+    WindowEvents events(messenger);
+    std::vector<bool> reported;
+    const Subscription reports =
+        events.fullscreenChanges().listen([&](bool fullscreen) { reported.push_back(fullscreen); });
+    setMinimum(700, 500);
+
+    desktopSets(*window, Qt::WindowFullScreen);
+    EXPECT_TRUE(handler->isFullscreen());
+    EXPECT_EQ(window->minimumSize(), QSize(1, 1)) << "the minimum is kept while fullscreen";
+    // The next press of the application's button leaves fullscreen.
+    EXPECT_EQ(call("toggleFullscreen"), ChannelValue(false));
+    EXPECT_FALSE(window->isFullScreen());
+    EXPECT_EQ(window->minimumSize(), QSize(700, 500));
+
+    EXPECT_EQ(call("toggleFullscreen"), ChannelValue(true));
+    desktopSets(*window, Qt::WindowNoState);
+    EXPECT_FALSE(handler->isFullscreen());
+    EXPECT_EQ(window->minimumSize(), QSize(700, 500));
+    EXPECT_EQ(call("toggleFullscreen"), ChannelValue(true));
+
+    loop.runUntilIdle();
+    EXPECT_EQ(reported, (std::vector<bool>{true, false, true, false, true}));
 }
 
 TEST_F(WindowChannelHandlerTest, TheApplicationLearnsEachStateFromTheReply) {
