@@ -1,6 +1,7 @@
 #include "runner/window_channel_handler.h"
 
 #include <QEvent>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 #include <QtGlobal>
 #include <algorithm>
@@ -97,10 +98,38 @@ ChannelReply WindowChannelHandler::setMinimumSize(const ChannelValue& argument) 
 }
 
 bool WindowChannelHandler::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window_ && event->type() == QEvent::WindowStateChange) {
-        followState(static_cast<QWindowStateChangeEvent*>(event)->oldState());
+    if (watched != window_) {
+        return QObject::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+        case QEvent::WindowStateChange:
+            followState(static_cast<QWindowStateChangeEvent*>(event)->oldState());
+            break;
+        case QEvent::Show:
+            if (QWindow* native = window_->windowHandle(); native != nullptr && native != native_) {
+                native_ = native;
+                connect(native, &QWindow::screenChanged, this, &WindowChannelHandler::followScreen);
+                followScreen(native->screen());
+            }
+            break;
+        case QEvent::Move:
+            // The desktop's frame is known once it has framed the window.
+            applyMinimum();
+            break;
+        default:
+            break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void WindowChannelHandler::followScreen(QScreen* screen) {
+    disconnect(screenArea_);
+    if (screen != nullptr) {
+        // A task bar that moves or grows, or a projector that changes its resolution.
+        screenArea_ = connect(screen, &QScreen::availableGeometryChanged, this,
+                              &WindowChannelHandler::applyMinimum);
+    }
+    applyMinimum();
 }
 
 void WindowChannelHandler::followState(Qt::WindowStates previous) {
@@ -126,8 +155,17 @@ void WindowChannelHandler::followState(Qt::WindowStates previous) {
 void WindowChannelHandler::applyMinimum() {
     if (!fullscreen_) {
         // A smaller window grows to it, keeping its position.
-        window_->setMinimumSize(minimumSize_);
+        window_->setMinimumSize(minimumSize_.boundedTo(largestWindow()));
     }
+}
+
+QSize WindowChannelHandler::largestWindow() const {
+    const QScreen* screen = window_->screen();
+    if (screen == nullptr) {
+        return minimumSize_;
+    }
+    const QSize frame = window_->frameGeometry().size() - window_->geometry().size();
+    return (screen->availableGeometry().size() - frame).expandedTo(QSize(1, 1));
 }
 
 }  // namespace quorvel

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QMetaObject>
 #include <QObject>
 #include <QPointer>
+#include <QScreen>
 #include <QSize>
 #include <QWidget>
 #include <string>
@@ -20,7 +22,9 @@ namespace quorvel {
 //
 // Sizes stay in logical pixels, as the application sends them and as Qt keeps a widget's minimum:
 // Qt converts them at the scale of the screen the window is on, so the minimum stays right when
-// the window moves to a monitor of another scale.
+// the window moves to a monitor of another scale. The minimum applied never exceeds the area the
+// screen has for windows (a 1024 × 768 projector is narrower than eight sensors' cards): the
+// application scrolls what does not fit.
 class WindowChannelHandler final : public QObject {
 public:
     // The minimum until the application reports one.
@@ -37,7 +41,8 @@ public:
     [[nodiscard]] ChannelReply handle(const std::string& method, const ChannelValue& argument);
 
     [[nodiscard]] bool isFullscreen() const noexcept { return fullscreen_; }
-    // The last minimum asked for; applied to the window unless it is fullscreen.
+    // The last minimum asked for; applied to the window, as far as its screen allows, unless it is
+    // fullscreen.
     [[nodiscard]] QSize minimumSize() const noexcept { return minimumSize_; }
 
 protected:
@@ -47,7 +52,10 @@ private:
     [[nodiscard]] ChannelReply toggleFullscreen();
     [[nodiscard]] ChannelReply setMinimumSize(const ChannelValue& argument);
     void followState(Qt::WindowStates previous);
+    void followScreen(QScreen* screen);
     void applyMinimum();
+    // The largest window the screen has room for, without the frame.
+    [[nodiscard]] QSize largestWindow() const;
 
     QPointer<QWidget> window_;
     MethodChannel channel_;
@@ -56,6 +64,9 @@ private:
     // What leaving fullscreen returns to.
     bool restoreMaximized_ = false;
     QSize minimumSize_ = initialMinimumSize;
+    // The native window whose screen is followed, once it exists.
+    QPointer<QWindow> native_;
+    QMetaObject::Connection screenArea_;
 };
 
 }  // namespace quorvel

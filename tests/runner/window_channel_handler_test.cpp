@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <cstdint>
@@ -184,7 +185,7 @@ TEST_F(WindowChannelHandlerTest, MinimumSizeEntriesBecomeWholeLogicalPixels) {
 }
 
 TEST_F(WindowChannelHandlerTest, AMalformedMinimumSizeIsAnEmptySuccessThatChangesNothing) {
-    setMinimum(900, 700);
+    setMinimum(700, 600);
     const ChannelValue malformed[] = {
         ChannelValue(),
         ChannelValue(900),
@@ -195,38 +196,68 @@ TEST_F(WindowChannelHandlerTest, AMalformedMinimumSizeIsAnEmptySuccessThatChange
     };
     for (const ChannelValue& argument : malformed) {
         EXPECT_TRUE(call("setMinimumSize", argument).isNull());
-        EXPECT_EQ(handler->minimumSize(), QSize(900, 700));
-        EXPECT_EQ(window->minimumSize(), QSize(900, 700));
+        EXPECT_EQ(handler->minimumSize(), QSize(700, 600));
+        EXPECT_EQ(window->minimumSize(), QSize(700, 600));
     }
 }
 
 TEST_F(WindowChannelHandlerTest, ASmallerWindowGrowsToTheMinimumKeepingItsPosition) {
-    setMinimum(1200, 900);
+    window->resize(600, 400);
+    setMinimum(700, 500);
 
-    EXPECT_EQ(window->minimumSize(), QSize(1200, 900));
-    EXPECT_EQ(window->size(), QSize(1280, 900));
+    EXPECT_EQ(window->minimumSize(), QSize(700, 500));
+    EXPECT_EQ(window->size(), QSize(700, 500));
     EXPECT_EQ(window->geometry().topLeft(), QPoint(100, 50));
 
     // A minimum below the window's size leaves the window as it is.
-    setMinimum(800, 600);
-    EXPECT_EQ(window->size(), QSize(1280, 900));
-    window->resize(700, 500);
-    EXPECT_EQ(window->size(), QSize(800, 600));
+    setMinimum(650, 450);
+    EXPECT_EQ(window->size(), QSize(700, 500));
+    window->resize(300, 300);
+    EXPECT_EQ(window->size(), QSize(650, 450));
+}
+
+// Eight sensors' cards need a window wider than a 1024 × 768 projector; the application scrolls
+// them instead.
+TEST_F(WindowChannelHandlerTest, TheMinimumNeverExceedsTheScreensAreaForWindows) {
+    const QSize frame = window->frameGeometry().size() - window->geometry().size();
+    const QSize largest = window->screen()->availableGeometry().size() - frame;
+    struct Case {
+        const char* what;
+        QSize asked;
+        QSize applied;
+    };
+    const Case cases[] = {
+        {"wider", {largest.width() + 202, 500}, {largest.width(), 500}},
+        {"taller", {500, largest.height() + 1}, {500, largest.height()}},
+        {"both", largest * 2, largest},
+        {"the whole area", largest, largest},
+    };
+    for (const Case& c : cases) {
+        setMinimum(c.asked.width(), c.asked.height());
+        EXPECT_EQ(handler->minimumSize(), c.asked) << c.what;
+        EXPECT_EQ(window->minimumSize(), c.applied) << c.what;
+    }
+
+    // Also after leaving fullscreen.
+    EXPECT_EQ(call("toggleFullscreen"), ChannelValue(true));
+    setMinimum(largest.width() + 50, 500);
+    EXPECT_EQ(call("toggleFullscreen"), ChannelValue(false));
+    EXPECT_EQ(window->minimumSize(), QSize(largest.width(), 500));
 }
 
 TEST_F(WindowChannelHandlerTest, AMinimumSetWhileFullscreenAppliesOnLeaving) {
     EXPECT_EQ(call("toggleFullscreen"), ChannelValue(true));
     const QRect fullscreen = window->geometry();
 
-    setMinimum(1400, 1000);
-    EXPECT_EQ(handler->minimumSize(), QSize(1400, 1000));
+    setMinimum(760, 780);
+    EXPECT_EQ(handler->minimumSize(), QSize(760, 780));
     EXPECT_EQ(window->geometry(), fullscreen);
 
     EXPECT_EQ(call("toggleFullscreen"), ChannelValue(false));
-    EXPECT_EQ(window->minimumSize(), QSize(1400, 1000));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return window->size() == QSize(1400, 1000); }));
-    window->resize(800, 600);
-    EXPECT_EQ(window->size(), QSize(1400, 1000));
+    EXPECT_EQ(window->minimumSize(), QSize(760, 780));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window->size() == QSize(1280, 780); }));
+    window->resize(700, 600);
+    EXPECT_EQ(window->size(), QSize(760, 780));
 }
 
 TEST_F(WindowChannelHandlerTest, TheChannelIsReleasedWithTheHandler) {
