@@ -10,6 +10,7 @@
 #include "data/transport/demo_transport.h"
 #include "host/channel_messenger.h"
 #include "host/fullscreen_service.h"
+#include "host/notice_service.h"
 #include "host/window_events.h"
 #include "host/window_size_service.h"
 #include "ui/logic/fullscreen_controller.h"
@@ -58,6 +59,7 @@ private:
     FullscreenService fullscreenService_;
     FullscreenController fullscreen_;
     WindowSizeService windowSize_;
+    NoticeService notices_;
     DataRecorder recorder_;
     DemoTransport demo_;
     std::shared_ptr<SensorRepository> repository_;

@@ -35,7 +35,8 @@ HostWindow::HostWindow(QWidget& window, ChannelMessenger& messenger, const QIcon
     : QObject(parent),
       window_(&window),
       tray_(icon),
-      channel_(std::make_unique<WindowChannelHandler>(&window, messenger)) {
+      channel_(std::make_unique<WindowChannelHandler>(
+          &window, messenger, [this](const QString& text) { showNotice(text); })) {
     window.setWindowIcon(icon);
     window.installEventFilter(this);
     // Gone with the window, so that no call is answered for a window that does not exist.
@@ -90,6 +91,17 @@ void HostWindow::restore() {
 
 void HostWindow::bringToFront() {
     restore();
+    QApplication::alert(window_);
+}
+
+void HostWindow::showNotice(const QString& text) {
+    if (window_->isVisible() && !window_->isMinimized()) {
+        return;
+    }
+    if (tray_.isAdded()) {
+        tray_.showMessage(text);
+        return;
+    }
     QApplication::alert(window_);
 }
 

@@ -83,6 +83,15 @@ void TrayIcon::showBalloon() {
     qCDebug(runnerLog) << "tray: balloon shown for" << balloonMilliseconds << "ms";
 }
 
+void TrayIcon::showMessage(const QString& text) {
+    if (state_ != State::added) {
+        return;
+    }
+    icon_.showMessage(QStringLiteral("Quorvel"), text, QSystemTrayIcon::Information,
+                      balloonMilliseconds);
+    qCDebug(runnerLog) << "tray: message shown:" << text;
+}
+
 bool TrayIcon::eventFilter(QObject* watched, QEvent* event) {
     if (watched == embedding_ && event->type() == QEvent::Expose && embedding_->isExposed() &&
         state_ == State::requested) {

@@ -37,6 +37,9 @@ public:
 
     // Tells the user that closing the window left the program running.
     void showBalloon();
+    // A message of the application's for a user whose window is hidden; only while the icon is
+    // added.
+    void showMessage(const QString& text);
 
     [[nodiscard]] QMenu& menu() noexcept { return menu_; }
 

@@ -34,10 +34,12 @@ int pixelsOf(const ChannelValue& entry) {
 
 }  // namespace
 
-WindowChannelHandler::WindowChannelHandler(QWidget* window, ChannelMessenger& messenger)
+WindowChannelHandler::WindowChannelHandler(QWidget* window, ChannelMessenger& messenger,
+                                           ShowNotice showNotice)
     : window_(window),
       channel_(messenger, std::string(windowChannelName)),
-      events_(messenger, std::string(windowEventsChannelName)) {
+      events_(messenger, std::string(windowEventsChannelName)),
+      showNotice_(std::move(showNotice)) {
     if (window_) {
         fullscreen_ = window_->isFullScreen();
         window_->installEventFilter(this);
@@ -61,6 +63,9 @@ ChannelReply WindowChannelHandler::handle(const std::string& method, const Chann
     }
     if (method == setMinimumSizeMethod) {
         return setMinimumSize(argument);
+    }
+    if (method == showNoticeMethod) {
+        return showNotice(argument);
     }
     return ChannelReply::notImplemented();
 }
@@ -94,6 +99,15 @@ ChannelReply WindowChannelHandler::setMinimumSize(const ChannelValue& argument) 
     }
     minimumSize_ = QSize(pixelsOf(width->second), pixelsOf(height->second));
     applyMinimum();
+    return ChannelReply::success();
+}
+
+ChannelReply WindowChannelHandler::showNotice(const ChannelValue& argument) {
+    const auto* text = argument.getIf<std::string>();
+    // Like a malformed minimum size, a notice without text changes nothing.
+    if (text != nullptr && !text->empty() && showNotice_) {
+        showNotice_(QString::fromStdString(*text));
+    }
     return ChannelReply::success();
 }
 

@@ -5,7 +5,9 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSize>
+#include <QString>
 #include <QWidget>
+#include <functional>
 #include <string>
 
 #include "host/channel_messenger.h"
@@ -15,8 +17,8 @@
 
 namespace quorvel {
 
-// Serves the window channel for one top-level window: switches it into and out of fullscreen and
-// keeps it at least as large as the application asks. Installed on the messenger while this
+// Serves the window channel for one top-level window: switches it into and out of fullscreen,
+// keeps it at least as large as the application asks, and passes the application's notices on. Installed on the messenger while this
 // object lives. It follows the window's real state, whoever changes it (the desktop has its own
 // fullscreen key), and reports each fullscreen change on the window events channel.
 //
@@ -30,8 +32,12 @@ public:
     // The minimum until the application reports one.
     static constexpr QSize initialMinimumSize{480, 408};
 
-    // Applies the initial minimum to `window` and installs the handler.
-    WindowChannelHandler(QWidget* window, ChannelMessenger& messenger);
+    // Shows a notice of the application's where the user sees it.
+    using ShowNotice = std::function<void(const QString& text)>;
+
+    // Applies the initial minimum to `window` and installs the handler. Notices go to
+    // `showNotice`, or nowhere without one.
+    WindowChannelHandler(QWidget* window, ChannelMessenger& messenger, ShowNotice showNotice = {});
     WindowChannelHandler(const WindowChannelHandler&) = delete;
     WindowChannelHandler& operator=(const WindowChannelHandler&) = delete;
     // Releases the channel: later calls fail on the caller's side.
@@ -51,6 +57,7 @@ protected:
 private:
     [[nodiscard]] ChannelReply toggleFullscreen();
     [[nodiscard]] ChannelReply setMinimumSize(const ChannelValue& argument);
+    [[nodiscard]] ChannelReply showNotice(const ChannelValue& argument);
     void followState(Qt::WindowStates previous);
     void followScreen(QScreen* screen);
     void applyMinimum();
@@ -60,6 +67,7 @@ private:
     QPointer<QWidget> window_;
     MethodChannel channel_;
     MethodChannel events_;
+    ShowNotice showNotice_;
     bool fullscreen_ = false;
     // What leaving fullscreen returns to.
     bool restoreMaximized_ = false;

@@ -283,7 +283,7 @@ check "with exit code 0" exits_with g 0
 check "bringing the window of the new first copy" within 5 main_visible f
 
 echo "# readings while the window is closed, with a tray host"
-check "sensors stream and the recorder records while the window is hidden" \
+check "sensors stream, the recorder records and a timed recording's end shows in the tray while the window is hidden" \
     "$app_tests" --gtest_filter='HostWindowBackgroundTest.*' --gtest_brief=1
 
 echo "# fullscreen left through the desktop"

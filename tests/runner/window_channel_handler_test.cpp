@@ -260,6 +260,20 @@ TEST_F(WindowChannelHandlerTest, AMinimumSetWhileFullscreenAppliesOnLeaving) {
     EXPECT_EQ(window->size(), QSize(760, 780));
 }
 
+TEST_F(WindowChannelHandlerTest, PassesNoticesWithTextOn) {
+    std::vector<QString> shown;
+    handler.reset();
+    handler = std::make_unique<WindowChannelHandler>(
+        window.get(), messenger, [&shown](const QString& text) { shown.push_back(text); });
+
+    for (const ChannelValue& notice :
+         {ChannelValue("定时记录完成"), ChannelValue(""), ChannelValue(5), ChannelValue()}) {
+        EXPECT_TRUE(call("showNotice", notice).isNull());
+    }
+
+    EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("定时记录完成")}));
+}
+
 TEST_F(WindowChannelHandlerTest, TheChannelIsReleasedWithTheHandler) {
     handler.reset();
 
