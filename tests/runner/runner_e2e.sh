@@ -105,6 +105,7 @@ pid_of() { local var="pid_$1"; echo "${!var}"; }
 running() { kill -0 "$(pid_of "$1")" 2>/dev/null; }
 exited() { ! running "$1"; }
 log_count() { grep -c -- "$2" "$work/$1.log"; }
+logged_twice() { (($(log_count "$1" "$2") >= 2)); }
 
 # The ids of the program's main windows (titled Quorvel), hidden ones included.
 # The main window of copy NAME while the window manager manages it (shown or minimised).
@@ -200,6 +201,10 @@ choose_exit() {
     xdotool key Up Return
 }
 close_window() { wmctrl -i -c "$1"; }
+is_fullscreen() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN; }
+is_windowed() { ! is_fullscreen "$1"; }
+# The minimum size the program asks the window manager for.
+minimum_is() { xprop -id "$1" WM_NORMAL_HINTS | grep -q "minimum size: $2 by $3"; }
 no_lock_left() { [[ ! -e $XDG_RUNTIME_DIR/quorvel.lock && ! -e $XDG_RUNTIME_DIR/quorvel.socket ]]; }
 milliseconds() { date +%s%3N; }
 # When copy NAME logged a line with TEXT, in milliseconds since the epoch.
@@ -286,15 +291,52 @@ check "with exit code 0" exits_with g 0
 check "bringing the window of the new first copy" within 5 main_visible f
 
 echo "# readings while the window is closed, with a tray host"
-check "sensors stream and the recorder records while the window is hidden" \
+check "sensors stream, the recorder records and a timed recording's end shows in the tray while the window is hidden" \
     "$app_tests" --gtest_filter='HostWindowBackgroundTest.*' --gtest_brief=1
 
+echo "# fullscreen left through the desktop"
 window=$(main_window_of f)
+xdotool windowactivate --sync "$window"
+xdotool key F11
+check "F11 puts the window in fullscreen" within 5 is_fullscreen "$window"
+wmctrl -i -r "$window" -b remove,fullscreen
+check "the desktop takes it out again" within 5 is_windowed "$window"
+check "the program follows" within 5 grep -q "left fullscreen" "$work/f.log"
+check "and the window has its minimum size again" within 5 minimum_is "$window" 480 408
+wmctrl -i -r "$window" -b add,fullscreen
+within 10 is_fullscreen "$window"
+check "the desktop's own fullscreen is followed too" within 10 logged_twice f "entered fullscreen"
+xdotool windowactivate --sync "$window"
+xdotool key F11
+check "and F11 then leaves it" within 10 is_windowed "$window"
+
 close_window "$window"
 within 5 state_is "$window" hidden
 choose_exit f
 check "\"退出\" ends the program" within 10 exited f
 check "with exit code 0" exits_with f 0
+
+echo "# a first copy held still while it starts, as on a cold computer"
+start s
+within 20 grep -q "listening for later copies" "$work/s.log"
+kill -STOP "$pid_s"
+held_at=$(milliseconds)
+start t
+check "a copy started meanwhile ends" within 15 exited t
+check "with exit code 0" exits_with t 0
+# Held still for 9 s in all.
+sleep "$(awk -v passed="$(($(milliseconds) - held_at))" 'BEGIN { r = (9000 - passed) / 1000; print (r > 0 ? r : 0) }')"
+kill -CONT "$pid_s"
+check "the first copy shows its window once it runs again" within 20 main_visible s
+sleep 1
+check "one Quorvel window is open" test "$(quorvel_window_count)" = 1
+check "the later copy's request reached it" grep -q "another copy asks for the window" "$work/s.log"
+window=$(main_window_of s)
+close_window "$window"
+within 5 state_is "$window" hidden
+choose_exit s
+check "\"退出\" ends the program" within 10 exited s
+check "with exit code 0" exits_with s 0
 
 echo "# without a tray host"
 kill "$trayer_pid"
@@ -324,6 +366,31 @@ check "with exit code 0" exits_with h 0
 kill "$trayer_pid"
 wait "$trayer_pid" 2>/dev/null
 
+echo "# a tray host that does not answer"
+start_trayer
+kill -STOP "$trayer_pid"
+start u
+check "the window opens" within 20 main_visible u
+window=$(main_window_of u)
+close_window "$window"
+sleep 0.5
+check "closing keeps the window while the tray host has not taken the icon" state_is "$window" visible
+check "and minimises it when the tray host does not" within 10 state_is "$window" minimised
+check "(the tray host never took the icon)" grep -q "did not take the icon" "$work/u.log"
+check "without a balloon" test "$(log_count u 'balloon shown')" = 0
+kill -CONT "$trayer_pid"
+sleep 0.5
+wmctrl -i -a "$window"
+within 5 state_is "$window" visible
+close_window "$window"
+check "once the tray host answers, the next close hides the window to it" within 5 state_is "$window" hidden
+check "with the icon in the tray" within 5 tray_icon_present u
+choose_exit u
+check "\"退出\" ends the program" within 10 exited u
+check "with exit code 0" exits_with u 0
+kill "$trayer_pid"
+wait "$trayer_pid" 2>/dev/null
+
 echo "# readings while the window is closed, without a tray host"
 check "sensors stream and the recorder records while the window is minimised" \
     "$app_tests" --gtest_filter='HostWindowBackgroundTest.*' --gtest_brief=1
@@ -340,7 +407,7 @@ check "saying why" grep -q "the window cannot be created" "$work/nodisplay.log"
 
 if ((failures > 0)); then
     echo "$failures checks failed; the program's logs:"
-    for log in "$work"/[a-h].log; do
+    for log in "$work"/[a-t].log; do
         echo "--- ${log##*/}"
         cat "$log"
     done

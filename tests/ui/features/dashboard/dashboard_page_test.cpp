@@ -4,11 +4,14 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <algorithm>
 
 #include "tests/support/published_models.h"
 #include "ui/controls/live_button.h"
+#include "ui/controls/transparent_scroll_area.h"
+#include "ui/features/canvas/sensor_canvas.h"
 #include "ui/features/guide/guide_dialog.h"
 #include "ui/modal/modal_layer.h"
 
@@ -99,6 +102,23 @@ TEST_F(DashboardPageTest, CrossingNineHundredSwitchesTheRailAndReportsOnlyChange
     EXPECT_EQ(models.host->minimumSizes.back(), (std::pair{658, 518}));
     ASSERT_TRUE(page->lastMinimum());
     EXPECT_EQ(*page->lastMinimum(), (LogicalSize{658, 518}));
+}
+
+// The program keeps the window within the screen, so on a 1024 × 768 projector eight sensors'
+// cards get less room than they need: they keep their size and scroll, the dock stays in sight.
+TEST_F(DashboardPageTest, CardsThatDoNotFitTheWindowScrollInsteadOfShrinking) {
+    models.addDemoSensors(8);
+    ASSERT_EQ(page->lastMinimum()->width, 1226);
+    const QScrollBar& across = *page->canvasArea().horizontalScrollBar();
+    EXPECT_EQ(across.maximum(), 0) << "the cards fit 1280 x 720";
+    EXPECT_GE(page->canvas().width(), 1162);
+
+    resize(1010, 700);
+    EXPECT_GE(page->canvas().width(), 1162);
+    EXPECT_GE(page->canvas().height(), 446);
+    EXPECT_GT(across.maximum(), 0);
+    EXPECT_TRUE(page->dock().isVisible());
+    EXPECT_LE(page->dock().mapTo(page, page->dock().rect().bottomRight()).y(), page->height());
 }
 
 TEST_F(DashboardPageTest, ResetsAndFullscreenChangesEachMoveTheResetEpoch) {
