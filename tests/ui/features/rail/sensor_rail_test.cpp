@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <functional>
 
+#include "tests/support/accessibility.h"
 #include "tests/support/published_models.h"
 #include "ui/features/rail/icon_tile.h"
 #include "ui/features/rail/rail_button.h"
@@ -120,19 +122,30 @@ TEST_F(SensorRailTest, ButtonsNameTheirCommandInTheActiveLanguage) {
     }
 }
 
-TEST_F(SensorRailTest, ButtonsCallThePagesCommands) {
-    QTest::mouseClick(&rail->guideButton(), Qt::LeftButton);
-    QTest::mouseClick(&rail->appearanceButton(), Qt::LeftButton);
-    QTest::mouseClick(&rail->resetButton(), Qt::LeftButton);
-    QTest::mouseClick(&rail->fullscreenButton(), Qt::LeftButton);
-    QTest::mouseClick(&rail->languageButton(), Qt::LeftButton);
-    QTest::mouseClick(&rail->addButton(), Qt::LeftButton);
-    EXPECT_EQ(guides, 1);
-    EXPECT_EQ(settings, 1);
-    EXPECT_EQ(resets, 1);
-    EXPECT_EQ(fullscreenToggles, 1);
-    EXPECT_EQ(languageToggles, 1);
-    EXPECT_EQ(adds, 1);
+TEST_F(SensorRailTest, ButtonsCallThePagesCommandsWhenClickedOrPressedByAScreenReader) {
+    const std::function<void(RailButton&)> ways[] = {
+        [](RailButton& button) { QTest::mouseClick(&button, Qt::LeftButton); },
+        [](RailButton& button) {
+            EXPECT_EQ(testing::accessible(button).role(), QAccessible::Button);
+            EXPECT_TRUE(
+                testing::doAccessibleAction(button, QAccessibleActionInterface::pressAction()));
+        },
+    };
+    int expected = 0;
+    for (const auto& use : ways) {
+        ++expected;
+        for (RailButton* button :
+             {&rail->guideButton(), &rail->appearanceButton(), &rail->resetButton(),
+              &rail->fullscreenButton(), &rail->languageButton(), &rail->addButton()}) {
+            use(*button);
+        }
+        EXPECT_EQ(guides, expected);
+        EXPECT_EQ(settings, expected);
+        EXPECT_EQ(resets, expected);
+        EXPECT_EQ(fullscreenToggles, expected);
+        EXPECT_EQ(languageToggles, expected);
+        EXPECT_EQ(adds, expected);
+    }
     EXPECT_EQ(rail->countText(), "0/8");
 }
 
