@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QTest>
 #include <chrono>
 #include <cstdint>
@@ -320,6 +321,39 @@ TEST_F(SensorCardTest, ACardRemovedWhileItsActionRunsShowsNothing) {
     delete card;
     bench.reply(sensor, MessageType::identify, CommandCodec::encodeIdentifyResult());
     EXPECT_EQ(snackBarText(bench.root), "");
+}
+
+// As on the dashboard: removing disposes the sensor, and the canvas hides the card at once but
+// deletes it only later, after the sensor's pending request has failed.
+TEST_F(SensorCardTest, ASensorRemovedWhileItsCardsActionWaitsLeavesNoMessage) {
+    for (const char* action : {"identify", "stream", "zero"}) {
+        SCOPED_TRACE(action);
+        ScriptedSensor& sensor = bench.scriptedSensor();
+        bench.start(sensor, voltmeterInfo(ChannelDescriptor::flagZeroable), true);
+        const std::shared_ptr<SensorController> controller = sensor.controller();
+        QPointer<SensorCard> card;
+        card = new SensorCard(
+            controller,
+            [&] {
+                controller->dispose();
+                card->hide();
+                card->deleteLater();
+            },
+            &bench.root);
+        card->setGeometry(20, 20, 400, 300);
+        card->show();
+        bench.root.show();
+        bench.settle();
+
+        card->handleMenu(QString::fromUtf8(action));
+        bench.settle();
+        ASSERT_TRUE(card->busy());
+        card->handleMenu(QStringLiteral("remove"));
+        bench.settle();
+        EXPECT_EQ(snackBarText(bench.root), "");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(card.isNull());
+    }
 }
 
 TEST_F(SensorCardTest, StatusShowsCheckOnlyWhileConnected) {
