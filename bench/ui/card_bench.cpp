@@ -12,10 +12,10 @@ namespace {
 // session and controller, the card's rebuild, and the repaint of what changed.
 void cardReading(benchmark::State& state) {
     testing::CardTestBench bench;
-    const auto sensor = bench.scriptedSensor();
+    ScriptedSensor& sensor = bench.scriptedSensor();
     bench.start(sensor, testing::voltmeterInfo(0x10), true);
     auto* card = new SensorCard(
-        sensor.controller, [] {}, &bench.root);
+        sensor.controller(), [] {}, &bench.root);
     card->setGeometry(20, 20, 400, 300);
     card->setMode(static_cast<DisplayMode>(state.range(0)));
     bench.root.show();

@@ -17,12 +17,12 @@ void gallery(testing::CardTestBench& bench, const ScreenGallery::Shot& shot) {
     bench.root.resize(shot.size);
     const auto voltmeter = bench.demoSensor("demo-voltage-1");
     const auto ammeter = bench.demoSensor("demo-current-1");
-    const auto failing = bench.scriptedSensor();
+    ScriptedSensor& failing = bench.scriptedSensor();
     bench.start(failing, testing::voltmeterInfo(0x14), true);
     bench.measure(failing, 0, 1234);
-    startWithoutWaiting(failing.controller->identify());
+    startWithoutWaiting(failing.controller()->identify());
     bench.loop.advance(3s);
-    const auto connecting = bench.scriptedSensor();
+    ScriptedSensor& connecting = bench.scriptedSensor();
 
     std::vector<SensorCard*> cards;
     const auto place = [&](const std::shared_ptr<SensorController>& sensor, QRect rect,
@@ -47,8 +47,8 @@ void gallery(testing::CardTestBench& bench, const ScreenGallery::Shot& shot) {
         place(voltmeter, {x, 780, 320, 240}, mode);
         x += 340;
     }
-    place(failing.controller, {1040, 780, 300, 240}, DisplayMode::digital);
-    place(connecting.controller, {1360, 780, 260, 240}, DisplayMode::analog);
+    place(failing.controller(), {1040, 780, 300, 240}, DisplayMode::digital);
+    place(connecting.controller(), {1360, 780, 260, 240}, DisplayMode::analog);
     place(ammeter, {1640, 780, 260, 300}, DisplayMode::hybrid);
     bench.root.show();
     bench.settle();
