@@ -82,6 +82,7 @@ SensorRail::SensorRail(Actions actions, std::size_t maxSensors, QWidget* parent)
             [bar] { bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); });
     connect(bar, &QScrollBar::valueChanged, this, [this] { showCues(); });
     connect(bar, &QScrollBar::rangeChanged, this, [this] { showCues(); });
+    showCues();
 
     layout->addWidget(new RailDivider(this));
 

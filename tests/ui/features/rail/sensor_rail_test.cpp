@@ -158,6 +158,17 @@ TEST_F(SensorRailTest, ButtonsCallThePagesCommandsWhenClickedOrPressedByAScreenR
     EXPECT_EQ(rail->countText(), "0/8");
 }
 
+TEST_F(SensorRailTest, TilesThatFitShowNoScrollCue) {
+    for (const int sensors : {0, 3}) {
+        SCOPED_TRACE(sensors);
+        models.addDemoSensors(sensors);
+        showRepository();
+        models.settle();
+        EXPECT_FALSE(rail->topCue().isVisible());
+        EXPECT_FALSE(rail->bottomCue().isVisible());
+    }
+}
+
 // Eight tiles do not fit a rail 600 high: cues at the cut edges show that more follow.
 class CrowdedSensorRailTest : public SensorRailTest {
 protected:
