@@ -109,6 +109,9 @@ struct AppTexts {
     std::string_view switchLanguageTooltip;
     // The disabled add button at the sensor limit.
     TextPattern<std::size_t> sensorLimitTooltip;
+    // The cues at an edge of the sensor list that is cut off; they scroll it towards that edge.
+    std::string_view railScrollUp;
+    std::string_view railScrollDown;
 
     // Settings sheet.
     std::string_view appearanceTitle;

@@ -86,6 +86,8 @@ constinit const AppTexts englishTexts{
     .exitFullscreenTooltip = "Exit fullscreen",
     .switchLanguageTooltip = "Switch to Chinese",
     .sensorLimitTooltip = "Maximum {0} sensors",
+    .railScrollUp = "Show sensors above",
+    .railScrollDown = "Show sensors below",
 
     // Settings sheet.
     .appearanceTitle = "Appearance",

@@ -86,6 +86,8 @@ constinit const AppTexts chineseTexts{
     .exitFullscreenTooltip = "退出全屏",
     .switchLanguageTooltip = "切换为英文",
     .sensorLimitTooltip = "已达到 {0} 台上限",
+    .railScrollUp = "显示上方的传感器",
+    .railScrollDown = "显示下方的传感器",
 
     // Settings sheet.
     .appearanceTitle = "外观",

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QScrollArea>
 #include <vector>
 
 #include "app/app_model_container.h"
@@ -57,11 +58,13 @@ void render(const Scene& scene, const ScreenGallery::Shot& shot) {
     }
     QApplication::processEvents();
     if (scene.hoveredTile >= 0) {
-        window.dashboard()
-            .rail()
-            .tiles()
-            .at(static_cast<std::size_t>(scene.hoveredTile))
-            ->onEnter();
+        SensorRail& rail = window.dashboard().rail();
+        IconTile& tile = *rail.tiles().at(static_cast<std::size_t>(scene.hoveredTile));
+        // The list knows how far it scrolls once its layouts have run.
+        QApplication::processEvents();
+        rail.tileList().ensureWidgetVisible(&tile, 0, 0);
+        QApplication::processEvents();
+        tile.onEnter();
         QApplication::processEvents();
     }
     shot.save(window);
@@ -71,9 +74,9 @@ void render(const Scene& scene, const ScreenGallery::Shot& shot) {
 }  // namespace quorvel
 
 // Renders the dashboard in the situations a class meets it (empty, a few and eight sensors,
-// small windows, an open detail panel, two accents, a timed recording and its dialog) in both
-// languages and brightnesses to PNG files, so that it can be looked at without a display:
-// quorvel_dashboard_gallery <folder>.
+// small windows and the smallest for eight, an open detail panel, two accents, a timed recording
+// and its dialog) in both languages and brightnesses to PNG files, so that it can be looked at
+// without a display: quorvel_dashboard_gallery <folder>.
 int main(int argc, char* argv[]) {
     using namespace quorvel;
     const ScreenGallery screens(argc, argv);
@@ -88,7 +91,12 @@ int main(int argc, char* argv[]) {
          orange,
          -1,
          Scene::Timed::none},
-        {"eight", {QSize(1920, 1080), QSize(1280, 720)}, 8, orange, -1, Scene::Timed::none},
+        {"eight",
+         {QSize(1920, 1080), QSize(1280, 720), QSize(1226, 518)},
+         8,
+         orange,
+         -1,
+         Scene::Timed::none},
         {"two", {QSize(700, 560)}, 2, orange, -1, Scene::Timed::none},
         {"three-teal", {QSize(1366, 768)}, 3, teal, -1, Scene::Timed::none},
         {"panel", {QSize(1280, 720)}, 3, orange, 1, Scene::Timed::none},

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <algorithm>
 
+#include "ui/controls/option_button.h"
 #include "ui/shell/active_localizations.h"
 #include "ui/shell/active_theme.h"
 #include "ui/shell/app_font.h"
@@ -17,12 +18,10 @@
 namespace quorvel {
 namespace {
 
-// One segment: a transparent, checkable button; the control draws it. Its checked state is
-// set by the control alone, so that a click only asks for a change.
-class Segment final : public QAbstractButton {
+// One segment: a transparent option button; the control draws it.
+class Segment final : public OptionButton {
 public:
-    explicit Segment(QWidget* parent) : QAbstractButton(parent) {
-        setCheckable(true);
+    explicit Segment(QWidget* parent) : OptionButton(parent) {
         setFocusPolicy(Qt::TabFocus);
         setCursor(Qt::PointingHandCursor);
         setAttribute(Qt::WA_Hover);
@@ -38,7 +37,6 @@ public:
     }
 
 protected:
-    void nextCheckState() override {}
     void paintEvent(QPaintEvent*) override {}
     bool event(QEvent* event) override {
         switch (event->type()) {
@@ -51,7 +49,7 @@ protected:
             default:
                 break;
         }
-        return QAbstractButton::event(event);
+        return OptionButton::event(event);
     }
 };
 

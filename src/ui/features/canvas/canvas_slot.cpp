@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QVariantAnimation>
 
+#include "ui/features/canvas/pointer_gesture.h"
 #include "ui/features/canvas/resize_handle.h"
 
 namespace quorvel {
@@ -51,7 +52,24 @@ CanvasSlot::CanvasSlot(Callbacks callbacks, QWidget* parent)
            .onUpdate = [this](QPointF movement) { callbacks_.onResizeUpdate(movement); },
            .onEnd = [this] { callbacks_.onResizeEnd(); }},
           this)),
-      animation_(new QVariantAnimation(this)) {
+      animation_(new QVariantAnimation(this)),
+      drag_(new PointerGesture(
+          Qt::ClosedHandCursor,
+          {.onStart =
+               [this] {
+                   withdrawPress();
+                   callbacks_.onDragStart();
+               },
+           .onMove = [this](QPointF movement) { callbacks_.onDragUpdate(movement); },
+           .onEnd =
+               [this](bool released) {
+                   if (released) {
+                       callbacks_.onDragEnd();
+                   } else {
+                       callbacks_.onDragCancel();
+                   }
+               }},
+          this)) {
     setCursor(Qt::OpenHandCursor);
     // Keyboard users can reach a card; dragging stays a pointer gesture.
     setFocusPolicy(Qt::TabFocus);
@@ -103,105 +121,54 @@ void CanvasSlot::setLifted(bool lifted) {
     setCursor(lifted ? Qt::ClosedHandCursor : Qt::OpenHandCursor);
 }
 
+bool CanvasSlot::dragging() const {
+    return drag_->started();
+}
+
 void CanvasSlot::cancelGestures() {
-    pressed_ = false;
-    if (dragging_) {
-        dragging_ = false;
-        QGuiApplication::restoreOverrideCursor();
-        callbacks_.onDragCancel();
-    }
+    drag_->cancel();
     grip_->cancel();
 }
 
 void CanvasSlot::watchTree(QObject& object) {
     object.installEventFilter(this);
     for (QObject* child : object.children()) {
-        if (child->isWidgetType()) {
+        if (child->isWidgetType() && !static_cast<QWidget*>(child)->isWindow()) {
             watchTree(*child);
         }
     }
 }
 
 bool CanvasSlot::event(QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove ||
-        event->type() == QEvent::MouseButtonRelease) {
-        if (handleMouse(*this, static_cast<QMouseEvent&>(*event))) {
-            return true;
-        }
+    if (event->type() == QEvent::MouseButtonPress) {
+        notePress(*this, *event);
     }
     return QWidget::event(event);
 }
 
 bool CanvasSlot::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-        case QEvent::ChildAdded: {
-            QObject* child = static_cast<QChildEvent*>(event)->child();
-            if (child->isWidgetType()) {
-                watchTree(*child);
-            }
-            return false;
+    if (event->type() == QEvent::ChildAdded) {
+        QObject* child = static_cast<QChildEvent*>(event)->child();
+        if (child->isWidgetType()) {
+            watchTree(*child);
         }
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseMove:
-        case QEvent::MouseButtonRelease:
-            return handleMouse(static_cast<QWidget&>(*watched), static_cast<QMouseEvent&>(*event));
-        default:
-            return false;
+    } else if (event->type() == QEvent::MouseButtonPress) {
+        notePress(static_cast<QWidget&>(*watched), *event);
     }
+    return false;
 }
 
-bool CanvasSlot::handleMouse(QWidget& watched, QMouseEvent& event) {
-    if (withdrawing_) {
-        return false;
+void CanvasSlot::notePress(QWidget& watched, const QEvent& event) {
+    // A menu the card opened is a window of its own, though a child of the card: its items take
+    // their presses. It may have been made a window after it was watched.
+    const auto& press = static_cast<const QMouseEvent&>(event);
+    if (press.button() != Qt::LeftButton || drag_->armed() || watched.window() != window()) {
+        return;
     }
-    const QPointF position = event.globalPosition();
-    switch (event.type()) {
-        case QEvent::MouseButtonPress:
-            // The same press reaches the ancestors of a widget that ignores it; the deepest
-            // widget, which sees it first, is the one pressed.
-            if (event.button() == Qt::LeftButton && !pressed_) {
-                pressed_ = true;
-                pressTarget_ = &watched;
-                pressPosition_ = position;
-                lastPosition_ = position;
-            }
-            return false;
-        case QEvent::MouseMove: {
-            if (!pressed_ || !(event.buttons() & Qt::LeftButton)) {
-                return false;
-            }
-            if (!dragging_) {
-                if ((position - pressPosition_).manhattanLength() <
-                    QApplication::startDragDistance()) {
-                    return false;
-                }
-                dragging_ = true;
-                withdrawPress();
-                QGuiApplication::setOverrideCursor(Qt::ClosedHandCursor);
-                callbacks_.onDragStart();
-            }
-            // The first report carries the travel within the drag distance too, so the card
-            // stays under the pointer.
-            const QPointF movement = position - lastPosition_;
-            lastPosition_ = position;
-            callbacks_.onDragUpdate(movement);
-            return true;
-        }
-        case QEvent::MouseButtonRelease:
-            if (event.button() != Qt::LeftButton || !pressed_) {
-                return false;
-            }
-            pressed_ = false;
-            if (!dragging_) {
-                return false;
-            }
-            dragging_ = false;
-            QGuiApplication::restoreOverrideCursor();
-            callbacks_.onDragEnd();
-            return true;
-        default:
-            return false;
-    }
+    // The same press reaches the ancestors of a widget that ignores it; the deepest widget,
+    // which sees it first, is the one pressed.
+    pressTarget_ = &watched;
+    drag_->press(press.globalPosition());
 }
 
 void CanvasSlot::withdrawPress() {
@@ -213,9 +180,7 @@ void CanvasSlot::withdrawPress() {
     const QPointF away(-1e6, -1e6);
     QMouseEvent release(QEvent::MouseButtonRelease, away, away, Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
-    withdrawing_ = true;
     QApplication::sendEvent(target, &release);
-    withdrawing_ = false;
 }
 
 void CanvasSlot::resizeEvent(QResizeEvent* event) {

@@ -11,12 +11,15 @@ class QVariantAnimation;
 
 namespace quorvel {
 
+class PointerGesture;
 class ResizeHandle;
 
 // Holds one sensor's card on the canvas: the card fills it, the resize grip sits in its
 // bottom-right corner. It turns a press on the card that moves beyond the drag distance into a
-// drag gesture (the press on the card's own control is withdrawn, so it does not act as a tap),
-// moves to new rectangles with the settle animation, and is drawn slightly lifted while dragged.
+// drag gesture (the press on the card's own control is withdrawn, so it does not act as a tap)
+// that ends with the release wherever it lands, moves to new rectangles with the settle
+// animation, and is drawn slightly lifted while dragged. A press in a window the card opened (its
+// menu) is that window's own.
 class CanvasSlot final : public QWidget {
     Q_OBJECT
 
@@ -49,7 +52,7 @@ public:
     // Dragged: drawn scaled about its centre, without the grip, with the closed-hand cursor.
     void setLifted(bool lifted);
     [[nodiscard]] bool lifted() const { return lifted_; }
-    [[nodiscard]] bool dragging() const { return dragging_; }
+    [[nodiscard]] bool dragging() const;
 
     // Ends a gesture in progress: a drag is cancelled, a resize ends where it got to.
     void cancelGestures();
@@ -64,7 +67,7 @@ protected:
 
 private:
     void watchTree(QObject& object);
-    bool handleMouse(QWidget& watched, QMouseEvent& event);
+    void notePress(QWidget& watched, const QEvent& event);
     void withdrawPress();
     void layoutChildren();
 
@@ -72,15 +75,10 @@ private:
     QPointer<QWidget> card_;
     ResizeHandle* grip_;
     QVariantAnimation* animation_;
+    PointerGesture* drag_;
     QRect target_;
     bool lifted_ = false;
-
-    bool pressed_ = false;
-    bool dragging_ = false;
-    bool withdrawing_ = false;
     QPointer<QWidget> pressTarget_;
-    QPointF pressPosition_;
-    QPointF lastPosition_;
 };
 
 }  // namespace quorvel

@@ -1,10 +1,10 @@
 #include "ui/features/canvas/resize_handle.h"
 
-#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "l10n/app_texts.h"
+#include "ui/features/canvas/pointer_gesture.h"
 #include "ui/shell/active_localizations.h"
 #include "ui/shell/active_theme.h"
 #include "ui/shell/icon_painter.h"
@@ -21,7 +21,15 @@ constexpr int symbolBottom = 9;
 }  // namespace
 
 ResizeHandle::ResizeHandle(Callbacks callbacks, QWidget* parent)
-    : QWidget(parent), callbacks_(std::move(callbacks)) {
+    : QWidget(parent),
+      callbacks_(std::move(callbacks)),
+      resize_(
+          new PointerGesture(Qt::SizeFDiagCursor,
+                             {.onStart = [this] { callbacks_.onStart(); },
+                              .onMove = [this](QPointF movement) { callbacks_.onUpdate(movement); },
+                              // A cancelled resize keeps the size it reached.
+                              .onEnd = [this](bool) { callbacks_.onEnd(); }},
+                             this)) {
     setFixedSize(side, side);
     setCursor(Qt::SizeFDiagCursor);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -35,13 +43,12 @@ void ResizeHandle::retranslate() {
     setAccessibleName(text);
 }
 
+bool ResizeHandle::resizing() const {
+    return resize_->started();
+}
+
 void ResizeHandle::cancel() {
-    pressed_ = false;
-    if (resizing_) {
-        resizing_ = false;
-        QGuiApplication::restoreOverrideCursor();
-        callbacks_.onEnd();
-    }
+    resize_->cancel();
 }
 
 void ResizeHandle::paintEvent(QPaintEvent*) {
@@ -57,39 +64,8 @@ void ResizeHandle::mousePressEvent(QMouseEvent* event) {
         event->ignore();
         return;
     }
-    pressed_ = true;
-    pressPosition_ = event->globalPosition();
-    lastPosition_ = pressPosition_;
+    resize_->press(event->globalPosition());
     event->accept();
-}
-
-void ResizeHandle::mouseMoveEvent(QMouseEvent* event) {
-    if (!pressed_) {
-        event->ignore();
-        return;
-    }
-    const QPointF position = event->globalPosition();
-    if (!resizing_) {
-        if ((position - pressPosition_).manhattanLength() < QApplication::startDragDistance()) {
-            return;
-        }
-        resizing_ = true;
-        QGuiApplication::setOverrideCursor(Qt::SizeFDiagCursor);
-        callbacks_.onStart();
-    }
-    // The first report carries the travel within the drag distance too, so the corner stays
-    // under the pointer.
-    const QPointF movement = position - lastPosition_;
-    lastPosition_ = position;
-    callbacks_.onUpdate(movement);
-}
-
-void ResizeHandle::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    cancel();
 }
 
 void ResizeHandle::hideEvent(QHideEvent* event) {

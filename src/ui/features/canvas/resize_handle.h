@@ -6,9 +6,12 @@
 
 namespace quorvel {
 
+class PointerGesture;
+
 // The grip in a card's bottom-right corner: an expand symbol with the diagonal resize cursor.
 // Pressing and moving it beyond the drag distance is a resize gesture, reported as a start,
-// movements since the last report, and an end (also when the gesture is cancelled).
+// movements since the last report, and an end (also when the gesture is cancelled), which comes
+// with the release wherever it lands.
 class ResizeHandle final : public QWidget {
 public:
     static constexpr int side = 44;
@@ -23,25 +26,20 @@ public:
 
     ResizeHandle(Callbacks callbacks, QWidget* parent);
 
-    [[nodiscard]] bool resizing() const { return resizing_; }
+    [[nodiscard]] bool resizing() const;
     // Ends a gesture in progress as if the pointer had been released.
     void cancel();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
     void retranslate();
 
     Callbacks callbacks_;
-    bool pressed_ = false;
-    bool resizing_ = false;
-    QPointF pressPosition_;
-    QPointF lastPosition_;
+    PointerGesture* resize_;
 };
 
 }  // namespace quorvel

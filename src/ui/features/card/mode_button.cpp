@@ -12,7 +12,7 @@
 namespace quorvel {
 
 ModeButton::ModeButton(DisplayMode mode, QWidget& parent)
-    : QAbstractButton(&parent),
+    : OptionButton(&parent),
       mode_(mode),
       feedback_(new PressableScale(*this, {.enabled = true, .hoverOpacity = 1.0})) {
     setFixedSize(targetSize, targetSize);
@@ -23,10 +23,10 @@ ModeButton::ModeButton(DisplayMode mode, QWidget& parent)
 }
 
 void ModeButton::setSelected(bool selected) {
-    if (selected == selected_) {
+    if (selected == isChecked()) {
         return;
     }
-    selected_ = selected;
+    setChecked(selected);
     const double target = selected ? 1.0 : 0.0;
     animation_.stop();
     // A switch that is not on screen yet shows its state at once.
@@ -76,7 +76,7 @@ void ModeButton::paintEvent(QPaintEvent*) {
     const QRectF glyph(square.center().x() - glyphSize / 2, square.center().y() - glyphSize / 2,
                        glyphSize, glyphSize);
     DisplayModeGlyph::paint(painter, glyph, mode_,
-                            qColor(selected_ ? palette.textPrimary : palette.textMuted));
+                            qColor(isChecked() ? palette.textPrimary : palette.textMuted));
 }
 
 }  // namespace quorvel

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QAbstractButton>
 #include <QVariantAnimation>
 #include <chrono>
 
+#include "ui/controls/option_button.h"
 #include "ui/features/card/logic/display_mode.h"
 
 namespace quorvel {
@@ -13,7 +13,7 @@ class PressableScale;
 // One button of the full mode switch: a 44 × 44 target with the mode's glyph in a 30 × 30
 // rounded square that is filled and lifted by a small shadow while selected. Its label is its
 // tooltip and its accessible name.
-class ModeButton final : public QAbstractButton {
+class ModeButton final : public OptionButton {
     Q_OBJECT
 
 public:
@@ -26,7 +26,7 @@ public:
     ModeButton(DisplayMode mode, QWidget& parent);
 
     [[nodiscard]] DisplayMode mode() const { return mode_; }
-    [[nodiscard]] bool selected() const { return selected_; }
+    [[nodiscard]] bool selected() const { return isChecked(); }
     void setSelected(bool selected);
     void setLabel(const QString& label);
 
@@ -42,7 +42,6 @@ private:
     void showSelection(double selection);
 
     DisplayMode mode_;
-    bool selected_ = false;
     double selection_ = 0;
     QVariantAnimation animation_;
     PressableScale* feedback_;

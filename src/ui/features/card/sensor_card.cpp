@@ -412,7 +412,8 @@ Task<void> SensorCard::run(Action action, SuccessText successText) {
     } catch (const std::exception& error) {
         failure = error.what();
     }
-    if (card == nullptr) {
+    // A removed sensor's card says nothing more, though the canvas deletes it only later.
+    if (card == nullptr || sensor_->isDisposed()) {
         co_return;
     }
     const AppTexts& l10n = activeLocalizations(*this);

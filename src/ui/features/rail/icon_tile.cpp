@@ -5,6 +5,7 @@
 #include <QPointingDevice>
 
 #include "ui/features/rail/battery_painter.h"
+#include "ui/features/rail/rail_button.h"
 #include "ui/features/rail/rail_status_icons.h"
 #include "ui/features/rail/sensor_detail_panel.h"
 #include "ui/features/rail/sensor_details.h"
@@ -12,6 +13,7 @@
 #include "ui/logic/sensor_color.h"
 #include "ui/shell/active_localizations.h"
 #include "ui/shell/active_theme.h"
+#include "ui/shell/focus_ring.h"
 #include "ui/shell/qt_string.h"
 #include "ui/shell/watch.h"
 #include "ui/widgets/meter_glyph.h"
@@ -32,6 +34,8 @@ IconTile::IconTile(std::shared_ptr<SensorController> sensor, QWidget* parent)
     setFixedSize(size, size);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
+    // The keyboard reaches every tile, so that the rail scrolls it into view.
+    setFocusPolicy(Qt::TabFocus);
     // Coarse timers may fire a few percent early; the delays are what a user feels.
     showTimer_.setTimerType(Qt::PreciseTimer);
     hideTimer_.setTimerType(Qt::PreciseTimer);
@@ -39,6 +43,10 @@ IconTile::IconTile(std::shared_ptr<SensorController> sensor, QWidget* parent)
     showTimer_.setInterval(showDelay);
     hideTimer_.setSingleShot(true);
     hideTimer_.setInterval(hideDelay);
+    // The pointer leaves one widget before it enters the next: look once both events are in.
+    exitCheck_.setSingleShot(true);
+    exitCheck_.setInterval(0);
+    connect(&exitCheck_, &QTimer::timeout, this, [this] { exitUnlessHovered(); });
     connect(&showTimer_, &QTimer::timeout, this, [this] {
         visible_ = true;
         if (panel_) {
@@ -120,7 +128,8 @@ bool IconTile::shouldAnchorBottom() const {
 
 void IconTile::showOverlay() {
     if (!panel_) {
-        panel_ = new SensorDetailPanel(sensor_, window());
+        panel_ = new SensorDetailPanel(sensor_, panelGap, window());
+        panel_->installEventFilter(this);
         // Follow the tile when the rail scrolls or the window changes.
         for (QWidget* ancestor = parentWidget(); ancestor != nullptr;
              ancestor = ancestor->parentWidget()) {
@@ -128,6 +137,7 @@ void IconTile::showOverlay() {
         }
     }
     overlayShown_ = true;
+    panel_->scrollTo(0);
     panel_->refresh();
     placePanel();
     panel_->raise();
@@ -147,6 +157,8 @@ void IconTile::placePanel() {
     }
     QWidget* host = panel_->parentWidget();
     const QPoint tileTopRight = mapTo(host, QPoint(width(), 0));
+    panel_->setMaximumCardHeight(anchorBottom_ ? tileTopRight.y() + height() - windowMargin
+                                               : host->height() - windowMargin - tileTopRight.y());
     const QRect card = panel_->cardRect();
     const int left = tileTopRight.x() + panelGap;
     const int top = anchorBottom_ ? tileTopRight.y() + height() - card.height() : tileTopRight.y();
@@ -156,10 +168,20 @@ void IconTile::placePanel() {
 }
 
 bool IconTile::eventFilter(QObject* watched, QEvent* event) {
-    if (panel() && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+    if (watched == panel_) {
+        if (event->type() == QEvent::Leave) {
+            exitCheck_.start();
+        }
+    } else if (panel() && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
         placePanel();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void IconTile::exitUnlessHovered() {
+    if (!underMouse() && !(panel() != nullptr && panel_->underMouse())) {
+        onExit();
+    }
 }
 
 void IconTile::enterEvent(QEnterEvent* event) {
@@ -171,7 +193,7 @@ void IconTile::enterEvent(QEnterEvent* event) {
 }
 
 void IconTile::leaveEvent(QEvent* event) {
-    onExit();
+    exitCheck_.start();
     QWidget::leaveEvent(event);
 }
 
@@ -179,6 +201,11 @@ void IconTile::paintEvent(QPaintEvent*) {
     const AppPalette& palette = appPalette(*this);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (showsFocusRing(*this)) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromRgba(palette.surfaceMuted));
+        painter.drawRoundedRect(QRectF(rect()), RailButton::cornerRadius, RailButton::cornerRadius);
+    }
 
     const double iconsWidth = SignalPainter::size.width();
     const double iconsHeight =

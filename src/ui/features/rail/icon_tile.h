@@ -13,8 +13,10 @@ namespace quorvel {
 class SensorDetailPanel;
 
 // A sensor in the dashboard's rail: its glyph with a status dot, and its battery and signal.
-// Resting a mouse on it opens the sensor's detail panel beside it after a short delay; leaving
-// fades the panel out. Touch does not open it. The tile has no click action.
+// Resting a mouse on it opens the sensor's detail panel beside it after a short delay; the
+// pointer may go on onto the shown panel, and leaving both fades the panel out. The panel is no
+// taller than the window has room for on its side. Touch does not open it. The tile has no
+// click action; the keyboard focus reaches it.
 class IconTile : public QWidget {
     Q_OBJECT
 
@@ -25,6 +27,8 @@ public:
     // The panel opens upwards when the tile's centre lies below this share of the window height.
     static constexpr double anchorBottomShare = 0.55;
     static constexpr int panelGap = 8;
+    // The panel keeps this far from the window's top and bottom edges.
+    static constexpr int windowMargin = 8;
 
     IconTile(std::shared_ptr<SensorController> sensor, QWidget* parent = nullptr);
     ~IconTile() override;
@@ -54,6 +58,8 @@ private:
     void showOverlay();
     void hideOverlay();
     void placePanel();
+    // Leaving the tile for the panel or the panel for the tile is no exit.
+    void exitUnlessHovered();
 
     std::shared_ptr<SensorController> sensor_;
     QPointer<SensorDetailPanel> panel_;
@@ -62,6 +68,7 @@ private:
     bool anchorBottom_ = false;
     QTimer showTimer_;
     QTimer hideTimer_;
+    QTimer exitCheck_;
 };
 
 }  // namespace quorvel

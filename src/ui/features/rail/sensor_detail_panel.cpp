@@ -6,10 +6,13 @@
 #include <QPainterPath>
 #include <QTextLayout>
 #include <QVariantAnimation>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
 #include "l10n/display_texts.h"
+#include "ui/features/rail/detail_panel_shadow.h"
+#include "ui/features/rail/edge_fade.h"
 #include "ui/features/rail/sensor_details.h"
 #include "ui/shell/active_localizations.h"
 #include "ui/shell/active_theme.h"
@@ -21,7 +24,6 @@ namespace {
 
 constexpr double paddingX = 14;
 constexpr double paddingY = 12;
-constexpr double cornerRadius = 18;
 constexpr double headerDot = 8;
 constexpr double headerDotGap = 7;
 constexpr double nameStatusGap = 8;
@@ -29,9 +31,13 @@ constexpr double headerGap = 8;
 constexpr double labelWidth = 72;
 constexpr double rowPadding = 2.5;
 constexpr double valueLineHeight = 1.2;
-constexpr double shadowBlur = 24;
-constexpr double shadowOffset = 10;
-constexpr double shadowOpacity = 0.10;
+// Where the rows are cut off, they fade out over this much.
+constexpr double fadeBand = 18;
+// However little room there is, the card shows its header and about a row.
+constexpr double minimumCardHeight = 96;
+// How far one notch of a mouse wheel scrolls the rows.
+constexpr double wheelNotch = 120;
+constexpr double wheelStep = 40;
 
 QFont nameFont(const QFont& base) {
     return fontAt(base, 12.5, 600);
@@ -76,9 +82,14 @@ double rowHeight(const QFont& base, int valueLineCount) {
 
 }  // namespace
 
-SensorDetailPanel::SensorDetailPanel(std::shared_ptr<SensorController> sensor, QWidget* parent)
-    : QWidget(parent), sensor_(std::move(sensor)), fade_(new QVariantAnimation(this)) {
+SensorDetailPanel::SensorDetailPanel(std::shared_ptr<SensorController> sensor, int reach,
+                                     QWidget* parent)
+    : QWidget(parent),
+      sensor_(std::move(sensor)),
+      reach_(reach),
+      fade_(new QVariantAnimation(this)) {
     setObjectName("sensorDetailPanel");
+    // Until it is shown the pointer passes through, so that it never keeps itself open.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     fade_->setDuration(static_cast<int>(fadeDuration.count()));
@@ -86,20 +97,39 @@ SensorDetailPanel::SensorDetailPanel(std::shared_ptr<SensorController> sensor, Q
     connect(fade_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
         opacity_ = value.toDouble();
         update();
+        if (shadow_ != nullptr) {
+            shadow_->update();
+        }
     });
+    shadow_ = new DetailPanelShadow(*this);
     refresh();
 }
 
+SensorDetailPanel::~SensorDetailPanel() {
+    delete shadow_;
+}
+
 QRect SensorDetailPanel::cardRect() const {
-    return {shadowMargins.left(), shadowMargins.top(), cardWidth, cardHeight()};
+    return {reach_, 0, cardWidth, cardHeight()};
+}
+
+void SensorDetailPanel::setMaximumCardHeight(int height) {
+    if (height != maximumCardHeight_) {
+        maximumCardHeight_ = height;
+        refresh();
+    }
 }
 
 void SensorDetailPanel::setShown(bool shown) {
+    setAttribute(Qt::WA_TransparentForMouseEvents, !shown);
     const double target = shown ? 1.0 : 0.0;
     fade_->stop();
     if (reducedMotion(*this)) {
         opacity_ = target;
         update();
+        if (shadow_ != nullptr) {
+            shadow_->update();
+        }
         return;
     }
     fade_->setStartValue(opacity_);
@@ -109,24 +139,82 @@ void SensorDetailPanel::setShown(bool shown) {
 
 void SensorDetailPanel::refresh() {
     resize(sizeHint());
+    scrollTo(scroll_);
     update();
 }
 
 QSize SensorDetailPanel::sizeHint() const {
-    return QSize(cardWidth, cardHeight()).grownBy(shadowMargins);
+    return {reach_ + cardWidth, cardHeight()};
 }
 
-int SensorDetailPanel::cardHeight() const {
+double SensorDetailPanel::headerHeight() const {
+    return std::max({headerDot, QFontMetricsF(nameFont(font())).height(),
+                     QFontMetricsF(statusFont(font())).height()});
+}
+
+double SensorDetailPanel::rowsHeight() const {
     const AppTexts& l10n = activeLocalizations(*this);
     const double valueWidth = cardWidth - 2 * paddingX - labelWidth;
-    double height = 2 * paddingY + headerGap +
-                    std::max({headerDot, QFontMetricsF(nameFont(font())).height(),
-                              QFontMetricsF(statusFont(font())).height()});
+    double height = 0;
     for (const SensorDetailRow& row : sensorDetailRows(l10n, *sensor_)) {
         const auto lines = valueLines(qs(row.value), valueFont(font()), valueWidth).size();
         height += rowHeight(font(), static_cast<int>(lines));
     }
-    return static_cast<int>(std::ceil(height));
+    return height;
+}
+
+int SensorDetailPanel::cardHeight() const {
+    const double content = 2 * paddingY + headerHeight() + headerGap + rowsHeight();
+    const double room = std::max<double>(maximumCardHeight_, minimumCardHeight);
+    return static_cast<int>(std::ceil(std::min(content, room)));
+}
+
+QRectF SensorDetailPanel::rowsArea() const {
+    const QRectF card = cardRect();
+    const double top = card.top() + paddingY + headerHeight() + headerGap;
+    return {card.left() + paddingX, top, cardWidth - 2 * paddingX,
+            std::max(0.0, card.bottom() - paddingY - top)};
+}
+
+double SensorDetailPanel::maximumScroll() const {
+    return std::max(0.0, rowsHeight() - rowsArea().height());
+}
+
+void SensorDetailPanel::scrollTo(double offset) {
+    const double clamped = std::clamp(offset, 0.0, maximumScroll());
+    if (clamped != scroll_) {
+        scroll_ = clamped;
+        update();
+    }
+}
+
+bool SensorDetailPanel::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::ZOrderChange:
+            if (shadow_ != nullptr) {
+                shadow_->follow();
+            }
+            break;
+        default:
+            break;
+    }
+    return QWidget::event(event);
+}
+
+void SensorDetailPanel::wheelEvent(QWheelEvent* event) {
+    if (maximumScroll() <= 0) {
+        event->ignore();
+        return;
+    }
+    const double delta = !event->pixelDelta().isNull()
+                             ? event->pixelDelta().y()
+                             : event->angleDelta().y() / wheelNotch * wheelStep;
+    scrollTo(scroll_ - delta);
+    event->accept();
 }
 
 void SensorDetailPanel::paintEvent(QPaintEvent*) {
@@ -140,19 +228,6 @@ void SensorDetailPanel::paintEvent(QPaintEvent*) {
     painter.setOpacity(opacity_);
     const QRectF card = cardRect();
 
-    // A soft shadow: stacked outlines whose alpha adds up towards the card's edge.
-    constexpr int steps = 12;
-    const QColor shadow =
-        multiplyAlpha(QColor::fromRgba(palette.textPrimary), shadowOpacity / steps * 2);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(shadow);
-    for (int step = steps; step > 0; --step) {
-        const double spread = shadowBlur / 2 * step / steps;
-        painter.drawRoundedRect(
-            card.translated(0, shadowOffset).adjusted(-spread, -spread, spread, spread),
-            cornerRadius + spread, cornerRadius + spread);
-    }
-
     painter.setBrush(QColor::fromRgba(palette.surface));
     painter.setPen(QPen(QColor::fromRgba(palette.border), 1));
     painter.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius, cornerRadius);
@@ -161,50 +236,64 @@ void SensorDetailPanel::paintEvent(QPaintEvent*) {
     const QColor statusColor = QColor::fromRgba(status.color);
     const QFont name = nameFont(font());
     const QFont statusText = statusFont(font());
-    const double headerHeight =
-        std::max({headerDot, QFontMetricsF(name).height(), QFontMetricsF(statusText).height()});
+    const double header = headerHeight();
     const double left = card.left() + paddingX;
     const double right = card.right() - paddingX;
-    double y = card.top() + paddingY;
+    const double y = card.top() + paddingY;
 
     painter.setPen(Qt::NoPen);
     painter.setBrush(statusColor);
-    painter.drawEllipse(QRectF(left, y + (headerHeight - headerDot) / 2, headerDot, headerDot));
+    painter.drawEllipse(QRectF(left, y + (header - headerDot) / 2, headerDot, headerDot));
     const QString statusLabel = qs(sensorStatusText(l10n, status.kind));
     const double statusWidth = QFontMetricsF(statusText).horizontalAdvance(statusLabel);
     painter.setFont(statusText);
     painter.setPen(statusColor);
-    painter.drawText(QRectF(right - statusWidth, y, statusWidth, headerHeight),
+    painter.drawText(QRectF(right - statusWidth, y, statusWidth, header),
                      Qt::AlignVCenter | Qt::AlignRight, statusLabel);
     const double nameLeft = left + headerDot + headerDotGap;
     const double nameWidth = std::max(0.0, right - statusWidth - nameStatusGap - nameLeft);
     painter.setFont(name);
     painter.setPen(QColor::fromRgba(palette.textPrimary));
-    painter.drawText(QRectF(nameLeft, y, nameWidth, headerHeight), Qt::AlignVCenter | Qt::AlignLeft,
+    painter.drawText(QRectF(nameLeft, y, nameWidth, header), Qt::AlignVCenter | Qt::AlignLeft,
                      QFontMetricsF(name).elidedText(
                          qs(sensorDisplayName(l10n, sensor_->info(), sensor_->alias())),
                          Qt::ElideRight, nameWidth));
-    y += headerHeight + headerGap;
 
+    const QRectF rows = rowsArea();
     const QFont label = labelFont(font());
     const QFont value = valueFont(font());
-    const double valueWidth = right - left - labelWidth;
+    const double valueWidth = rows.width() - labelWidth;
+    painter.save();
+    painter.setClipRect(rows);
+    double rowTop = rows.top() - scroll_;
     for (const SensorDetailRow& row : sensorDetailRows(l10n, *sensor_)) {
         const QStringList lines = valueLines(qs(row.value), value, valueWidth);
         const double height = rowHeight(font(), static_cast<int>(lines.size()));
         painter.setFont(label);
         painter.setPen(QColor::fromRgba(palette.textMuted));
-        painter.drawText(QRectF(left, y + rowPadding, labelWidth, height - 2 * rowPadding),
+        painter.drawText(QRectF(left, rowTop + rowPadding, labelWidth, height - 2 * rowPadding),
                          Qt::AlignLeft | Qt::AlignTop, qs(row.label));
         painter.setFont(value);
         painter.setPen(QColor::fromRgba(palette.textPrimary));
-        double lineTop = y + rowPadding;
+        double lineTop = rowTop + rowPadding;
         for (const QString& line : lines) {
             painter.drawText(QRectF(left + labelWidth, lineTop, valueWidth, valueLineHeight * 11),
                              Qt::AlignRight | Qt::AlignVCenter, line);
             lineTop += valueLineHeight * 11;
         }
-        y += height;
+        rowTop += height;
+    }
+    painter.restore();
+
+    const QColor surface = QColor::fromRgba(palette.surface);
+    const double band = std::min(fadeBand, rows.height() / 2);
+    if (scroll_ > 0) {
+        paintEdgeFade(painter, QRectF(rows.left(), rows.top(), rows.width(), band), surface,
+                      Qt::TopEdge);
+    }
+    if (scroll_ < maximumScroll()) {
+        paintEdgeFade(painter, QRectF(rows.left(), rows.bottom() - band, rows.width(), band),
+                      surface, Qt::BottomEdge);
     }
 }
 

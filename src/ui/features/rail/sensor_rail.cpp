@@ -1,16 +1,20 @@
 #include "ui/features/rail/sensor_rail.h"
 
-#include "ui/controls/transparent_scroll_area.h"
-
+#include <QEvent>
 #include <QFrame>
 #include <QPainter>
+#include <QScrollBar>
+#include <QScroller>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/controls/transparent_scroll_area.h"
 #include "ui/features/rail/brand_mark.h"
 #include "ui/features/rail/icon_tile.h"
 #include "ui/features/rail/rail_button.h"
+#include "ui/features/rail/rail_scroll_cue.h"
 #include "ui/features/rail/sensor_count_label.h"
+#include "ui/logic/argb.h"
 #include "ui/shell/active_localizations.h"
 #include "ui/shell/active_theme.h"
 #include "ui/shell/qt_string.h"
@@ -54,9 +58,13 @@ SensorRail::SensorRail(Actions actions, std::size_t maxSensors, QWidget* parent)
     layout->addSpacing(8);
 
     list_ = new TransparentScrollArea("sensorRailList", this);
-    // The rail is too narrow for a scroll bar; the wheel scrolls the tiles.
+    // The rail is too narrow for a scroll bar: the wheel, a finger or the cues scroll the tiles.
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->verticalScrollBar()->setSingleStep(IconTile::size + tileSpacing);
+    // The keyboard stops at the tiles, not at the list that holds them.
+    list_->setFocusPolicy(Qt::NoFocus);
+    QScroller::grabGesture(list_->viewport(), QScroller::TouchGesture);
     auto* tiles = new QWidget;
     tileLayout_ = new QVBoxLayout(tiles);
     tileLayout_->setContentsMargins(0, 0, 0, 0);
@@ -64,6 +72,17 @@ SensorRail::SensorRail(Actions actions, std::size_t maxSensors, QWidget* parent)
     tileLayout_->addStretch();
     list_->setWidget(tiles);
     layout->addWidget(list_, 1);
+    list_->installEventFilter(this);
+    topCue_ = new RailScrollCue(Qt::TopEdge, this);
+    bottomCue_ = new RailScrollCue(Qt::BottomEdge, this);
+    QScrollBar* bar = list_->verticalScrollBar();
+    connect(topCue_, &RailScrollCue::clicked, bar,
+            [bar] { bar->triggerAction(QAbstractSlider::SliderSingleStepSub); });
+    connect(bottomCue_, &RailScrollCue::clicked, bar,
+            [bar] { bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); });
+    connect(bar, &QScrollBar::valueChanged, this, [this] { showCues(); });
+    connect(bar, &QScrollBar::rangeChanged, this, [this] { showCues(); });
+    showCues();
 
     layout->addWidget(new RailDivider(this));
 
@@ -105,15 +124,21 @@ void SensorRail::setSensors(const std::vector<std::shared_ptr<SensorController>>
             delete tile;
         }
     }
+    QWidget* previous = tileLayout_->parentWidget();
     for (std::size_t index = 0; index < sensors.size(); ++index) {
         const auto found = std::find_if(kept.begin(), kept.end(), [&](IconTile* tile) {
             return tile->sensor() == sensors[index];
         });
-        IconTile* tile = found != kept.end()
-                             ? *found
-                             : new IconTile(sensors[index], tileLayout_->parentWidget());
+        IconTile* tile = found != kept.end() ? *found : nullptr;
+        if (tile == nullptr) {
+            tile = new IconTile(sensors[index], tileLayout_->parentWidget());
+            tile->installEventFilter(this);
+        }
         tileLayout_->removeWidget(tile);
         tileLayout_->insertWidget(static_cast<int>(index), tile, 0, Qt::AlignHCenter);
+        // In list order before the buttons below, as they are drawn.
+        setTabOrder(previous, tile);
+        previous = tile;
     }
     sensorCount_ = sensors.size();
     retranslate();
@@ -158,12 +183,35 @@ void SensorRail::retranslate() {
     add_->setLabel(qs(canAdd ? l10n.addSensor : l10n.sensorLimitTooltip(maxSensors_)));
 }
 
+QColor SensorRail::surfaceColor(const AppPalette& palette) {
+    return QColor::fromRgba(
+        alphaBlend(withAlpha(palette.surface, surfaceOpacity), palette.background));
+}
+
+void SensorRail::showCues() {
+    const QScrollBar& bar = *list_->verticalScrollBar();
+    topCue_->setVisible(bar.value() > bar.minimum());
+    bottomCue_->setVisible(bar.value() < bar.maximum());
+}
+
+bool SensorRail::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        const QRect area = list_->geometry();
+        topCue_->setGeometry(area.left(), area.top(), area.width(), RailScrollCue::height);
+        bottomCue_->setGeometry(area.left(), area.bottom() + 1 - RailScrollCue::height,
+                                area.width(), RailScrollCue::height);
+    } else if (event->type() == QEvent::FocusIn && watched != list_) {
+        // Clear of the cue that might lie over it.
+        list_->ensureWidgetVisible(static_cast<QWidget*>(watched), 0,
+                                   RailScrollCue::height + tileSpacing);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void SensorRail::paintEvent(QPaintEvent*) {
     const AppPalette& palette = appPalette(*this);
     QPainter painter(this);
-    painter.setOpacity(surfaceOpacity);
-    painter.fillRect(rect(), QColor::fromRgba(palette.surface));
-    painter.setOpacity(1);
+    painter.fillRect(rect(), surfaceColor(palette));
     painter.fillRect(QRect(width() - 1, 0, 1, height()), QColor::fromRgba(palette.border));
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/sensor_controller.h"
+#include "ui/logic/app_palette.h"
 
 class QScrollArea;
 class QVBoxLayout;
@@ -16,10 +17,13 @@ namespace quorvel {
 class BrandMark;
 class IconTile;
 class RailButton;
+class RailScrollCue;
 class SensorCountLabel;
 
 // The dashboard's narrow left column: the logo, the sensor count, one tile per sensor and the
-// page's commands (guide, appearance, reset layout, fullscreen, language, add sensor).
+// page's commands (guide, appearance, reset layout, fullscreen, language, add sensor). When the
+// tiles do not all fit, a cue at each cut edge shows that more follow and scrolls to them; a
+// finger scrolls the tiles too, and a tile that takes the keyboard focus scrolls into view.
 class SensorRail : public QWidget {
     Q_OBJECT
 
@@ -44,6 +48,9 @@ public:
     [[nodiscard]] static int widthFor(bool compact) {
         return compact ? compactWidth : regularWidth;
     }
+    // The rail's surface as it shows over the page: the surface colour, partly clear, over the
+    // page's background.
+    [[nodiscard]] static QColor surfaceColor(const AppPalette& palette);
 
     // `parent` belongs to the application's window tree.
     SensorRail(Actions actions, std::size_t maxSensors, QWidget* parent);
@@ -53,6 +60,9 @@ public:
     void setCompact(bool compact);
 
     [[nodiscard]] std::vector<IconTile*> tiles() const;
+    [[nodiscard]] QScrollArea& tileList() const { return *list_; }
+    [[nodiscard]] RailScrollCue& topCue() const { return *topCue_; }
+    [[nodiscard]] RailScrollCue& bottomCue() const { return *bottomCue_; }
     [[nodiscard]] RailButton& guideButton() const { return *guide_; }
     [[nodiscard]] RailButton& appearanceButton() const { return *appearance_; }
     [[nodiscard]] RailButton& resetButton() const { return *reset_; }
@@ -64,9 +74,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void retranslate();
+    void showCues();
 
     Actions actions_;
     std::size_t maxSensors_;
@@ -76,6 +88,8 @@ private:
     SensorCountLabel* count_;
     QScrollArea* list_;
     QVBoxLayout* tileLayout_;
+    RailScrollCue* topCue_;
+    RailScrollCue* bottomCue_;
     RailButton* guide_;
     RailButton* appearance_;
     RailButton* reset_;

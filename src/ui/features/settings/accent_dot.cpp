@@ -30,8 +30,7 @@ bool isLightColor(std::uint32_t argb) {
 
 AccentDot::AccentDot(const AccentOption& option, QWidget* parent,
                      std::function<void(std::uint32_t)> onTap)
-    : QAbstractButton(parent), option_(option) {
-    setCheckable(true);
+    : OptionButton(parent), option_(option) {
     setFixedSize(cellSize, cellSize);
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
@@ -54,10 +53,9 @@ void AccentDot::refresh() {
 }
 
 void AccentDot::setSelected(bool selected) {
-    if (selected == selected_) {
+    if (selected == isChecked()) {
         return;
     }
-    selected_ = selected;
     setChecked(selected);
     const double target = selected ? 1.0 : 0.0;
     fade_.stop();
@@ -87,7 +85,7 @@ void AccentDot::paintEvent(QPaintEvent*) {
         const double half = ringWidth / 2.0;
         painter.drawEllipse(dot.adjusted(half, half, -half, -half));
     }
-    if (selected_) {
+    if (isChecked()) {
         const QRectF mark(dot.center() - QPointF(markSize / 2.0, markSize / 2.0),
                           QSizeF(markSize, markSize));
         IconPainter::paint(painter, mark, QStringLiteral("check"),

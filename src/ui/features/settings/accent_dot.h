@@ -1,18 +1,18 @@
 #pragma once
 
-#include <QAbstractButton>
 #include <QVariantAnimation>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 
+#include "ui/controls/option_button.h"
 #include "ui/logic/accent_option.h"
 
 namespace quorvel {
 
 // One accent colour of the settings sheet: a round dot in the colour, ringed and checked while
 // it is the accent in use. The ring fades in and out; the check mark switches at once.
-class AccentDot final : public QAbstractButton {
+class AccentDot final : public OptionButton {
 public:
     static constexpr int cellSize = 44;
     static constexpr int dotSize = 38;
@@ -24,7 +24,7 @@ public:
               std::function<void(std::uint32_t)> onTap);
 
     void setSelected(bool selected);
-    [[nodiscard]] bool isSelected() const { return selected_; }
+    [[nodiscard]] bool isSelected() const { return isChecked(); }
     [[nodiscard]] const AccentOption& option() const { return option_; }
     // 0 (no ring) to 1, part way while the ring fades.
     [[nodiscard]] double ringOpacity() const { return ring_; }
@@ -32,14 +32,12 @@ public:
     [[nodiscard]] QSize sizeHint() const override { return {cellSize, cellSize}; }
 
 protected:
-    void nextCheckState() override {}
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void refresh();
 
     AccentOption option_;
-    bool selected_ = false;
     double ring_ = 0.0;
     QVariantAnimation fade_;
 };

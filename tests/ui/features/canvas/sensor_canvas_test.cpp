@@ -4,11 +4,13 @@
 
 #include <QApplication>
 #include <QGraphicsEffect>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
 #include <QVariantAnimation>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -211,6 +213,72 @@ TEST_F(SensorCanvasTest, TapsOnACardsButtonStayTapsUntilThePointerTravels) {
     EXPECT_EQ(card("B").taps(), 1);
     EXPECT_FALSE(button.isDown());
     EXPECT_EQ(slot("B").geometry(), cellRect({1, 1, 1, 1}));
+}
+
+// A card's menu is its child but a window of its own: dragging over its items is not dragging
+// the card.
+TEST_F(SensorCanvasTest, APressInACardsMenuNeverDragsTheCard) {
+    auto* menu = new QMenu(&card("A"));
+    menu->addAction(QStringLiteral("闪烁定位"));
+    menu->popup(root.mapToGlobal(panelPoint("A")));
+    const QPoint item = canvas->mapFromGlobal(
+        menu->mapToGlobal(menu->actionGeometry(menu->actions().front()).center()));
+    drag(*menu, item, item + QPoint(600, 0));
+    EXPECT_FALSE(slot("A").dragging());
+    EXPECT_FALSE(slot("A").lifted());
+    EXPECT_EQ(slot("A").geometry(), cellRect({0, 0, 1, 1}));
+    EXPECT_TRUE(canvas->state().placements().empty());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    delete menu;
+}
+
+// The window system or Qt may hand the release to another widget than the one pressed: a popup
+// that grabbed the mouse, a widget that took the grab, or none at all when it went to another
+// application and only a move without the button tells.
+TEST_F(SensorCanvasTest, AGestureEndsWithTheReleaseWhereverItLands) {
+    QMenu popup(&root);
+    popup.addAction(QStringLiteral("闪烁定位"));
+    struct Case {
+        const char* name;
+        std::function<void(QPoint at)> release;
+    };
+    const std::vector<Case> cases{
+        {"another card", [&](QPoint at) { release(card("B"), at); }},
+        {"the canvas", [&](QPoint at) { release(*canvas, at); }},
+        {"a popup",
+         [&](QPoint at) {
+             popup.popup(root.mapToGlobal(at));
+             release(popup, at);
+             popup.hide();
+         }},
+        {"nowhere", [&](QPoint at) { send(root, QEvent::MouseMove, at, Qt::NoButton); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QPoint start = panelPoint("D");
+        const QPoint target = start + QPoint(cellPitch().x(), 0);
+        drag(card("D"), start, target, false);
+        ASSERT_TRUE(slot("D").lifted());
+        c.release(target);
+        EXPECT_FALSE(slot("D").dragging());
+        EXPECT_FALSE(slot("D").lifted());
+        EXPECT_EQ(slot("D").graphicsEffect(), nullptr);
+        EXPECT_EQ(slot("D").geometry(), cellRect({1, 1, 1, 1})) << "dropped where released";
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        // Back to where it came from, for the next case.
+        drag(card("D"), target, start);
+        ASSERT_EQ(slot("D").geometry(), cellRect({0, 1, 1, 1}));
+    }
+
+    ResizeHandle& grip = slot("A").grip();
+    press(grip, gripPoint("A"));
+    moveTo(grip, gripPoint("A") + QPoint(cellPitch().x(), 0));
+    ASSERT_TRUE(grip.resizing());
+    release(card("C"), gripPoint("A") + QPoint(cellPitch().x(), 0));
+    EXPECT_FALSE(grip.resizing());
+    ASSERT_NE(canvas->state().placements().find("A"), nullptr);
+    EXPECT_EQ(*canvas->state().placements().find("A"), (SensorPlacement{0, 0, 2, 1}));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(SensorCanvasTest, CardsKeepTheirWidgetsWhileOthersComeAndGo) {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QTest>
 #include <chrono>
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include <memory>
 
 #include "domain/protocol/command_codec.h"
+#include "tests/support/accessibility.h"
 #include "tests/ui/features/card/card_test_bench.h"
 #include "ui/features/card/analog_body.h"
 #include "ui/features/card/analog_gauge.h"
@@ -321,6 +323,39 @@ TEST_F(SensorCardTest, ACardRemovedWhileItsActionRunsShowsNothing) {
     EXPECT_EQ(snackBarText(bench.root), "");
 }
 
+// As on the dashboard: removing disposes the sensor, and the canvas hides the card at once but
+// deletes it only later, after the sensor's pending request has failed.
+TEST_F(SensorCardTest, ASensorRemovedWhileItsCardsActionWaitsLeavesNoMessage) {
+    for (const char* action : {"identify", "stream", "zero"}) {
+        SCOPED_TRACE(action);
+        ScriptedSensor& sensor = bench.scriptedSensor();
+        bench.start(sensor, voltmeterInfo(ChannelDescriptor::flagZeroable), true);
+        const std::shared_ptr<SensorController> controller = sensor.controller();
+        QPointer<SensorCard> card;
+        card = new SensorCard(
+            controller,
+            [&] {
+                controller->dispose();
+                card->hide();
+                card->deleteLater();
+            },
+            &bench.root);
+        card->setGeometry(20, 20, 400, 300);
+        card->show();
+        bench.root.show();
+        bench.settle();
+
+        card->handleMenu(QString::fromUtf8(action));
+        bench.settle();
+        ASSERT_TRUE(card->busy());
+        card->handleMenu(QStringLiteral("remove"));
+        bench.settle();
+        EXPECT_EQ(snackBarText(bench.root), "");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(card.isNull());
+    }
+}
+
 TEST_F(SensorCardTest, StatusShowsCheckOnlyWhileConnected) {
     bench.setEnglish(true);
     ScriptedSensor& sensor = bench.scriptedSensor();
@@ -441,6 +476,40 @@ TEST_F(SensorCardTest, ModeButtonsAndTheCompactMenuSwitchTheBody) {
     bench.settle();
     EXPECT_EQ(card.mode(), DisplayMode::analog);
     EXPECT_NE(dynamic_cast<const AnalogBody*>(&card.body()), nullptr);
+}
+
+TEST_F(SensorCardTest, AssistiveTechnologyChoosesAModeAndReadsTheChosenOneAloneAsChecked) {
+    SensorCard& card = cardFor(bench.demoSensor(), {420, 300});
+    const auto checkedModes = [&] {
+        std::vector<DisplayMode> checked;
+        for (const DisplayMode mode : displayModes) {
+            if (testing::accessible(card.modeSwitch().button(mode)).state().checked != 0) {
+                checked.push_back(mode);
+            }
+        }
+        return checked;
+    };
+    EXPECT_EQ(checkedModes(), std::vector<DisplayMode>{DisplayMode::digital});
+    for (const DisplayMode mode :
+         {DisplayMode::analog, DisplayMode::hybrid, DisplayMode::digital}) {
+        ModeButton& button = card.modeSwitch().button(mode);
+        EXPECT_EQ(testing::accessible(button).role(), QAccessible::RadioButton);
+        ASSERT_TRUE(
+            testing::doAccessibleAction(button, QAccessibleActionInterface::toggleAction()));
+        bench.settle();
+        EXPECT_EQ(card.mode(), mode);
+        EXPECT_EQ(checkedModes(), std::vector<DisplayMode>{mode});
+    }
+
+    // The header's other buttons open their menus when pressed.
+    ASSERT_TRUE(
+        testing::doAccessibleAction(card.moreButton(), QAccessibleActionInterface::pressAction()));
+    EXPECT_NE(card.findChild<QMenu*>("sensorCardMenu"), nullptr);
+    card.resize(340, 300);
+    bench.settle();
+    ASSERT_TRUE(testing::doAccessibleAction(card.modeSwitch().menuButton(),
+                                            QAccessibleActionInterface::pressAction()));
+    EXPECT_NE(card.modeSwitch().findChild<QMenu*>("displayModeMenu"), nullptr);
 }
 
 TEST_F(SensorCardTest, HybridBodyStacksFrom300By180) {

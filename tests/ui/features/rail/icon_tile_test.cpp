@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QPointingDevice>
 #include <QTest>
+#include <QWheelEvent>
+#include <QWindow>
 
 #include "tests/support/published_models.h"
 #include "tests/support/scripted_sensor.h"
@@ -151,6 +154,84 @@ TEST_F(IconTileWithoutMotionTest, ATileLowInTheWindowOpensItsPanelUpwards) {
         }
         tile->onExit();
     }
+}
+
+// Nine rows do not fit beside a tile in a low window: the card ends at the window's margin on
+// the side it grows to, and its rows scroll there under the wheel.
+TEST_F(IconTileWithoutMotionTest, APanelTallerThanTheRoomBesideItsTileScrollsItsRows) {
+    models.window.resize(400, 300);
+    const struct {
+        int top;
+        bool upwards;
+    } cases[] = {{120, false}, {150, true}};
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.top);
+        tile->move(8, testCase.top);
+        tile->onEnter();
+        SensorDetailPanel* panel = tile->panel();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_EQ(tile->anchorBottom(), testCase.upwards);
+        const QRect card = panel->cardRect().translated(panel->pos());
+        if (testCase.upwards) {
+            EXPECT_EQ(card.bottom(), testCase.top + IconTile::size - 1);
+            EXPECT_EQ(card.top(), IconTile::windowMargin);
+        } else {
+            EXPECT_EQ(card.top(), testCase.top);
+            EXPECT_EQ(card.bottom(), 300 - IconTile::windowMargin - 1);
+        }
+        ASSERT_GT(panel->maximumScroll(), 0.0);
+        EXPECT_EQ(panel->scroll(), 0.0);
+
+        const QPointF inside = QRectF(panel->cardRect()).center();
+        QWheelEvent notch(inside, panel->mapToGlobal(inside), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(panel, &notch);
+        EXPECT_GT(panel->scroll(), 0.0);
+        for (int i = 0; i < 20; ++i) {
+            QWheelEvent more(inside, panel->mapToGlobal(inside), QPoint(), QPoint(0, -120),
+                             Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(panel, &more);
+        }
+        EXPECT_EQ(panel->scroll(), panel->maximumScroll()) << "no further than the last row";
+        tile->onExit();
+    }
+}
+
+// The pointer goes from the tile onto the shown panel to read or scroll it, and back; leaving
+// both closes it. A panel not shown yet lets the pointer through.
+TEST_F(IconTileTest, ThePointerMayRestOnTheShownPanelAndLeavingBothClosesIt) {
+    // Back to the screen's corner afterwards, where tests expect the pointer.
+    const struct PointerBack {
+        ~PointerBack() {
+            QCursor::setPos(0, 0);
+            QCoreApplication::processEvents();
+        }
+    } back;
+    // The pointer enters the window, then moves through the window system, which tells widgets
+    // it entered and left them.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&models.window));
+    QTest::mouseMove(&models.window, QPoint(30, 120));
+    QWindow& window = *models.window.windowHandle();
+    ASSERT_NE(tile->panel(), nullptr);
+    const QRect card = tile->panel()->cardRect().translated(tile->panel()->pos());
+    QTest::mouseMove(&window, card.center());
+    QTest::qWait(10);
+    EXPECT_EQ(tile->panel(), nullptr) << "moving on before the panel showed closes it";
+
+    QTest::mouseMove(&window, QPoint(30, 122));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tile->panelVisible(); }, waitLimitMs));
+    // Across the gap, which belongs to the panel, onto the card.
+    QTest::mouseMove(&window, QPoint(card.left() - 4, 130));
+    QTest::mouseMove(&window, card.center());
+    QTest::qWait(2 * static_cast<int>(IconTile::hideDelay.count()));
+    EXPECT_TRUE(tile->panelVisible());
+    QTest::mouseMove(&window, QPoint(30, 124));
+    QTest::qWait(2 * static_cast<int>(IconTile::hideDelay.count()));
+    EXPECT_TRUE(tile->panelVisible()) << "back on the tile";
+
+    QTest::mouseMove(&window, QPoint(card.center().x(), 600));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tile->panel() == nullptr; }, waitLimitMs));
+    EXPECT_FALSE(tile->panelVisible());
 }
 
 TEST_F(IconTileWithoutMotionTest, TheAccessibleNameFollowsTheLanguage) {

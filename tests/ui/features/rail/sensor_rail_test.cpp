@@ -2,11 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
+#include <QPointingDevice>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <cstdlib>
+#include <functional>
+#include <memory>
 
+#include "tests/support/accessibility.h"
 #include "tests/support/published_models.h"
 #include "ui/features/rail/icon_tile.h"
 #include "ui/features/rail/rail_button.h"
+#include "ui/features/rail/rail_scroll_cue.h"
+#include "ui/shell/active_theme.h"
 
 namespace quorvel {
 namespace {
@@ -120,20 +131,139 @@ TEST_F(SensorRailTest, ButtonsNameTheirCommandInTheActiveLanguage) {
     }
 }
 
-TEST_F(SensorRailTest, ButtonsCallThePagesCommands) {
-    QTest::mouseClick(&rail->guideButton(), Qt::LeftButton);
-    QTest::mouseClick(&rail->appearanceButton(), Qt::LeftButton);
-    QTest::mouseClick(&rail->resetButton(), Qt::LeftButton);
-    QTest::mouseClick(&rail->fullscreenButton(), Qt::LeftButton);
-    QTest::mouseClick(&rail->languageButton(), Qt::LeftButton);
-    QTest::mouseClick(&rail->addButton(), Qt::LeftButton);
-    EXPECT_EQ(guides, 1);
-    EXPECT_EQ(settings, 1);
-    EXPECT_EQ(resets, 1);
-    EXPECT_EQ(fullscreenToggles, 1);
-    EXPECT_EQ(languageToggles, 1);
-    EXPECT_EQ(adds, 1);
+TEST_F(SensorRailTest, ButtonsCallThePagesCommandsWhenClickedOrPressedByAScreenReader) {
+    const std::function<void(RailButton&)> ways[] = {
+        [](RailButton& button) { QTest::mouseClick(&button, Qt::LeftButton); },
+        [](RailButton& button) {
+            EXPECT_EQ(testing::accessible(button).role(), QAccessible::Button);
+            EXPECT_TRUE(
+                testing::doAccessibleAction(button, QAccessibleActionInterface::pressAction()));
+        },
+    };
+    int expected = 0;
+    for (const auto& use : ways) {
+        ++expected;
+        for (RailButton* button :
+             {&rail->guideButton(), &rail->appearanceButton(), &rail->resetButton(),
+              &rail->fullscreenButton(), &rail->languageButton(), &rail->addButton()}) {
+            use(*button);
+        }
+        EXPECT_EQ(guides, expected);
+        EXPECT_EQ(settings, expected);
+        EXPECT_EQ(resets, expected);
+        EXPECT_EQ(fullscreenToggles, expected);
+        EXPECT_EQ(languageToggles, expected);
+        EXPECT_EQ(adds, expected);
+    }
     EXPECT_EQ(rail->countText(), "0/8");
+}
+
+TEST_F(SensorRailTest, TilesThatFitShowNoScrollCue) {
+    for (const int sensors : {0, 3}) {
+        SCOPED_TRACE(sensors);
+        models.addDemoSensors(sensors);
+        showRepository();
+        models.settle();
+        EXPECT_FALSE(rail->topCue().isVisible());
+        EXPECT_FALSE(rail->bottomCue().isVisible());
+    }
+}
+
+// Eight tiles do not fit a rail 600 high: cues at the cut edges show that more follow.
+class CrowdedSensorRailTest : public SensorRailTest {
+protected:
+    CrowdedSensorRailTest() {
+        models.window.resize(800, 600);
+        rail->resize(SensorRail::regularWidth, 600);
+        models.addDemoSensors(8);
+        showRepository();
+        // The list takes the tiles' height once the layouts have run twice.
+        models.settle();
+    }
+
+    QScrollBar& bar() const { return *rail->tileList().verticalScrollBar(); }
+    // Where `widget` shows inside the list's viewport.
+    QRect inList(const QWidget& widget) const {
+        return {widget.mapTo(rail->tileList().viewport(), QPoint()), widget.size()};
+    }
+    QRect cueInList(const RailScrollCue& cue) const {
+        return cue.isVisible()
+                   ? QRect(rail->tileList().viewport()->mapFrom(rail, cue.pos()), cue.size())
+                   : QRect();
+    }
+};
+
+TEST_F(CrowdedSensorRailTest, ACueAtACutEdgeFadesTheTilesAndScrollsToThoseBeyond) {
+    ASSERT_GT(bar().maximum(), 0);
+    EXPECT_FALSE(rail->topCue().isVisible());
+    ASSERT_TRUE(rail->bottomCue().isVisible());
+    EXPECT_EQ(rail->bottomCue().geometry().bottom(), rail->tileList().geometry().bottom());
+    EXPECT_EQ(testing::accessible(rail->bottomCue()).text(QAccessible::Name),
+              QStringLiteral("显示下方的传感器"));
+
+    // At the edge the tiles have faded into the rail's surface, in the theme on screen.
+    for (const ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
+        models.theme->setMode(mode);
+        const QImage picture = rail->grab().toImage();
+        const QRect cue = rail->bottomCue().geometry();
+        const QColor edge = picture.pixelColor(cue.left() + 4, cue.bottom());
+        const QColor surface = SensorRail::surfaceColor(appPalette(*rail));
+        EXPECT_LE(std::abs(edge.red() - surface.red()) + std::abs(edge.green() - surface.green()) +
+                      std::abs(edge.blue() - surface.blue()),
+                  12)
+            << edge.name().toStdString() << " " << surface.name().toStdString();
+    }
+
+    const int step = IconTile::size + SensorRail::tileSpacing;
+    QTest::mouseClick(&rail->bottomCue(), Qt::LeftButton);
+    EXPECT_EQ(bar().value(), step);
+    EXPECT_TRUE(rail->topCue().isVisible());
+    for (int press = 0; press < 8 && bar().value() < bar().maximum(); ++press) {
+        ASSERT_TRUE(testing::doAccessibleAction(rail->bottomCue(),
+                                                QAccessibleActionInterface::pressAction()));
+    }
+    EXPECT_EQ(bar().value(), bar().maximum());
+    EXPECT_FALSE(rail->bottomCue().isVisible());
+    EXPECT_TRUE(rail->tileList().viewport()->rect().contains(inList(*rail->tiles().back())));
+
+    QTest::mouseClick(&rail->topCue(), Qt::LeftButton);
+    EXPECT_EQ(bar().value(), bar().maximum() - step);
+}
+
+TEST_F(CrowdedSensorRailTest, ATileTakingTheKeyboardFocusScrollsIntoViewClearOfTheCues) {
+    models.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&models.window));
+    rail->guideButton().setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&rail->guideButton(), Qt::Key_Backtab);
+    IconTile* last = rail->tiles().back();
+    ASSERT_EQ(QApplication::focusWidget(), last) << "the tiles come before the buttons";
+    EXPECT_TRUE(rail->tileList().viewport()->rect().contains(inList(*last)));
+    EXPECT_FALSE(inList(*last).intersects(cueInList(rail->bottomCue())));
+    QTest::keyClick(last, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &rail->guideButton());
+
+    for (const std::size_t index : {std::size_t{0}, std::size_t{4}, std::size_t{6}}) {
+        SCOPED_TRACE(index);
+        IconTile* tile = rail->tiles().at(index);
+        tile->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(rail->tileList().viewport()->rect().contains(inList(*tile)));
+        EXPECT_FALSE(inList(*tile).intersects(cueInList(rail->topCue())));
+        EXPECT_FALSE(inList(*tile).intersects(cueInList(rail->bottomCue())));
+    }
+}
+
+TEST_F(CrowdedSensorRailTest, AFingerScrollsTheTiles) {
+    QWidget& viewport = *rail->tileList().viewport();
+    const std::unique_ptr<QPointingDevice> touchscreen(QTest::createTouchDevice());
+    QPoint at(viewport.width() / 2, viewport.height() - 30);
+    QTest::touchEvent(&viewport, touchscreen.get()).press(0, at);
+    for (int step = 0; step < 10; ++step) {
+        QTest::qWait(16);
+        at.ry() -= 15;
+        QTest::touchEvent(&viewport, touchscreen.get()).move(0, at);
+    }
+    QTest::touchEvent(&viewport, touchscreen.get()).release(0, at);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar().value() > 0; }));
 }
 
 TEST_F(SensorRailTest, CompactNarrowsTheRail) {

@@ -1,8 +1,10 @@
 #include "ui/features/settings/settings_sheet.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "tests/support/accessibility.h"
 #include "tests/support/sheet_test_bench.h"
 #include "ui/controls/live_button.h"
 #include "ui/controls/segmented_control.h"
@@ -47,6 +49,52 @@ TEST_F(SettingsSheetTest, EveryChoiceIsAppliedAndStoredAtOnceAndARepeatWritesNot
     QTest::mouseClick(sheet.dots()[9], Qt::LeftButton);
     EXPECT_EQ(store->writes, written);
     EXPECT_EQ(openLayers().size(), 1);
+}
+
+// A screen reader or a switch device toggles an option: it is chosen as a click chooses it, and
+// it alone reads as checked in its set.
+TEST_F(SettingsSheetTest, ToggledByAssistiveTechnologyEachOptionIsChosenAndAloneChecked) {
+    SettingsSheet& sheet = SettingsSheet::open(window, [] {});
+    const auto checked = [](const std::vector<QAbstractButton*>& options) {
+        std::vector<std::size_t> found;
+        for (std::size_t i = 0; i < options.size(); ++i) {
+            if (testing::accessible(*options[i]).state().checked != 0) {
+                found.push_back(i);
+            }
+        }
+        return found;
+    };
+    const auto segments = [](const SegmentedControl& control) {
+        std::vector<QAbstractButton*> options;
+        for (int i = 0; i < control.count(); ++i) {
+            options.push_back(&control.segment(i));
+        }
+        return options;
+    };
+    const std::vector<QAbstractButton*> dots(sheet.dots().begin(), sheet.dots().end());
+    struct Case {
+        const char* name;
+        std::vector<QAbstractButton*> options;
+        std::size_t chosen;
+        std::function<bool()> applied;
+    };
+    const std::vector<Case> cases{
+        {"dark", segments(sheet.modeControl()), 2,
+         [this] { return theme->mode() == ThemeMode::dark; }},
+        {"light", segments(sheet.modeControl()), 1,
+         [this] { return theme->mode() == ThemeMode::light; }},
+        {"English", segments(sheet.languageControl()), 1, [this] { return locale->isEnglish(); }},
+        {"sixth accent", dots, 5, [this] { return theme->accent() == accentOptions[5].color; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QAbstractButton& option = *c.options[c.chosen];
+        EXPECT_EQ(testing::accessible(option).role(), QAccessible::RadioButton);
+        ASSERT_TRUE(
+            testing::doAccessibleAction(option, QAccessibleActionInterface::toggleAction()));
+        EXPECT_TRUE(c.applied());
+        EXPECT_EQ(checked(c.options), std::vector<std::size_t>{c.chosen});
+    }
 }
 
 TEST_F(SettingsSheetTest, AStoredAccentOutsideTheOptionsSelectsNoDot) {
