@@ -161,9 +161,10 @@ void DashboardPage::reportMinimum(LogicalSize size) {
 }
 
 void DashboardPage::rebuild() {
-    const auto sensors = readModel<SensorRepository>(*this).sensors();
+    const SensorRepository& repository = readModel<SensorRepository>(*this);
+    const auto sensors = repository.sensors();
     const FullscreenController& fullscreen = readModel<FullscreenController>(*this);
-    rail_->setSensors(sensors);
+    rail_->setSensors(sensors, repository.countTowardsLimit());
     rail_->setFullscreen(fullscreen.isFullscreen());
     canvas_->setSensors(sensors);
     canvas_->setResetEpoch(resetEpoch());

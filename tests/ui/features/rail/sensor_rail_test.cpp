@@ -37,7 +37,9 @@ protected:
         models.window.show();
     }
 
-    void showRepository() { rail->setSensors(models.repository->sensors()); }
+    void showRepository() {
+        rail->setSensors(models.repository->sensors(), models.repository->countTowardsLimit());
+    }
 
     PublishedModels models{{.windowHost = true}};
     SensorRail* rail;
