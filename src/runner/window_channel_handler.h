@@ -18,9 +18,10 @@
 namespace quorvel {
 
 // Serves the window channel for one top-level window: switches it into and out of fullscreen,
-// keeps it at least as large as the application asks, and passes the application's notices on. Installed on the messenger while this
-// object lives. It follows the window's real state, whoever changes it (the desktop has its own
-// fullscreen key), and reports each fullscreen change on the window events channel.
+// keeps it at least as large as the application asks, and passes the application's notices on.
+// Installed on the messenger while this object lives. It follows the window's real state, whoever
+// changes it (the desktop has its own fullscreen key), and reports each fullscreen change on the
+// window events channel.
 //
 // Sizes stay in logical pixels, as the application sends them and as Qt keeps a widget's minimum:
 // Qt converts them at the scale of the screen the window is on, so the minimum stays right when

@@ -23,11 +23,11 @@
 #include "host/window_channel.h"
 #include "l10n/app_texts.h"
 #include "runner/window_placement.h"
+#include "tests/support/fake_app_ports.h"
 #include "ui/features/dashboard/dashboard_page.h"
 #include "ui/features/rail/rail_button.h"
 #include "ui/features/rail/sensor_rail.h"
 #include "ui/logic/fullscreen_controller.h"
-#include "tests/support/fake_app_ports.h"
 
 namespace quorvel {
 namespace {
@@ -181,7 +181,8 @@ TEST(HostWindowBackgroundTest, SensorsAndTheRecorderKeepRunningWhileTheWindowIsC
 // Qt's balloon on an X11 tray, shown with `text`.
 bool trayMessageShows(const QString& text) {
     for (const QWidget* widget : QApplication::topLevelWidgets()) {
-        if (!widget->isVisible() || qstrcmp(widget->metaObject()->className(), "QBalloonTip") != 0) {
+        if (!widget->isVisible() ||
+            qstrcmp(widget->metaObject()->className(), "QBalloonTip") != 0) {
             continue;
         }
         for (const QLabel* label : widget->findChildren<QLabel*>()) {
