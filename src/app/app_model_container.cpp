@@ -9,7 +9,7 @@ AppModelContainer::AppModelContainer(AppPorts ports)
       fullscreenService_(ports.messenger),
       fullscreen_(fullscreenService_),
       windowSize_(ports.messenger),
-      recorder_(ports.loop, ports.paths),
+      recorder_(ports.loop, ports.paths, ports.files),
       demo_(ports.loop),
       repository_(
           std::make_shared<SensorRepository>(ports.loop, demo_, recorder_, ports.bluetooth)),
