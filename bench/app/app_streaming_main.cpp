@@ -28,6 +28,7 @@
 #include "host/channel_messenger.h"
 #include "l10n/app_texts.h"
 #include "l10n/display_texts.h"
+#include "platform/background_file_writer.h"
 #include "platform/qsettings_preferences_store.h"
 #include "platform/qt_ble_central.h"
 #include "platform/qt_event_loop.h"
@@ -192,11 +193,13 @@ int run(FrameTimingApplication& application, const Options& options, StartTimes 
     // The ports the desktop program passes, with the sensors on the scaled clock.
     const QtSystemAppearance appearance;
     QtPathService paths;
+    BackgroundFileWriter files(sensorsLoop);
     QtBleCentral bleCentral(sensorsLoop);
     BleTransport bluetooth(sensorsLoop, bleCentral);
     AppModelContainer container({.loop = sensorsLoop,
                                  .messenger = messenger,
                                  .paths = paths,
+                                 .files = files,
                                  .bluetooth = bluetooth,
                                  .appearance = appearance,
                                  .preferences = QSettingsPreferencesStore::open(),

@@ -7,6 +7,7 @@
 
 #include "base/manual_event_loop.h"
 #include "data/data_recorder.h"
+#include "data/export/inline_file_writer.h"
 
 namespace quorvel {
 namespace {
@@ -61,7 +62,8 @@ void buildFullCsv(benchmark::State& state) {
     const SensorKind ammeter{"demo-current-", "电流表", "电流", "A", 3, 0.6};
     ManualEventLoop loop;
     NoFolders paths;
-    DataRecorder recorder(loop, paths);
+    InlineFileWriter files;
+    DataRecorder recorder(loop, paths, files);
     for (std::size_t row = 0; row < DataRecorder::maxRecords; ++row) {
         SnapshotRecord record{loop.now() + std::chrono::milliseconds(1037 * row), {}};
         for (int index = 1; index <= 4; ++index) {

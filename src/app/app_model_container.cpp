@@ -11,7 +11,7 @@ AppModelContainer::AppModelContainer(AppPorts ports)
       fullscreen_(fullscreenService_, windowEvents_.fullscreenChanges()),
       windowSize_(ports.messenger),
       notices_(ports.messenger),
-      recorder_(ports.loop, ports.paths),
+      recorder_(ports.loop, ports.paths, ports.files),
       demo_(ports.loop),
       repository_(
           std::make_shared<SensorRepository>(ports.loop, demo_, recorder_, ports.bluetooth)),

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/event_loop.h"
+#include "data/export/file_writer.h"
 #include "data/export/path_service.h"
 #include "data/transport/sensor_transport.h"
 #include "host/channel_messenger.h"
@@ -20,6 +21,8 @@ struct AppPorts {
     ChannelMessenger& messenger;
     // Where exported files go.
     PathService& paths;
+    // Writes them: in the program, away from the event loop's thread.
+    FileWriter& files;
     // Bluetooth LE sensors: in the program, the transport over the computer's adapter.
     SensorTransport& bluetooth;
     // Decides the theme in its "system" mode.

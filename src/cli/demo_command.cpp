@@ -21,6 +21,7 @@
 #include "data/data_recorder.h"
 #include "data/export/csv_text.h"
 #include "data/export/file_save_exception.h"
+#include "data/export/inline_file_writer.h"
 #include "data/export/local_time.h"
 #include "data/export/text_file.h"
 #include "data/export/utf8_path.h"
@@ -151,7 +152,7 @@ public:
           options_(options),
           output_(output),
           l10n_(lookupAppLocalizations(options.language)),
-          recorder_(loop, paths),
+          recorder_(loop, paths, files_),
           demoTransport_(loop),
           // Simulated sensors need no Bluetooth; the simulated transport never discovers any.
           repository_(std::make_shared<SensorRepository>(loop, demoTransport_, recorder_,
@@ -290,6 +291,7 @@ private:
     const DemoOptions& options_;
     CliOutput output_;
     const AppTexts& l10n_;
+    InlineFileWriter files_;
     DataRecorder recorder_;
     DemoTransport demoTransport_;
     std::shared_ptr<SensorRepository> repository_;

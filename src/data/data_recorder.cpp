@@ -6,8 +6,8 @@
 
 namespace quorvel {
 
-DataRecorder::DataRecorder(const EventLoop& loop, const PathService& paths)
-    : loop_(loop), paths_(paths) {}
+DataRecorder::DataRecorder(const EventLoop& loop, const PathService& paths, FileWriter& files)
+    : loop_(loop), paths_(paths), files_(files) {}
 
 bool DataRecorder::addSnapshot(SnapshotRecord record) {
     if (records_.size() >= maxRecords) {
@@ -45,13 +45,20 @@ Task<std::optional<std::filesystem::path>> DataRecorder::exportCsv(std::string p
         co_return std::nullopt;
     }
     const std::string fileName = csvFileName(loop_.now(), prefix);
-    const std::string text = buildCsv(labelFor, timeHeader);
-    co_return saveCsvFile(paths_, fileName, text);
+    std::string text = buildCsv(labelFor, timeHeader);
+    std::filesystem::path target = exportPath(paths_, fileName);
+    Task<void> writing = files_.write(target, std::move(text));
+    co_await writing;
+    co_return target;
 }
 
 Task<std::filesystem::path> DataRecorder::exportFile(std::string prefix, std::string extension,
                                                      std::string content) {
-    co_return saveExportFile(paths_, exportFileName(loop_.now(), prefix, extension), content);
+    std::filesystem::path target =
+        exportPath(paths_, exportFileName(loop_.now(), prefix, extension));
+    Task<void> writing = files_.write(target, std::move(content));
+    co_await writing;
+    co_return target;
 }
 
 }  // namespace quorvel

@@ -12,6 +12,7 @@
 #include "base/observable.h"
 #include "base/task.h"
 #include "data/export/csv_text.h"
+#include "data/export/file_writer.h"
 #include "data/export/path_service.h"
 #include "domain/models/snapshot_entry.h"
 #include "domain/models/snapshot_record.h"
@@ -24,8 +25,9 @@ class DataRecorder final : public Observable {
 public:
     static constexpr std::size_t maxRecords = 5000;
 
-    // `loop` gives the time of an export's file name; `paths` the folder it is saved in.
-    DataRecorder(const EventLoop& loop, const PathService& paths);
+    // `loop` gives the time of an export's file name; `paths` the folder it is saved in; `files`
+    // writes it.
+    DataRecorder(const EventLoop& loop, const PathService& paths, FileWriter& files);
 
     // Stores a row unless maxRecords rows are stored already; returns whether it did.
     bool addSnapshot(SnapshotRecord record);
@@ -45,7 +47,8 @@ public:
 
     // Saves every row as "<prefix>_<local time>.csv" and completes with the file's path, or with
     // nothing when there are no rows. The text is fixed when the export starts: rows recorded
-    // while it is saved are not in the file. Saving failures propagate; the rows stay.
+    // while it is saved are not in the file. Saving failures propagate; the rows stay. Exports
+    // are written in the order they start.
     [[nodiscard]] Task<std::optional<std::filesystem::path>> exportCsv(std::string prefix,
                                                                        ColumnLabeler labelFor,
                                                                        std::string timeHeader);
@@ -59,6 +62,7 @@ public:
 private:
     const EventLoop& loop_;
     const PathService& paths_;
+    FileWriter& files_;
     std::vector<SnapshotRecord> records_;
     // Kept up to date as rows arrive, so that screens can ask for them on every rebuild.
     std::vector<SnapshotEntry> columns_;

@@ -6,6 +6,7 @@
 #include "app/app_model_container.h"
 #include "data/transport/ble_transport.h"
 #include "host/channel_messenger.h"
+#include "platform/background_file_writer.h"
 #include "platform/qsettings_preferences_store.h"
 #include "platform/qt_ble_central.h"
 #include "platform/qt_event_loop.h"
@@ -111,12 +112,14 @@ int main(int argc, char* argv[]) {
     }
 
     quorvel::QtPathService paths;
+    quorvel::BackgroundFileWriter files(loop);
     // The computer's Bluetooth LE adapter; the transport listens to it from construction on.
     quorvel::QtBleCentral bleCentral(loop);
     quorvel::BleTransport bluetooth(loop, bleCentral);
     quorvel::AppModelContainer application({.loop = loop,
                                             .messenger = messenger,
                                             .paths = paths,
+                                            .files = files,
                                             .bluetooth = bluetooth,
                                             .appearance = appearance,
                                             .preferences = std::move(preferences),

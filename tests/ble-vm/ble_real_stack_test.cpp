@@ -33,6 +33,7 @@
 #include "base/subscription.h"
 #include "base/task.h"
 #include "data/data_recorder.h"
+#include "data/export/inline_file_writer.h"
 #include "data/export/path_service.h"
 #include "data/failure_text.h"
 #include "data/sensor_connection_state.h"
@@ -245,7 +246,8 @@ int run(const QString& simulator, const QString& sensorAdapter, const QBluetooth
     RecordingCentral bleCentral(platformCentral);
     BleTransport bleTransport(loop, bleCentral);
     DemoTransport demoTransport(loop);
-    DataRecorder recorder(loop, paths);
+    InlineFileWriter files;
+    DataRecorder recorder(loop, paths, files);
     auto repository =
         std::make_shared<SensorRepository>(loop, demoTransport, recorder, bleTransport);
 

@@ -11,6 +11,7 @@
 
 #include "base/manual_event_loop.h"
 #include "data/export/file_save_exception.h"
+#include "data/export/inline_file_writer.h"
 #include "data/export/utf8_path.h"
 #include "tests/support/fake_path_service.h"
 #include "tests/support/scoped_time_zone.h"
@@ -80,7 +81,8 @@ protected:
     ManualEventLoop loop;
     TemporaryDirectory downloads;
     FakePathService paths;
-    DataRecorder recorder{loop, paths};
+    InlineFileWriter files;
+    DataRecorder recorder{loop, paths, files};
     int notifications = 0;
     Subscription listening = recorder.addListener([this] { ++notifications; });
 };

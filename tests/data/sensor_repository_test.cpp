@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/manual_event_loop.h"
+#include "data/export/inline_file_writer.h"
 #include "data/transport/sensor_transport_exception.h"
 #include "tests/support/fake_bluetooth_transport.h"
 #include "tests/support/fake_path_service.h"
@@ -23,7 +24,8 @@ class SensorRepositoryTest : public ::testing::Test {
 protected:
     ManualEventLoop loop;
     FakePathService folders;
-    DataRecorder recorder{loop, folders};
+    InlineFileWriter files;
+    DataRecorder recorder{loop, folders, files};
     DemoTransport demo{loop};
     FakeBluetoothTransport bluetooth{loop};
     std::shared_ptr<SensorRepository> repository =

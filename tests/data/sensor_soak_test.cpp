@@ -9,6 +9,7 @@
 
 #include "base/manual_event_loop.h"
 #include "data/data_recorder.h"
+#include "data/export/inline_file_writer.h"
 #include "data/sensor_repository.h"
 #include "data/transport/demo_transport.h"
 #include "tests/support/fake_path_service.h"
@@ -45,7 +46,8 @@ class SensorSoakTest : public ::testing::Test {
 protected:
     ManualEventLoop loop;
     FakePathService folders;
-    DataRecorder recorder{loop, folders};
+    InlineFileWriter files;
+    DataRecorder recorder{loop, folders, files};
     DemoTransport demo{loop};
     TappingTransport tapping{demo};
     std::shared_ptr<SensorRepository> repository =

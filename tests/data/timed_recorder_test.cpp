@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/manual_event_loop.h"
+#include "data/export/inline_file_writer.h"
 #include "tests/support/fake_bluetooth_transport.h"
 #include "tests/support/fake_path_service.h"
 
@@ -48,7 +49,8 @@ protected:
     ManualEventLoop loop;
     UnevenLoop timerLoop{loop};
     FakePathService folders;
-    DataRecorder recorder{loop, folders};
+    InlineFileWriter files;
+    DataRecorder recorder{loop, folders, files};
     DemoTransport demo{loop};
     FakeBluetoothTransport bluetooth{loop};
     std::shared_ptr<SensorRepository> repository =

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/app_ports.h"
+#include "data/export/inline_file_writer.h"
 #include "tests/support/fake_bluetooth_transport.h"
 #include "tests/support/fake_path_service.h"
 #include "tests/support/fake_system_appearance.h"
@@ -10,16 +11,18 @@
 namespace quorvel {
 
 // The application's ports as fakes, on the loop and messenger of the test: no folder of the
-// user's is written, no Bluetooth adapter is touched, and the system's appearance is light.
+// user's is written, files are written within the call unless the test hands a writer of its
+// own, no Bluetooth adapter is touched, and the system's appearance is light.
 struct FakeAppPorts {
     explicit FakeAppPorts(EventLoop& loop) : bluetooth(loop) {}
 
     [[nodiscard]] AppPorts on(EventLoop& loop, ChannelMessenger& messenger,
                               std::shared_ptr<PreferencesStore> preferences = nullptr,
-                              bool animate = false) {
+                              bool animate = false, FileWriter* writer = nullptr) {
         return {.loop = loop,
                 .messenger = messenger,
                 .paths = paths,
+                .files = writer != nullptr ? *writer : files,
                 .bluetooth = bluetooth,
                 .appearance = appearance,
                 .preferences = std::move(preferences),
@@ -27,6 +30,7 @@ struct FakeAppPorts {
     }
 
     FakePathService paths;
+    InlineFileWriter files;
     FakeBluetoothTransport bluetooth;
     FakeSystemAppearance appearance;
 };

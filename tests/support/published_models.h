@@ -7,6 +7,7 @@
 
 #include "app/app_model_container.h"
 #include "base/manual_event_loop.h"
+#include "platform/background_file_writer.h"
 #include "tests/support/fake_app_ports.h"
 #include "tests/support/fake_preferences_store.h"
 #include "tests/support/settle.h"
@@ -20,18 +21,20 @@ namespace quorvel {
 // Settings start at their defaults (system brightness, orange, Chinese) in an in-memory store;
 // tests switch them through `theme` and `locale`. Theme switches show at once, and widgets their
 // end state, unless `animate` is asked for. The Bluetooth transport is a fake the test drives;
-// the downloads folder is the test's choice. With `windowHost`, a stand-in for the hosting
-// program answers the window channel; without it, calls on the channel fail as they do when
-// nothing hosts the application.
+// the downloads folder is the test's choice. Exports are written within the call; with
+// `writeFiles`, the program's own writer writes them on its thread through that function. With
+// `windowHost`, a stand-in for the hosting program answers the window channel; without it, calls
+// on the channel fail as they do when nothing hosts the application.
 struct PublishedModels {
     struct Options {
         bool animate = false;
         bool windowHost = false;
+        BackgroundFileWriter::Write writeFiles = nullptr;
     };
 
     explicit PublishedModels(bool animate = false) : PublishedModels(Options{.animate = animate}) {}
     explicit PublishedModels(Options options)
-        : container(ports.on(loop, messenger, store, options.animate)) {
+        : container(ports.on(loop, messenger, store, options.animate, filesFor(options))) {
         if (options.windowHost) {
             host.emplace(messenger);
         }
@@ -61,12 +64,21 @@ struct PublishedModels {
         }
     }
 
+    FileWriter* filesFor(Options& options) {
+        if (!options.writeFiles) {
+            return nullptr;
+        }
+        return &backgroundFiles.emplace(loop, std::move(options.writeFiles));
+    }
+
     // Lets `time` pass for the sensors and the window channel, then lets Qt catch up.
     void settle(std::chrono::milliseconds time = std::chrono::milliseconds(0)) {
         quorvel::settle(loop, time);
     }
 
     ManualEventLoop loop;
+    // Made by filesFor() when the test asks for it.
+    std::optional<BackgroundFileWriter> backgroundFiles;
     ChannelMessenger messenger{loop};
     std::optional<WindowChannelHost> host;
     std::shared_ptr<FakePreferencesStore> store = std::make_shared<FakePreferencesStore>();

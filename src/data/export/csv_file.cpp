@@ -2,7 +2,6 @@
 
 #include "data/export/file_save_exception.h"
 #include "data/export/local_time.h"
-#include "data/export/text_file.h"
 #include "data/export/utf8_path.h"
 
 namespace quorvel {
@@ -21,13 +20,7 @@ std::string exportFileName(std::chrono::system_clock::time_point time, std::stri
     return name;
 }
 
-std::filesystem::path saveCsvFile(const PathService& paths, std::string_view fileName,
-                                  std::string_view content) {
-    return saveExportFile(paths, fileName, content);
-}
-
-std::filesystem::path saveExportFile(const PathService& paths, std::string_view fileName,
-                                     std::string_view content) {
+std::filesystem::path exportPath(const PathService& paths, std::string_view fileName) {
     std::filesystem::path folder = paths.downloadsDirectory().value_or(std::filesystem::path());
     if (folder.empty()) {
         folder = paths.documentsDirectory();
@@ -36,9 +29,7 @@ std::filesystem::path saveExportFile(const PathService& paths, std::string_view 
     if (folder.empty()) {
         throw FileSaveException("找不到下载文件夹或文档文件夹，无法保存文件", {});
     }
-    std::filesystem::path target = folder / pathFromUtf8(fileName);
-    writeTextFile(target, content);
-    return target;
+    return folder / pathFromUtf8(fileName);
 }
 
 }  // namespace quorvel

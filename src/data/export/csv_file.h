@@ -17,14 +17,8 @@ namespace quorvel {
 [[nodiscard]] std::string exportFileName(std::chrono::system_clock::time_point time,
                                          std::string_view prefix, std::string_view extension);
 
-// Saves `content` as `fileName` (UTF-8) in the downloads folder, or in the documents folder when
-// there is none, replacing a file of that name; returns the full path. Throws FileSaveException
-// when neither folder is known or the file cannot be written.
-std::filesystem::path saveCsvFile(const PathService& paths, std::string_view fileName,
-                                  std::string_view content);
-
-// Saves any export's bytes the way saveCsvFile does, in the same folder.
-std::filesystem::path saveExportFile(const PathService& paths, std::string_view fileName,
-                                     std::string_view content);
+// Where an export named `fileName` (UTF-8) goes: into the downloads folder, or into the documents
+// folder when there is none. Throws FileSaveException when neither folder is known.
+[[nodiscard]] std::filesystem::path exportPath(const PathService& paths, std::string_view fileName);
 
 }  // namespace quorvel

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/export/file_save_exception.h"
+#include "data/export/text_file.h"
 #include "data/export/utf8_path.h"
 #include "tests/support/fake_path_service.h"
 #include "tests/support/temporary_directory.h"
@@ -24,10 +25,17 @@ std::string readBytes(const fs::path& path) {
 
 class SaveCsvFile : public ::testing::Test {
 protected:
+    // Saves as an export does: into the folder exportPath() chooses.
+    fs::path save(std::string_view fileName, std::string_view content) {
+        fs::path path = exportPath(paths, fileName);
+        writeTextFile(path, content);
+        return path;
+    }
+
     // Expects saving to fail with a message that names the file it tried to write.
     void expectFailureNaming(const fs::path& expectedPath) {
         try {
-            static_cast<void>(saveCsvFile(paths, "x.csv", "a\n"));
+            static_cast<void>(save("x.csv", "a\n"));
             ADD_FAILURE() << "saving to " << expectedPath << " succeeded";
         } catch (const FileSaveException& error) {
             EXPECT_EQ(error.path(), expectedPath);
@@ -46,7 +54,7 @@ TEST_F(SaveCsvFile, WritesTheBytesUnchangedIntoTheDownloadsFolder) {
     fs::create_directories(*paths.downloads);
     const std::string content = "\xEF\xBB\xBFTime,\"电压表 · 电压 (V)\"\n\"x\",1.00\r\n\n";
 
-    const fs::path path = saveCsvFile(paths, "教学记录_20250307_090503.csv", content);
+    const fs::path path = save("教学记录_20250307_090503.csv", content);
 
     EXPECT_EQ(path, *paths.downloads / pathFromUtf8("教学记录_20250307_090503.csv"));
     EXPECT_EQ(readBytes(path), content);
@@ -57,7 +65,7 @@ TEST_F(SaveCsvFile, FallsBackToTheDocumentsFolder) {
     paths.documents = directory.path();
     for (const auto& downloads : {std::optional<fs::path>(), std::optional<fs::path>(fs::path())}) {
         paths.downloads = downloads;
-        EXPECT_EQ(saveCsvFile(paths, "a.csv", "a\n"), directory.path() / "a.csv");
+        EXPECT_EQ(save("a.csv", "a\n"), directory.path() / "a.csv");
     }
     EXPECT_EQ(readBytes(directory.path() / "a.csv"), "a\n");
 }
@@ -66,14 +74,14 @@ TEST_F(SaveCsvFile, ReplacesAFileOfTheSameNameEntirely) {
     paths.downloads = directory.path();
     std::ofstream(directory.path() / "a.csv") << std::string(1000, 'x');
 
-    static_cast<void>(saveCsvFile(paths, "a.csv", "short\n"));
+    static_cast<void>(save("a.csv", "short\n"));
 
     EXPECT_EQ(readBytes(directory.path() / "a.csv"), "short\n");
 }
 
 TEST_F(SaveCsvFile, WithoutAnyFolderFailsInsteadOfWritingToTheWorkingDirectory) {
     paths.documents = fs::path();
-    EXPECT_THROW(static_cast<void>(saveCsvFile(paths, "x.csv", "a\n")), FileSaveException);
+    EXPECT_THROW(static_cast<void>(save("x.csv", "a\n")), FileSaveException);
     EXPECT_FALSE(fs::exists("x.csv"));
 }
 
@@ -105,7 +113,7 @@ TEST_F(SaveCsvFile, ReportsAWriteThatFailsAfterOpening) {
     }
     paths.downloads = fs::path("/dev");
     try {
-        static_cast<void>(saveCsvFile(paths, "full", std::string(100000, 'x')));
+        static_cast<void>(save("full", std::string(100000, 'x')));
         ADD_FAILURE() << "writing to /dev/full succeeded";
     } catch (const FileSaveException& error) {
         EXPECT_NE(std::string(error.what()).find("/dev/full"), std::string::npos) << error.what();

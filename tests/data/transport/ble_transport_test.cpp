@@ -11,6 +11,7 @@
 
 #include "base/manual_event_loop.h"
 #include "data/data_recorder.h"
+#include "data/export/inline_file_writer.h"
 #include "data/failure_text.h"
 #include "data/sensor_controller.h"
 #include "data/sensor_repository.h"
@@ -460,7 +461,8 @@ TEST_F(BleTransportTest, RemovingAndAddingASensorAtOnceKeepsTheNewConnection) {
     central.add(sensor);
     DemoTransport demo{loop};
     FakePathService folders;
-    DataRecorder recorder{loop, folders};
+    InlineFileWriter files;
+    DataRecorder recorder{loop, folders, files};
     auto repository = std::make_shared<SensorRepository>(loop, demo, recorder, transport);
     const DiscoveredSensor found{deviceId, "PZ-Voltage", -40};
 

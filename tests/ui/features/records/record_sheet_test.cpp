@@ -2,16 +2,27 @@
 
 #include <QScrollArea>
 #include <QScrollBar>
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <semaphore>
 #include <sstream>
+#include <thread>
+#include <vector>
 
+#include "data/export/text_file.h"
 #include "data/export/utf8_path.h"
 #include "tests/support/scoped_time_zone.h"
 #include "tests/support/sheet_test_bench.h"
 #include "tests/support/temporary_directory.h"
+#include "tests/ui/shown_snack_bar.h"
 #include "ui/controls/icon_button.h"
 #include "ui/controls/live_button.h"
+#include "ui/controls/segmented_control.h"
+#include "ui/features/records/record_chart.h"
+#include "ui/features/records/record_chart_view.h"
 #include "ui/features/records/record_table.h"
 #include "ui/modal/confirm_dialog.h"
 #include "ui/modal/sheet_header.h"
@@ -154,6 +165,94 @@ TEST_F(RecordSheetTest, AFailedExportSaysWhyAndKeepsTheRows) {
         << snackBarText().toStdString();
     EXPECT_EQ(recorder.records().size(), 3U);
     EXPECT_EQ(openLayers().size(), 1);
+}
+
+// Exports into a downloads folder that keeps every write waiting until the test lets it go, as a
+// slow or network folder does.
+class SlowFolderTest : public ::testing::Test {
+protected:
+    SlowFolderTest() {
+        models.paths.downloads = folder.path();
+        models.window.resize(1280, 720);
+        models.window.show();
+    }
+    // A write still waiting when a check failed must not keep the writer from ending.
+    ~SlowFolderTest() override { letWritesGo.release(8); }
+
+    void writeSlowly(const std::filesystem::path& path, std::string_view content) {
+        // Waiting on the loop's own thread would stop the test along with the dashboard.
+        if (std::this_thread::get_id() == loopThread) {
+            wroteOnLoopThread = true;
+        } else {
+            letWritesGo.acquire();
+        }
+        writeTextFile(path, content);
+    }
+
+    ScopedTimeZone utc{"UTC0"};
+    TemporaryDirectory folder;
+    const std::thread::id loopThread = std::this_thread::get_id();
+    std::atomic<bool> wroteOnLoopThread = false;
+    std::counting_semaphore<> letWritesGo{0};
+    PublishedModels models{
+        {.writeFiles = [this](const std::filesystem::path& path, std::string_view content) {
+            writeSlowly(path, content);
+        }}};
+};
+
+TEST_F(SlowFolderTest, ReadingsAndRowsGoOnWhileAnExportIsWrittenAndItsMessageFollows) {
+    struct Case {
+        const char* what;
+        bool chart;
+        const char* extension;
+    };
+    const std::vector<Case> cases{{"CSV", false, ".csv"}, {"picture", true, ".png"}};
+    models.addDemoSensors(1);
+    const std::shared_ptr<SensorController> sensor = models.repository->sensors().front();
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.what);
+        models.recorder.clear();
+        ASSERT_TRUE(models.repository->recordSnapshot());
+        models.settle(1s);
+        ASSERT_TRUE(models.repository->recordSnapshot());
+        RecordSheet& sheet = RecordSheet::open(models.window);
+        if (testCase.chart) {
+            QTest::mouseClick(&sheet.tableViewSwitch().segment(1), Qt::LeftButton);
+            QTest::mouseClick(&sheet.chartView().saveButton(), Qt::LeftButton);
+        } else {
+            QTest::mouseClick(&sheet.header().exportButton(), Qt::LeftButton);
+        }
+
+        // The write waits; the sensor's readings and the sheet go on.
+        const auto before = sensor->lastUpdated();
+        models.settle(2s);
+        EXPECT_GT(sensor->lastUpdated(), before);
+        ASSERT_TRUE(models.repository->recordSnapshot());
+        EXPECT_EQ(sheet.header().summary().text(), "3 组数据 · 仅保存在本次会话");
+        EXPECT_FALSE(shownSnackBarText(models.window).endsWith(testCase.extension));
+        EXPECT_FALSE(wroteOnLoopThread);
+
+        letWritesGo.release();
+        models.backgroundFiles->waitForWrites();
+        models.settle();
+        const QString message = shownSnackBarText(models.window);
+        ASSERT_TRUE(message.startsWith("已导出到 ")) << message.toStdString();
+        const std::filesystem::path file = pathFromUtf8(message.mid(5).toStdString());
+        EXPECT_EQ(file.parent_path(), folder.path());
+        EXPECT_EQ(file.extension(), testCase.extension);
+        if (testCase.chart) {
+            EXPECT_EQ(QImage(QString::fromStdString(utf8FromPath(file))).size(),
+                      RecordChart::pictureSize);
+        } else {
+            // The rows of when the export started: a header and two rows.
+            std::ifstream in(file, std::ios::binary);
+            const std::string content{std::istreambuf_iterator<char>(in),
+                                      std::istreambuf_iterator<char>()};
+            EXPECT_EQ(std::count(content.begin(), content.end(), '\n'), 3) << content;
+        }
+        ModalLayer::of(sheet)->close();
+        models.settle();
+    }
 }
 
 TEST_F(RecordSheetTest, ClearingAsksFirstAndOnlyAYesClears) {
