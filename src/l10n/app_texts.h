@@ -239,6 +239,12 @@ struct AppTexts {
     // The run ended because the recorder holds its maximum of `limit` rows.
     TextPattern<std::size_t> timedRecordingFull;
 
+    // Closing the window ends the program where the desktop has no tray; it asks first when
+    // sensors or records would be lost.
+    std::string_view exitQuestion;
+    std::string_view exitWarning;
+    std::string_view exitConfirm;
+
     // Record sheet, its confirmation dialog and table.
     std::string_view records;
     TextPattern<std::size_t> recordsSummary;

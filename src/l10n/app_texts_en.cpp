@@ -218,6 +218,13 @@ constinit const AppTexts englishTexts{
         "Timed recording stopped: the records are full ({0} snapshots). Export a CSV, then clear "
         "the records.",
 
+    // Closing the window where the desktop has no tray.
+    .exitQuestion = "Quit Quorvel?",
+    .exitWarning =
+        "Sensors will disconnect and the records will be lost. Export a CSV first if you need "
+        "the data.",
+    .exitConfirm = "Quit",
+
     // Record sheet, its confirmation dialog and table.
     .records = "Records",
     .recordsSummary = "{0} snapshots · kept in this session only",
