@@ -11,6 +11,7 @@ AppModelContainer::AppModelContainer(AppPorts ports)
       fullscreen_(fullscreenService_, windowEvents_.fullscreenChanges()),
       windowSize_(ports.messenger),
       notices_(ports.messenger),
+      exit_(ports.messenger),
       recorder_(ports.loop, ports.paths, ports.files),
       demo_(ports.loop),
       repository_(
@@ -25,7 +26,7 @@ AppModelContainer::AppModelContainer(AppPorts ports)
 
 QuorvelApp& AppModelContainer::root() {
     if (!root_) {
-        root_ = std::make_unique<QuorvelApp>(models_);
+        root_ = std::make_unique<QuorvelApp>(models_, windowEvents_, exit_);
     }
     return *root_;
 }

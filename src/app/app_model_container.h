@@ -9,6 +9,7 @@
 #include "data/timed_recorder.h"
 #include "data/transport/demo_transport.h"
 #include "host/channel_messenger.h"
+#include "host/exit_service.h"
 #include "host/fullscreen_service.h"
 #include "host/notice_service.h"
 #include "host/window_events.h"
@@ -60,6 +61,7 @@ private:
     FullscreenController fullscreen_;
     WindowSizeService windowSize_;
     NoticeService notices_;
+    ExitService exit_;
     DataRecorder recorder_;
     DemoTransport demo_;
     std::shared_ptr<SensorRepository> repository_;

@@ -24,6 +24,10 @@ ChannelReply WindowEvents::handle(const std::string& method, const ChannelValue&
         fullscreenChanges_.emit(*fullscreen);
         return ChannelReply::success();
     }
+    if (method == closeRequestedMethod) {
+        closeRequests_.emit(std::monostate());
+        return ChannelReply::success();
+    }
     return ChannelReply::notImplemented();
 }
 

@@ -244,6 +244,12 @@ struct AppTexts {
     // The run ended with the removal of the last sensor, after `rows` rows.
     TextPattern<std::size_t> timedRecordingSensorsGone;
 
+    // Closing the window ends the program where the desktop has no tray; it asks first when
+    // sensors or records would be lost.
+    std::string_view exitQuestion;
+    std::string_view exitWarning;
+    std::string_view exitConfirm;
+
     // Record sheet, its confirmation dialog and table.
     std::string_view records;
     TextPattern<std::size_t> recordsSummary;

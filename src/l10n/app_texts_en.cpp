@@ -221,6 +221,13 @@ constinit const AppTexts englishTexts{
         "the records.",
     .timedRecordingSensorsGone = "Last sensor removed. Timed recording stopped: {0} rows recorded",
 
+    // Closing the window where the desktop has no tray.
+    .exitQuestion = "Quit Quorvel?",
+    .exitWarning =
+        "Sensors will disconnect and the records will be lost. Export a CSV first if you need "
+        "the data.",
+    .exitConfirm = "Quit",
+
     // Record sheet, its confirmation dialog and table.
     .records = "Records",
     .recordsSummary = "{0} snapshots · kept in this session only",

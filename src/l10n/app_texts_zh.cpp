@@ -214,6 +214,11 @@ constinit const AppTexts chineseTexts{
     .timedRecordingFull = "记录表已满（{0} 组），定时记录已停止。请先导出 CSV 并清空记录。",
     .timedRecordingSensorsGone = "已移除最后一台传感器，定时记录已停止，共记录 {0} 行",
 
+    // Closing the window where the desktop has no tray.
+    .exitQuestion = "退出 Quorvel？",
+    .exitWarning = "传感器会断开连接，记录将会丢失。如需保留数据，请先导出 CSV。",
+    .exitConfirm = "退出",
+
     // Record sheet, its confirmation dialog and table.
     .records = "记录表",
     .recordsSummary = "{0} 组数据 · 仅保存在本次会话",

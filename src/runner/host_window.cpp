@@ -5,7 +5,11 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <optional>
+#include <string>
 
+#include "host/channel_exception.h"
+#include "host/window_channel.h"
 #include "runner/app_icon.h"
 #include "runner/runner_log.h"
 #include "runner/window_placement.h"
@@ -36,7 +40,12 @@ HostWindow::HostWindow(QWidget& window, ChannelMessenger& messenger, const QIcon
       window_(&window),
       tray_(icon),
       channel_(std::make_unique<WindowChannelHandler>(
-          &window, messenger, [this](const QString& text) { showNotice(text); })) {
+          &window, messenger,
+          WindowChannelHandler::Actions{
+              .showNotice = [this](const QString& text) { showNotice(text); },
+              // After the reply: ending releases the channel that carries it.
+              .exit = [this] { QTimer::singleShot(0, this, &HostWindow::exit); }})),
+      events_(messenger, std::string(windowEventsChannelName)) {
     window.setWindowIcon(icon);
     window.installEventFilter(this);
     // Gone with the window, so that no call is answered for a window that does not exist.
@@ -134,7 +143,29 @@ void HostWindow::closeToBackground() {
         return;
     }
     if (!tray_.add()) {
-        minimise();
+        // Nothing would bring a hidden window back, and a minimised one would hide the only way
+        // out: closing ends the program, once the application has made sure nothing is lost.
+        startWithoutWaiting(askApplicationToEnd());
+    }
+}
+
+Task<> HostWindow::askApplicationToEnd() {
+    const QPointer<HostWindow> self(this);
+    if (window_->isMinimized()) {
+        // Closed from the task bar: the question must be seen.
+        restore();
+    }
+    qCDebug(runnerLog) << "window closed without a tray: asking the application";
+    std::optional<ChannelException::Kind> failure;
+    try {
+        Task<ChannelValue> asked = events_.invokeMethod(std::string(closeRequestedMethod));
+        co_await asked;
+    } catch (const ChannelException& error) {
+        failure = error.kind();
+    }
+    // Nobody to ask: the window's content keeps nothing that could be lost.
+    if (self && failure == ChannelException::Kind::noHandler) {
+        exit();
     }
 }
 
@@ -146,10 +177,13 @@ void HostWindow::hideToTray() {
 void HostWindow::minimise() {
     // Still reachable from the task bar; the next close tries the tray again.
     window_->showMinimized();
-    qCDebug(runnerLog) << "window minimised: no tray";
+    qCDebug(runnerLog) << "window minimised: the tray did not take the icon";
 }
 
 void HostWindow::exit() {
+    if (exitRequested_) {
+        return;
+    }
     exitRequested_ = true;
     channel_.reset();
     tray_.remove();

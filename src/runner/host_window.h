@@ -5,7 +5,9 @@
 #include <QWidget>
 #include <memory>
 
+#include "base/task.h"
 #include "host/channel_messenger.h"
+#include "host/method_channel.h"
 #include "runner/tray_icon.h"
 #include "runner/window_channel_handler.h"
 
@@ -16,8 +18,10 @@ class TitleBarTheme;
 #endif
 
 // Makes a top-level widget the program's main window: its title, icon, size and place, the
-// window channel while it exists, and background running: closing it hides it to the tray (or
-// minimises it when the desktop has no tray) and only the tray's "退出" ends the program.
+// window channel while it exists, and background running: closing it hides it to the tray and
+// only the tray's "退出" ends the program. Where the desktop has no tray, closing it ends the
+// program once the application agrees (it asks when sensors or records would be lost); where the
+// tray does not take the icon, closing minimises it.
 class HostWindow final : public QObject {
     Q_OBJECT
 
@@ -46,7 +50,8 @@ public:
     [[nodiscard]] WindowChannelHandler* channelHandler() noexcept { return channel_.get(); }
 
 Q_SIGNALS:
-    // "退出" was chosen: the window is closed, the channel released and the tray icon removed.
+    // "退出" was chosen, or the window closed where there is no tray: the window is closed, the
+    // channel released and the tray icon removed.
     void exitRequested();
 
 protected:
@@ -56,6 +61,7 @@ private:
     HostWindow(QWidget& window, ChannelMessenger& messenger, const QIcon& icon, QObject* parent);
 
     void closeToBackground();
+    Task<> askApplicationToEnd();
     void hideToTray();
     void minimise();
     void exit();
@@ -63,6 +69,8 @@ private:
     QPointer<QWidget> window_;
     TrayIcon tray_;
     std::unique_ptr<WindowChannelHandler> channel_;
+    // The application's side learns here that the window was closed.
+    MethodChannel events_;
     bool exitRequested_ = false;
     bool waitingForFirstFrame_ = false;
 #ifdef Q_OS_WIN

@@ -35,11 +35,11 @@ int pixelsOf(const ChannelValue& entry) {
 }  // namespace
 
 WindowChannelHandler::WindowChannelHandler(QWidget* window, ChannelMessenger& messenger,
-                                           ShowNotice showNotice)
+                                           Actions actions)
     : window_(window),
       channel_(messenger, std::string(windowChannelName)),
       events_(messenger, std::string(windowEventsChannelName)),
-      showNotice_(std::move(showNotice)) {
+      actions_(std::move(actions)) {
     if (window_) {
         fullscreen_ = window_->isFullScreen();
         window_->installEventFilter(this);
@@ -66,6 +66,12 @@ ChannelReply WindowChannelHandler::handle(const std::string& method, const Chann
     }
     if (method == showNoticeMethod) {
         return showNotice(argument);
+    }
+    if (method == exitMethod) {
+        if (actions_.exit) {
+            actions_.exit();
+        }
+        return ChannelReply::success();
     }
     return ChannelReply::notImplemented();
 }
@@ -105,8 +111,8 @@ ChannelReply WindowChannelHandler::setMinimumSize(const ChannelValue& argument) 
 ChannelReply WindowChannelHandler::showNotice(const ChannelValue& argument) {
     const auto* text = argument.getIf<std::string>();
     // Like a malformed minimum size, a notice without text changes nothing.
-    if (text != nullptr && !text->empty() && showNotice_) {
-        showNotice_(QString::fromStdString(*text));
+    if (text != nullptr && !text->empty() && actions_.showNotice) {
+        actions_.showNotice(QString::fromStdString(*text));
     }
     return ChannelReply::success();
 }

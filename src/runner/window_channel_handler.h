@@ -18,10 +18,10 @@
 namespace quorvel {
 
 // Serves the window channel for one top-level window: switches it into and out of fullscreen,
-// keeps it at least as large as the application asks, and passes the application's notices on.
-// Installed on the messenger while this object lives. It follows the window's real state, whoever
-// changes it (the desktop has its own fullscreen key), and reports each fullscreen change on the
-// window events channel.
+// keeps it at least as large as the application asks, and passes the application's notices and
+// its request to end the program on. Installed on the messenger while this
+// object lives. It follows the window's real state, whoever changes it (the desktop has its own
+// fullscreen key), and reports each fullscreen change on the window events channel.
 //
 // Sizes stay in logical pixels, as the application sends them and as Qt keeps a widget's minimum:
 // Qt converts them at the scale of the screen the window is on, so the minimum stays right when
@@ -33,12 +33,16 @@ public:
     // The minimum until the application reports one.
     static constexpr QSize initialMinimumSize{480, 408};
 
-    // Shows a notice of the application's where the user sees it.
-    using ShowNotice = std::function<void(const QString& text)>;
+    // What the program does for the application beyond the window; an empty one does nothing.
+    struct Actions {
+        // Shows a notice of the application's where the user sees it.
+        std::function<void(const QString& text)> showNotice;
+        // Ends the program.
+        std::function<void()> exit;
+    };
 
-    // Applies the initial minimum to `window` and installs the handler. Notices go to
-    // `showNotice`, or nowhere without one.
-    WindowChannelHandler(QWidget* window, ChannelMessenger& messenger, ShowNotice showNotice = {});
+    // Applies the initial minimum to `window` and installs the handler.
+    WindowChannelHandler(QWidget* window, ChannelMessenger& messenger, Actions actions = {});
     WindowChannelHandler(const WindowChannelHandler&) = delete;
     WindowChannelHandler& operator=(const WindowChannelHandler&) = delete;
     // Releases the channel: later calls fail on the caller's side.
@@ -68,7 +72,7 @@ private:
     QPointer<QWidget> window_;
     MethodChannel channel_;
     MethodChannel events_;
-    ShowNotice showNotice_;
+    Actions actions_;
     bool fullscreen_ = false;
     // What leaving fullscreen returns to.
     bool restoreMaximized_ = false;

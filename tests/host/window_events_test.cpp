@@ -46,6 +46,18 @@ TEST_F(WindowEventsTest, PassesOnEachFullscreenState) {
     EXPECT_EQ(seen, (std::vector<bool>{true, false, false}));
 }
 
+TEST_F(WindowEventsTest, PassesOnEachCloseRequest) {
+    int requests = 0;
+    const Subscription closes =
+        events->closeRequests().listen([&requests](const std::monostate&) { ++requests; });
+
+    EXPECT_EQ(report("closeRequested", ChannelValue()), std::nullopt);
+    EXPECT_EQ(report("closeRequested", ChannelValue()), std::nullopt);
+
+    EXPECT_EQ(requests, 2);
+    EXPECT_TRUE(seen.empty());
+}
+
 TEST_F(WindowEventsTest, RefusesWhatItDoesNotUnderstand) {
     EXPECT_EQ(report("fullscreenChanged", ChannelValue()), ChannelException::Kind::error);
     EXPECT_EQ(report("fullscreenChanged", "true"), ChannelException::Kind::error);

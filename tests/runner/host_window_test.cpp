@@ -24,25 +24,31 @@
 #include "l10n/app_texts.h"
 #include "runner/window_placement.h"
 #include "tests/support/fake_app_ports.h"
+#include "tests/support/settle.h"
+#include "ui/controls/live_button.h"
 #include "ui/features/dashboard/dashboard_page.h"
 #include "ui/features/rail/rail_button.h"
 #include "ui/features/rail/sensor_rail.h"
 #include "ui/logic/fullscreen_controller.h"
+#include "ui/modal/confirm_dialog.h"
 
 namespace quorvel {
 namespace {
 
-// Where closing the window leaves it: hidden with the tray icon added, or minimised when the
-// desktop has no tray (the offscreen platform has none; an X display with a tray host has one).
-void expectInBackground(const QWidget& window, const TrayIcon& tray) {
+// Where closing the window leaves a lesson with a sensor: hidden with the tray icon added, or,
+// when the desktop has no tray (the offscreen platform has none; an X display with a tray host
+// has one), still shown with the question whether to end the program.
+void expectInBackground(const QuorvelApp& root, const TrayIcon& tray, ManualEventLoop& loop) {
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
         // The window stays until the tray host has taken the icon.
         EXPECT_TRUE(QTest::qWaitFor([&tray] { return tray.isAdded(); }));
-        EXPECT_FALSE(window.isVisible());
+        EXPECT_FALSE(root.isVisible());
         EXPECT_TRUE(tray.isAdded());
     } else {
-        EXPECT_TRUE(window.isVisible());
-        EXPECT_TRUE(window.isMinimized());
+        settle(loop);
+        EXPECT_TRUE(root.isVisible());
+        EXPECT_FALSE(root.isMinimized());
+        EXPECT_NE(root.exitQuestion(), nullptr);
         EXPECT_FALSE(tray.isAdded());
     }
 }
@@ -101,22 +107,40 @@ TEST_F(HostWindowTest, OpensAt1280By720CentredOnTheWorkAreaWithTheAppIcon) {
         << "the window stays transparent after its first frame";
 }
 
-TEST_F(HostWindowTest, ClosingKeepsTheProgramRunningInTheBackground) {
-    EXPECT_FALSE(window->close());
-    expectInBackground(*window, host->tray());
-
-    host->restore();
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_FALSE(window->isMinimized());
-
-    // Later closes do the same; without a tray each one tries the tray again.
-    EXPECT_FALSE(window->close());
-    expectInBackground(*window, host->tray());
+TEST_F(HostWindowTest, ClosingHidesTheWindowToTheTrayAgainAndAgain) {
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        GTEST_SKIP() << "needs a tray host";
+    }
+    QSignalSpy exitRequests(host.get(), &HostWindow::exitRequested);
+    for (int close = 0; close < 2; ++close) {
+        EXPECT_FALSE(window->close());
+        EXPECT_TRUE(QTest::qWaitFor([this] { return host->tray().isAdded(); }));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !window->isVisible(); }));
+        host->restore();
+        EXPECT_TRUE(window->isVisible());
+    }
+    EXPECT_EQ(exitRequests.count(), 0);
     // The channel still serves the window.
     MethodChannel channel(messenger, std::string(windowChannelName));
     Task<ChannelValue> reply = channel.invokeMethod("toggleFullscreen");
     loop.runUntilIdle();
     EXPECT_EQ(reply.result(), ChannelValue(true));
+}
+
+// Without a tray nothing would bring a hidden window back, and a minimised one hides the way out.
+// A window whose content does not answer has nothing to lose.
+TEST_F(HostWindowTest, WithoutATrayClosingEndsTheProgram) {
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        GTEST_SKIP() << "needs a desktop without a tray";
+    }
+    QSignalSpy exitRequests(host.get(), &HostWindow::exitRequested);
+
+    EXPECT_FALSE(window->close());
+    loop.runUntilIdle();
+
+    EXPECT_EQ(exitRequests.count(), 1);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(host->tray().isAdded());
 }
 
 TEST_F(HostWindowTest, TheTrayMenuShowsTheWindowOrEndsTheProgram) {
@@ -127,7 +151,7 @@ TEST_F(HostWindowTest, TheTrayMenuShowsTheWindowOrEndsTheProgram) {
     ASSERT_NE(show, nullptr);
     ASSERT_NE(exit, nullptr);
 
-    window->close();
+    window->hide();
     show->trigger();
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->isMinimized());
@@ -168,14 +192,24 @@ TEST(HostWindowBackgroundTest, SensorsAndTheRecorderKeepRunningWhileTheWindowIsC
     ASSERT_TRUE(sensor->lastUpdated().has_value())
         << "no first reading; error " << sensor->lastError().value_or("none");
 
+    QSignalSpy exitRequests(&host, &HostWindow::exitRequested);
     application.root().close();
-    expectInBackground(application.root(), host.tray());
+    expectInBackground(application.root(), host.tray(), loop);
 
     const auto before = *sensor->lastUpdated();
     loop.advance(std::chrono::seconds(1));
     EXPECT_GT(*sensor->lastUpdated(), before) << "no reading arrived while the window was closed";
     EXPECT_TRUE(repository.recordSnapshot());
     EXPECT_EQ(recorder.records().size(), 1U);
+    EXPECT_EQ(exitRequests.count(), 0);
+
+    // Without a tray, saying yes to the question ends the program.
+    if (ConfirmDialog* question = application.root().exitQuestion()) {
+        QTest::mouseClick(&question->confirmButton(), Qt::LeftButton);
+        settle(loop);
+        EXPECT_EQ(exitRequests.count(), 1);
+        EXPECT_FALSE(application.root().isVisible());
+    }
 }
 
 // Qt's balloon on an X11 tray, shown with `text`.

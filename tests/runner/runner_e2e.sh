@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Drives the quorvel program as a user would, on a virtual X display with a window manager, once
-# with a tray host and once without: closing to the tray or the task bar, the balloon, restoring
-# from the tray, single instance, a crashed copy's leftovers, and "退出".
+# with a tray host, once without and once with one that does not answer: closing to the tray,
+# closing to end where there is none, the balloon, restoring from the tray, single instance (with
+# a first copy held still), a crashed copy's leftovers, fullscreen left through the desktop, and
+# "退出".
 #
 #   runner_e2e.sh <quorvel> <quorvel_qt_tests>
 #
@@ -347,22 +349,22 @@ start h
 check "the window opens" within 20 main_visible h
 window=$(main_window_of h)
 close_window "$window"
-check "closing minimises the window" within 5 state_is "$window" minimised
-check "without a balloon" test "$(log_count h 'balloon shown')" = 0
-wmctrl -i -a "$window"
-check "(restored from the task bar)" within 5 state_is "$window" visible
-close_window "$window"
-check "the next close tries the tray again" within 5 test "$(log_count h 'no system tray')" = 2
-check "and minimises again" within 5 state_is "$window" minimised
-start_trayer
-wmctrl -i -a "$window"
-within 5 state_is "$window" visible
-close_window "$window"
-check "once a tray host runs, the next close hides the window to it" within 5 state_is "$window" hidden
-check "with the balloon" within 5 balloon_visible h
-choose_exit h
-check "\"退出\" ends the program" within 10 exited h
+check "closing it ends the program, as nothing would be lost" within 10 exited h
 check "with exit code 0" exits_with h 0
+check "(the application was asked)" grep -q "asking the application" "$work/h.log"
+check "without a balloon" test "$(log_count h 'balloon shown')" = 0
+check "and leaves no lock or socket behind" no_lock_left
+
+start i
+check "the window of the next copy opens" within 20 main_visible i
+start_trayer
+window=$(main_window_of i)
+close_window "$window"
+check "once a tray host runs, closing hides the window to it" within 5 state_is "$window" hidden
+check "with the balloon" within 5 balloon_visible i
+choose_exit i
+check "\"退出\" ends the program" within 10 exited i
+check "with exit code 0" exits_with i 0
 kill "$trayer_pid"
 wait "$trayer_pid" 2>/dev/null
 
@@ -392,7 +394,7 @@ kill "$trayer_pid"
 wait "$trayer_pid" 2>/dev/null
 
 echo "# readings while the window is closed, without a tray host"
-check "sensors stream and the recorder records while the window is minimised" \
+check "sensors stream and the recorder records while closing asks whether to end" \
     "$app_tests" --gtest_filter='HostWindowBackgroundTest.*' --gtest_brief=1
 
 echo "# the command line and a missing display"
@@ -407,7 +409,7 @@ check "saying why" grep -q "the window cannot be created" "$work/nodisplay.log"
 
 if ((failures > 0)); then
     echo "$failures checks failed; the program's logs:"
-    for log in "$work"/[a-t].log; do
+    for log in "$work"/[a-u].log; do
         echo "--- ${log##*/}"
         cat "$log"
     done

@@ -260,18 +260,24 @@ TEST_F(WindowChannelHandlerTest, AMinimumSetWhileFullscreenAppliesOnLeaving) {
     EXPECT_EQ(window->size(), QSize(760, 780));
 }
 
-TEST_F(WindowChannelHandlerTest, PassesNoticesWithTextOn) {
+TEST_F(WindowChannelHandlerTest, PassesNoticesWithTextAndExitRequestsOn) {
     std::vector<QString> shown;
+    int exits = 0;
     handler.reset();
     handler = std::make_unique<WindowChannelHandler>(
-        window.get(), messenger, [&shown](const QString& text) { shown.push_back(text); });
+        window.get(), messenger,
+        WindowChannelHandler::Actions{
+            .showNotice = [&shown](const QString& text) { shown.push_back(text); },
+            .exit = [&exits] { ++exits; }});
 
     for (const ChannelValue& notice :
          {ChannelValue("定时记录完成"), ChannelValue(""), ChannelValue(5), ChannelValue()}) {
         EXPECT_TRUE(call("showNotice", notice).isNull());
     }
+    EXPECT_TRUE(call("exit").isNull());
 
     EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("定时记录完成")}));
+    EXPECT_EQ(exits, 1);
 }
 
 TEST_F(WindowChannelHandlerTest, TheChannelIsReleasedWithTheHandler) {
