@@ -6,9 +6,11 @@ AppModelContainer::AppModelContainer(AppPorts ports)
     : theme_(ThemeController::load(ports.preferences)),
       locale_(LocaleController::load(ports.preferences)),
       recordInterval_(RecordIntervalController::load(std::move(ports.preferences))),
+      windowEvents_(ports.messenger),
       fullscreenService_(ports.messenger),
-      fullscreen_(fullscreenService_),
+      fullscreen_(fullscreenService_, windowEvents_.fullscreenChanges()),
       windowSize_(ports.messenger),
+      notices_(ports.messenger),
       recorder_(ports.loop, ports.paths),
       demo_(ports.loop),
       repository_(
@@ -17,7 +19,7 @@ AppModelContainer::AppModelContainer(AppPorts ports)
       languages_(*locale_),
       activeTheme_(*theme_, ports.appearance, ports.animate),
       models_(*theme_, *locale_, fullscreen_, recorder_, *repository_, timedRecorder_,
-              *recordInterval_, windowSize_, activeTheme_) {
+              *recordInterval_, windowSize_, notices_, activeTheme_) {
     activeTheme_.applyToApplication();
 }
 

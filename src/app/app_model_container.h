@@ -10,6 +10,8 @@
 #include "data/transport/demo_transport.h"
 #include "host/channel_messenger.h"
 #include "host/fullscreen_service.h"
+#include "host/notice_service.h"
+#include "host/window_events.h"
 #include "host/window_size_service.h"
 #include "ui/logic/fullscreen_controller.h"
 #include "ui/logic/locale_controller.h"
@@ -53,9 +55,11 @@ private:
     std::unique_ptr<ThemeController> theme_;
     std::unique_ptr<LocaleController> locale_;
     std::unique_ptr<RecordIntervalController> recordInterval_;
+    WindowEvents windowEvents_;
     FullscreenService fullscreenService_;
     FullscreenController fullscreen_;
     WindowSizeService windowSize_;
+    NoticeService notices_;
     DataRecorder recorder_;
     DemoTransport demo_;
     std::shared_ptr<SensorRepository> repository_;

@@ -50,35 +50,52 @@ Task<void> SensorRepository::stopScan() {
 
 Task<std::shared_ptr<SensorController>> SensorRepository::connect(DiscoveredSensor sensor,
                                                                   bool demo) {
-    if (controllers_.size() >= maxSensors) {
+    if (isFull()) {
         throw SensorTransportException("最多同时连接 " + std::to_string(maxSensors) + " 台传感器");
     }
     if (auto existing = find(sensor.id)) {
         co_return existing;
     }
     auto self = shared_from_this();
-    co_await stopScan();
+    // A second link to one device would replace the first one's connection under it.
+    if (const Connecting* first = findConnecting(sensor.id)) {
+        Completer<std::shared_ptr<SensorController>> outcome = first->outcome;
+        Task<std::shared_ptr<SensorController>> joined = outcome.task();
+        co_return co_await joined;
+    }
+    Completer<std::shared_ptr<SensorController>> outcome(loop_);
+    connecting_.push_back(Connecting{sensor.id, outcome});
+    notifyListeners();
     std::shared_ptr<SensorController> controller;
     try {
+        co_await stopScan();
         SensorTransport& transport = demo ? demoTransport_ : bluetoothTransport_;
         std::shared_ptr<SensorLink> link = co_await transport.connect(sensor);
         auto session = std::make_shared<SensorSession>(loop_, std::move(link));
         controller = std::make_shared<SensorController>(sensor, std::move(session));
     } catch (...) {
+        endConnecting(sensor.id);
+        outcome.completeError(std::current_exception());
         notifyListeners();
         throw;
     }
+    // Listed from here on, it counts as such.
+    endConnecting(sensor.id);
     controllers_.push_back(controller);
     notifyListeners();
     co_await controller->initialize();
     recomputeAliases();
     notifyListeners();
+    outcome.complete(controller);
     co_return controller;
 }
 
 Task<std::shared_ptr<SensorController>> SensorRepository::addDemoSensor(ChannelKind kind) {
+    const auto taken = [this](const std::string& id) {
+        return find(id) != nullptr || findConnecting(id) != nullptr;
+    };
     int index = 1;
-    while (find(DemoTransport::demoDeviceFor(kind, index).id)) {
+    while (taken(DemoTransport::demoDeviceFor(kind, index).id)) {
         ++index;
     }
     return addDemoDevice(DemoTransport::demoDeviceFor(kind, index));
@@ -159,6 +176,16 @@ void SensorRepository::recomputeAliases() {
         const int before = seen[controller->info().displayName()]++;
         controller->setAlias(before == 0 ? std::nullopt : std::optional<int>(before + 1));
     }
+}
+
+void SensorRepository::endConnecting(const std::string& id) {
+    std::erase_if(connecting_, [&](const Connecting& connect) { return connect.id == id; });
+}
+
+const SensorRepository::Connecting* SensorRepository::findConnecting(const std::string& id) const {
+    const auto found = std::ranges::find_if(
+        connecting_, [&](const Connecting& connect) { return connect.id == id; });
+    return found == connecting_.end() ? nullptr : &*found;
 }
 
 std::shared_ptr<SensorController> SensorRepository::find(const std::string& id) const {

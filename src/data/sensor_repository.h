@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/broadcast.h"
+#include "base/completer.h"
 #include "base/event_loop.h"
 #include "base/observable.h"
 #include "base/subscription.h"
@@ -39,6 +40,12 @@ public:
     }
     [[nodiscard]] std::vector<DiscoveredSensor> discovered() const { return discovered_; }
     [[nodiscard]] bool isScanning() const noexcept { return isScanning_; }
+    // What the limit counts: the listed sensors and the connects that have no controller listed
+    // yet (a Bluetooth connect goes on after its sheet has closed).
+    [[nodiscard]] std::size_t countTowardsLimit() const noexcept {
+        return controllers_.size() + connecting_.size();
+    }
+    [[nodiscard]] bool isFull() const noexcept { return countTowardsLimit() >= maxSensors; }
 
     // Clears the discovered list and scans for 12 s; a failure to start is raised.
     Task<void> startScan();
@@ -47,10 +54,12 @@ public:
     Task<void> stopScan();
 
     // The sensor's controller once it has started up (or failed to: it then stays listed in its
-    // error state). Fails with SensorTransportException when eight sensors are connected or the
-    // transport cannot connect.
+    // error state). Fails with SensorTransportException when eight sensors are connected or being
+    // connected, or the transport cannot connect. A sensor that is being connected and not listed
+    // yet is not connected twice: the second call waits for the first and ends as it does.
     Task<std::shared_ptr<SensorController>> connect(DiscoveredSensor sensor, bool demo = false);
-    // The next free simulated sensor of this kind (voltage or current).
+    // The next simulated sensor of this kind (voltage or current) that is neither listed nor
+    // being connected.
     Task<std::shared_ptr<SensorController>> addDemoSensor(ChannelKind kind);
     Task<std::shared_ptr<SensorController>> addDemoDevice(DiscoveredSensor sensor);
     void remove(const std::string& id);
@@ -60,6 +69,15 @@ public:
     bool recordSnapshot();
 
 private:
+    // A connect past the limit check whose controller is not listed yet.
+    struct Connecting {
+        std::string id;
+        // The connect's outcome, for a second connect to the same sensor.
+        Completer<std::shared_ptr<SensorController>> outcome;
+    };
+
+    void endConnecting(const std::string& id);
+    [[nodiscard]] const Connecting* findConnecting(const std::string& id) const;
     void onScanResult(const DiscoveredSensor& sensor);
     void onScanFailure(const std::exception_ptr& failure);
     void recomputeAliases();
@@ -70,6 +88,7 @@ private:
     DataRecorder& recorder_;
     SensorTransport& bluetoothTransport_;
     std::vector<std::shared_ptr<SensorController>> controllers_;
+    std::vector<Connecting> connecting_;
     std::vector<DiscoveredSensor> discovered_;
     bool isScanning_ = false;
     Timer scanTimer_;

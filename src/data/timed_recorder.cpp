@@ -7,7 +7,11 @@ namespace quorvel {
 
 TimedRecorder::TimedRecorder(EventLoop& loop, SensorRepository& repository,
                              const DataRecorder& recorder)
-    : loop_(loop), repository_(repository), recorder_(recorder) {}
+    : loop_(loop),
+      repository_(repository),
+      recorder_(recorder),
+      hadSensors_(!repository.sensors().empty()),
+      sensors_(repository.addListener([this] { followSensors(); })) {}
 
 void TimedRecorder::start(Interval interval, std::optional<std::size_t> rowLimit) {
     if (interval <= Interval::zero()) {
@@ -32,6 +36,17 @@ void TimedRecorder::start(Interval interval, std::optional<std::size_t> rowLimit
 void TimedRecorder::stop() {
     if (running_) {
         end(TimedRecordingEnd::stoppedByUser);
+    }
+}
+
+// Only the removal of the last sensor ends a run: one started before any sensor is listed waits
+// for them.
+void TimedRecorder::followSensors() {
+    const bool hasSensors = !repository_.sensors().empty();
+    const bool lostTheLast = hadSensors_ && !hasSensors;
+    hadSensors_ = hasSensors;
+    if (running_ && lostTheLast) {
+        end(TimedRecordingEnd::lastSensorRemoved);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "base/event_loop.h"
 #include "base/observable.h"
+#include "base/subscription.h"
 #include "base/timer.h"
 #include "data/data_recorder.h"
 #include "data/sensor_repository.h"
@@ -14,13 +15,14 @@
 namespace quorvel {
 
 // Why the last timed run ended.
-enum class TimedRecordingEnd { stoppedByUser, rowLimitReached, recorderFull };
+enum class TimedRecordingEnd { stoppedByUser, rowLimitReached, recorderFull, lastSensorRemoved };
 
 // Records one snapshot row every interval, through the same recordSnapshot() as a single record,
-// until stopped, until it has taken the rows asked for, or until the recorder is full. Row k is
-// due at start + k × interval on the loop's clock; each wait is computed from that, never from
-// the previous wait, so a long run does not drift. An interval with no sensor ready records
-// nothing and the run goes on; so does clearing the recorder or removing every sensor.
+// until stopped, until it has taken the rows asked for, until the recorder is full, or until the
+// last sensor is removed: with no sensor the dashboard hides the run, so it must not go on
+// unseen. Row k is due at start + k × interval on the loop's clock; each wait is computed from
+// that, never from the previous wait, so a long run does not drift. An interval with no sensor
+// ready records nothing and the run goes on; so does clearing the recorder.
 //
 // It knows nothing of windows: a run goes on while the window is hidden.
 class TimedRecorder final : public Observable {
@@ -51,6 +53,7 @@ public:
     [[nodiscard]] std::optional<TimedRecordingEnd> lastEnd() const noexcept { return lastEnd_; }
 
 private:
+    void followSensors();
     void tick();
     void takeRow();
     void end(TimedRecordingEnd reason);
@@ -70,6 +73,8 @@ private:
     EventLoop::Clock::time_point start_;
     std::size_t nextSlot_ = 0;
     Timer timer_;
+    bool hadSensors_;
+    Subscription sensors_;
 };
 
 }  // namespace quorvel

@@ -241,6 +241,8 @@ struct AppTexts {
     TextPattern<std::size_t> timedRecordingFinished;
     // The run ended because the recorder holds its maximum of `limit` rows.
     TextPattern<std::size_t> timedRecordingFull;
+    // The run ended with the removal of the last sensor, after `rows` rows.
+    TextPattern<std::size_t> timedRecordingSensorsGone;
 
     // Record sheet, its confirmation dialog and table.
     std::string_view records;

@@ -219,6 +219,7 @@ constinit const AppTexts englishTexts{
     .timedRecordingFull =
         "Timed recording stopped: the records are full ({0} snapshots). Export a CSV, then clear "
         "the records.",
+    .timedRecordingSensorsGone = "Last sensor removed. Timed recording stopped: {0} rows recorded",
 
     // Record sheet, its confirmation dialog and table.
     .records = "Records",

@@ -212,6 +212,7 @@ constinit const AppTexts chineseTexts{
     .timedRecordingStopped = "定时记录已停止，共记录 {0} 行",
     .timedRecordingFinished = "定时记录完成，共记录 {0} 行",
     .timedRecordingFull = "记录表已满（{0} 组），定时记录已停止。请先导出 CSV 并清空记录。",
+    .timedRecordingSensorsGone = "已移除最后一台传感器，定时记录已停止，共记录 {0} 行",
 
     // Record sheet, its confirmation dialog and table.
     .records = "记录表",

@@ -35,11 +35,17 @@ HostWindow::HostWindow(QWidget& window, ChannelMessenger& messenger, const QIcon
     : QObject(parent),
       window_(&window),
       tray_(icon),
-      channel_(std::make_unique<WindowChannelHandler>(&window, messenger)) {
+      channel_(std::make_unique<WindowChannelHandler>(
+          &window, messenger, [this](const QString& text) { showNotice(text); })) {
     window.setWindowIcon(icon);
     window.installEventFilter(this);
     // Gone with the window, so that no call is answered for a window that does not exist.
     connect(&window, &QObject::destroyed, this, [this] { channel_.reset(); });
+    connect(&tray_, &TrayIcon::added, this, [this] {
+        tray_.showBalloon();
+        hideToTray();
+    });
+    connect(&tray_, &TrayIcon::refused, this, &HostWindow::minimise);
     connect(&tray_, &TrayIcon::restoreRequested, this, &HostWindow::restore);
     connect(&tray_, &TrayIcon::exitRequested, this, &HostWindow::exit);
 }
@@ -88,6 +94,17 @@ void HostWindow::bringToFront() {
     QApplication::alert(window_);
 }
 
+void HostWindow::showNotice(const QString& text) {
+    if (window_->isVisible() && !window_->isMinimized()) {
+        return;
+    }
+    if (tray_.isAdded()) {
+        tray_.showMessage(text);
+        return;
+    }
+    QApplication::alert(window_);
+}
+
 bool HostWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_ && event->type() == QEvent::Close && !exitRequested_) {
         event->ignore();
@@ -109,19 +126,27 @@ bool HostWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void HostWindow::closeToBackground() {
     if (tray_.isAdded()) {
-        window_->hide();
-        qCDebug(runnerLog) << "window hidden to the tray";
+        hideToTray();
+        return;
+    }
+    if (tray_.isRequested()) {
+        // The desktop has not answered yet; added() or refused() decides.
         return;
     }
     if (!tray_.add()) {
-        // Still reachable from the task bar; the next close tries the tray again.
-        window_->showMinimized();
-        qCDebug(runnerLog) << "window minimised: no tray";
-        return;
+        minimise();
     }
-    tray_.showBalloon();
+}
+
+void HostWindow::hideToTray() {
     window_->hide();
     qCDebug(runnerLog) << "window hidden to the tray";
+}
+
+void HostWindow::minimise() {
+    // Still reachable from the task bar; the next close tries the tray again.
+    window_->showMinimized();
+    qCDebug(runnerLog) << "window minimised: no tray";
 }
 
 void HostWindow::exit() {

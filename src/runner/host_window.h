@@ -37,6 +37,10 @@ public:
     void restore();
     // restore(), and asks for the user's attention: another start of the program wants it.
     void bringToFront();
+    // Shows a message of the application's to a user who cannot see the window: in the tray
+    // while the window is hidden there, else by asking for attention on the task bar. A visible
+    // window shows its messages itself.
+    void showNotice(const QString& text);
 
     [[nodiscard]] TrayIcon& tray() noexcept { return tray_; }
     [[nodiscard]] WindowChannelHandler* channelHandler() noexcept { return channel_.get(); }
@@ -52,6 +56,8 @@ private:
     HostWindow(QWidget& window, ChannelMessenger& messenger, const QIcon& icon, QObject* parent);
 
     void closeToBackground();
+    void hideToTray();
+    void minimise();
     void exit();
 
     QPointer<QWidget> window_;

@@ -92,8 +92,13 @@ int main(int argc, char* argv[]) {
 
     quorvel::SingleInstance instance(quorvel::SingleInstance::userDirectory());
     const quorvel::SingleInstance::Role role = instance.claim();
-    if (role == quorvel::SingleInstance::Role::answered) {
+    if (quorvel::SingleInstance::endsAt(role)) {
         return 0;
+    }
+    if (role == quorvel::SingleInstance::Role::first) {
+        // Before the slow part of the start: a copy started meanwhile hands its request over
+        // instead of waiting for a window that does not exist yet.
+        instance.listen();
     }
 
     quorvel::QtEventLoop loop;
@@ -123,11 +128,10 @@ int main(int argc, char* argv[]) {
     }
     QObject::connect(&host, &quorvel::HostWindow::exitRequested, &qtApplication,
                      &QCoreApplication::quit);
-    if (role == quorvel::SingleInstance::Role::first) {
-        QObject::connect(&instance, &quorvel::SingleInstance::activationRequested, &host,
-                         &quorvel::HostWindow::bringToFront);
-        instance.listen();
-    }
+    // Requests are read once the event loop runs: one sent while the window was being built
+    // brings it to the front then.
+    QObject::connect(&instance, &quorvel::SingleInstance::activationRequested, &host,
+                     &quorvel::HostWindow::bringToFront);
     host.show();
     return QApplication::exec();
 }

@@ -1,10 +1,9 @@
 #include "runner/single_instance.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
+#include <algorithm>
 
 #include "runner/runner_log.h"
 
@@ -14,6 +13,7 @@ namespace {
 
 const QByteArray activateRequest = QByteArrayLiteral("activate\n");
 const QByteArray activatedReply = QByteArrayLiteral("activated\n");
+constexpr qint64 minimumReplyWait = 1000;
 
 }  // namespace
 
@@ -53,16 +53,23 @@ SingleInstance::Role SingleInstance::claim(std::chrono::milliseconds patience) {
                                  << "cannot be used; running unguarded";
             return Role::unguarded;
         }
-        if (askRunningCopy()) {
-            qCDebug(runnerLog) << "single instance: the running copy shows its window";
-            return Role::answered;
+        switch (askRunningCopy(deadline)) {
+            case Request::answered:
+                qCDebug(runnerLog) << "single instance: the running copy shows its window";
+                return Role::handedOver;
+            case Request::queued:
+                qCDebug(runnerLog) << "single instance: the running copy is busy; it shows its "
+                                      "window once it reads the request";
+                return Role::handedOver;
+            case Request::undelivered:
+                break;
         }
         if (deadline.hasExpired()) {
-            qCWarning(runnerLog) << "single instance: the running copy does not answer; running "
-                                    "unguarded";
-            return Role::unguarded;
+            qCWarning(runnerLog) << "single instance: the running copy cannot be reached yet; it "
+                                    "shows its own window once it gets going";
+            return Role::alreadyRunning;
         }
-        // The running copy has not created its window yet.
+        // The running copy is not listening yet, or is ending: it may have let go of the lock.
         QThread::msleep(100);
     }
 }
@@ -74,46 +81,57 @@ bool SingleInstance::listen() {
         qCWarning(runnerLog) << "single instance: cannot listen:" << server_.errorString();
         return false;
     }
+    qCDebug(runnerLog) << "single instance: listening for later copies";
     return true;
 }
 
-bool SingleInstance::askRunningCopy() const {
+SingleInstance::Request SingleInstance::askRunningCopy(const QDeadlineTimer& deadline) const {
     QLocalSocket socket;
     socket.connectToServer(serverName_);
     if (!socket.waitForConnected(500)) {
-        return false;
+        return Request::undelivered;
     }
     socket.write(activateRequest);
     if (!socket.waitForBytesWritten(1000)) {
-        return false;
+        return Request::undelivered;
     }
     while (!socket.canReadLine()) {
-        if (!socket.waitForReadyRead(2000)) {
-            return false;
+        // A running copy that is merely slow still gets a moment, also after the deadline.
+        const auto wait = std::max<qint64>(deadline.remainingTime(), minimumReplyWait);
+        if (!socket.waitForReadyRead(static_cast<int>(wait))) {
+            // Still connected: the request stays in the running copy's socket until it reads it.
+            return socket.state() == QLocalSocket::ConnectedState ? Request::queued
+                                                                  : Request::undelivered;
         }
     }
-    return socket.readLine() == activatedReply;
+    return socket.readLine() == activatedReply ? Request::answered : Request::undelivered;
 }
 
 void SingleInstance::answer() {
     while (QLocalSocket* socket = server_.nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (!socket->canReadLine()) {
-                // Nothing of ours sends more than one short line.
-                if (socket->bytesAvailable() > activateRequest.size()) {
-                    socket->abort();
-                }
-                return;
-            }
-            if (socket->readLine() == activateRequest) {
-                qCDebug(runnerLog) << "single instance: another copy asks for the window";
-                Q_EMIT activationRequested();
-                socket->write(activatedReply);
-            }
-            socket->disconnectFromServer();
-        });
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { serve(*socket); });
+        // A copy that asked while this one was busy may have written already, or even ended.
+        if (socket->bytesAvailable() > 0) {
+            serve(*socket);
+        }
     }
+}
+
+void SingleInstance::serve(QLocalSocket& socket) {
+    if (!socket.canReadLine()) {
+        // Nothing of ours sends more than one short line.
+        if (socket.bytesAvailable() > activateRequest.size()) {
+            socket.abort();
+        }
+        return;
+    }
+    if (socket.readLine() == activateRequest) {
+        qCDebug(runnerLog) << "single instance: another copy asks for the window";
+        Q_EMIT activationRequested();
+        socket.write(activatedReply);
+    }
+    socket.disconnectFromServer();
 }
 
 }  // namespace quorvel

@@ -1,5 +1,8 @@
 #include "runner/window_channel_handler.h"
 
+#include <QEvent>
+#include <QWindow>
+#include <QWindowStateChangeEvent>
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
@@ -31,10 +34,16 @@ int pixelsOf(const ChannelValue& entry) {
 
 }  // namespace
 
-WindowChannelHandler::WindowChannelHandler(QWidget* window, ChannelMessenger& messenger)
-    : window_(window), channel_(messenger, std::string(windowChannelName)) {
+WindowChannelHandler::WindowChannelHandler(QWidget* window, ChannelMessenger& messenger,
+                                           ShowNotice showNotice)
+    : window_(window),
+      channel_(messenger, std::string(windowChannelName)),
+      events_(messenger, std::string(windowEventsChannelName)),
+      showNotice_(std::move(showNotice)) {
     if (window_) {
-        window_->setMinimumSize(minimumSize_);
+        fullscreen_ = window_->isFullScreen();
+        window_->installEventFilter(this);
+        applyMinimum();
     }
     channel_.setMethodCallHandler([this](const std::string& method, const ChannelValue& argument) {
         return handle(method, argument);
@@ -43,6 +52,9 @@ WindowChannelHandler::WindowChannelHandler(QWidget* window, ChannelMessenger& me
 
 WindowChannelHandler::~WindowChannelHandler() {
     channel_.setMethodCallHandler({});
+    if (window_) {
+        window_->removeEventFilter(this);
+    }
 }
 
 ChannelReply WindowChannelHandler::handle(const std::string& method, const ChannelValue& argument) {
@@ -52,6 +64,9 @@ ChannelReply WindowChannelHandler::handle(const std::string& method, const Chann
     if (method == setMinimumSizeMethod) {
         return setMinimumSize(argument);
     }
+    if (method == showNoticeMethod) {
+        return showNotice(argument);
+    }
     return ChannelReply::notImplemented();
 }
 
@@ -59,25 +74,17 @@ ChannelReply WindowChannelHandler::toggleFullscreen() {
     if (!window_) {
         return ChannelReply::error("no_window", "Window is not available");
     }
-    if (fullscreen_) {
-        fullscreen_ = false;
+    // The window's own state decides: the desktop may have switched it meanwhile.
+    if (window_->isFullScreen()) {
         if (restoreMaximized_) {
             window_->showMaximized();
         } else {
             window_->showNormal();
         }
-        // Held back while the window covered the screen.
-        window_->setMinimumSize(minimumSize_);
-        qCDebug(runnerLog) << "left fullscreen";
-        return ChannelReply::success(false);
+    } else {
+        window_->showFullScreen();
     }
-    restoreMaximized_ = window_->isMaximized();
-    // A fullscreen window keeps no minimum that could exceed its screen.
-    window_->setMinimumSize(1, 1);
-    window_->showFullScreen();
-    fullscreen_ = true;
-    qCDebug(runnerLog) << "entered fullscreen";
-    return ChannelReply::success(true);
+    return ChannelReply::success(fullscreen_);
 }
 
 ChannelReply WindowChannelHandler::setMinimumSize(const ChannelValue& argument) {
@@ -91,11 +98,88 @@ ChannelReply WindowChannelHandler::setMinimumSize(const ChannelValue& argument) 
         return ChannelReply::success();
     }
     minimumSize_ = QSize(pixelsOf(width->second), pixelsOf(height->second));
-    if (!fullscreen_) {
-        // A smaller window grows to it, keeping its position.
-        window_->setMinimumSize(minimumSize_);
+    applyMinimum();
+    return ChannelReply::success();
+}
+
+ChannelReply WindowChannelHandler::showNotice(const ChannelValue& argument) {
+    const auto* text = argument.getIf<std::string>();
+    // Like a malformed minimum size, a notice without text changes nothing.
+    if (text != nullptr && !text->empty() && showNotice_) {
+        showNotice_(QString::fromStdString(*text));
     }
     return ChannelReply::success();
+}
+
+bool WindowChannelHandler::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != window_) {
+        return QObject::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+        case QEvent::WindowStateChange:
+            followState(static_cast<QWindowStateChangeEvent*>(event)->oldState());
+            break;
+        case QEvent::Show:
+            if (QWindow* native = window_->windowHandle(); native != nullptr && native != native_) {
+                native_ = native;
+                connect(native, &QWindow::screenChanged, this, &WindowChannelHandler::followScreen);
+                followScreen(native->screen());
+            }
+            break;
+        case QEvent::Move:
+            // The desktop's frame is known once it has framed the window.
+            applyMinimum();
+            break;
+        default:
+            break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void WindowChannelHandler::followScreen(QScreen* screen) {
+    disconnect(screenArea_);
+    if (screen != nullptr) {
+        // A task bar that moves or grows, or a projector that changes its resolution.
+        screenArea_ = connect(screen, &QScreen::availableGeometryChanged, this,
+                              &WindowChannelHandler::applyMinimum);
+    }
+    applyMinimum();
+}
+
+void WindowChannelHandler::followState(Qt::WindowStates previous) {
+    const bool fullscreen = window_->isFullScreen();
+    if (fullscreen == fullscreen_) {
+        return;
+    }
+    fullscreen_ = fullscreen;
+    if (fullscreen) {
+        // A window manager may keep the maximised state beside fullscreen.
+        restoreMaximized_ = ((previous | window_->windowState()) & Qt::WindowMaximized) != 0;
+        // A fullscreen window keeps no minimum that could exceed its screen.
+        window_->setMinimumSize(1, 1);
+    } else {
+        // Held back while the window covered the screen.
+        applyMinimum();
+    }
+    qCDebug(runnerLog) << (fullscreen ? "entered fullscreen" : "left fullscreen");
+    // The application may not listen yet; it starts windowed, as the window does.
+    startWithoutWaiting(events_.invokeMethod(std::string(fullscreenChangedMethod), fullscreen));
+}
+
+void WindowChannelHandler::applyMinimum() {
+    if (!fullscreen_) {
+        // A smaller window grows to it, keeping its position.
+        window_->setMinimumSize(minimumSize_.boundedTo(largestWindow()));
+    }
+}
+
+QSize WindowChannelHandler::largestWindow() const {
+    const QScreen* screen = window_->screen();
+    if (screen == nullptr) {
+        return minimumSize_;
+    }
+    const QSize frame = window_->frameGeometry().size() - window_->geometry().size();
+    return (screen->availableGeometry().size() - frame).expandedTo(QSize(1, 1));
 }
 
 }  // namespace quorvel

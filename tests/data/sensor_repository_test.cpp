@@ -94,6 +94,81 @@ TEST_F(SensorRepositoryTest, NoMoreThanEightSensorsAndDuplicatesReturnTheFirst) 
     EXPECT_EQ(repository->sensors().size(), 8U);
 }
 
+TEST_F(SensorRepositoryTest, ConnectsStillRunningCountTowardsTheLimit) {
+    for (int i = 0; i < 7; ++i) {
+        addVoltmeter();
+    }
+    // A Bluetooth connect left running, say from a sheet closed meanwhile.
+    bluetooth.holdConnects = true;
+    auto bluetoothConnect = repository->connect(DiscoveredSensor{"AA:01", "电压表", -60});
+    loop.runUntilIdle();
+    EXPECT_EQ(repository->sensors().size(), 7U);
+    EXPECT_EQ(repository->countTowardsLimit(), 8U);
+    EXPECT_TRUE(repository->isFull());
+
+    auto ninth = repository->addDemoSensor(ChannelKind::current);
+    EXPECT_EQ(failureOf(ninth), "最多同时连接 8 台传感器");
+
+    bluetooth.releaseConnects();
+    loop.advance(1s);
+    EXPECT_EQ(failureOf(bluetoothConnect), "");
+    EXPECT_EQ(repository->sensors().size(), 8U);
+    EXPECT_EQ(repository->countTowardsLimit(), 8U);
+
+    // A connect that fails gives its place back.
+    repository->remove("AA:01");
+    bluetooth.holdConnects = true;
+    auto failing = repository->connect(DiscoveredSensor{"AA:02", "电压表", -60});
+    loop.runUntilIdle();
+    EXPECT_EQ(repository->countTowardsLimit(), 8U);
+    bluetooth.connectFailure = "连接超时，请让传感器靠近电脑后重试";
+    bluetooth.releaseConnects();
+    loop.advance(1s);
+    EXPECT_EQ(failureOf(failing), "连接超时，请让传感器靠近电脑后重试");
+    EXPECT_EQ(repository->countTowardsLimit(), 7U);
+    EXPECT_FALSE(repository->isFull());
+}
+
+TEST_F(SensorRepositoryTest, ASecondConnectToASensorBeingConnectedWaitsForTheFirst) {
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "failing" : "succeeding");
+        bluetooth.connects = 0;
+        bluetooth.holdConnects = true;
+        const DiscoveredSensor sensor{"AA:01", "电压表", -60};
+        auto first = repository->connect(sensor);
+        auto second = repository->connect(sensor);
+        loop.runUntilIdle();
+        EXPECT_EQ(repository->countTowardsLimit(), 1U);
+
+        bluetooth.connectFailure = fails ? "传感器已断开连接" : "";
+        bluetooth.releaseConnects();
+        loop.advance(1s);
+        EXPECT_EQ(bluetooth.connects, 1);
+        ASSERT_TRUE(first.isDone());
+        ASSERT_TRUE(second.isDone());
+        if (fails) {
+            EXPECT_EQ(failureOf(first), "传感器已断开连接");
+            EXPECT_EQ(failureOf(second), "传感器已断开连接");
+            EXPECT_TRUE(repository->sensors().empty());
+        } else {
+            EXPECT_EQ(second.result(), first.result());
+            EXPECT_EQ(repository->sensors().size(), 1U);
+            repository->remove(sensor.id);
+        }
+        EXPECT_EQ(repository->countTowardsLimit(), 0U);
+    }
+}
+
+TEST_F(SensorRepositoryTest, SimulatedSensorsAddedTogetherTakeTheirOwnIndices) {
+    auto first = repository->addDemoSensor(ChannelKind::voltage);
+    auto second = repository->addDemoSensor(ChannelKind::voltage);
+    EXPECT_EQ(repository->countTowardsLimit(), 2U);
+    loop.advance(1s);
+    EXPECT_EQ(first.result()->sensor().id, "demo-voltage-1");
+    EXPECT_EQ(second.result()->sensor().id, "demo-voltage-2");
+    EXPECT_EQ(names(), (std::vector<std::string>{"电压表", "电压表 2"}));
+}
+
 TEST_F(SensorRepositoryTest, AFailedConnectAddsNothingAndPassesTheErrorOn) {
     bluetooth.connectFailure = "无法连接传感器";
     auto connecting = repository->connect(DiscoveredSensor{"AA:BB", "x", -60});

@@ -185,17 +185,35 @@ TEST_F(TimedRecorderTest, IntervalsWithoutAReadySensorRecordNothingAndTheRunGoes
     addReadyVoltmeter();
     EXPECT_EQ(timed.rowsTaken(), 1U);
 
-    // With every sensor removed the run waits on.
-    repository->remove("demo-voltage-1");
-    loop.advance(10s);
-    EXPECT_TRUE(timed.isRunning());
-    EXPECT_EQ(timed.rowsTaken(), 1U);
-
-    addReadyVoltmeter();
-    loop.advance(2s);
+    loop.advance(4s);
     EXPECT_FALSE(timed.isRunning());
     EXPECT_EQ(timed.lastEnd(), TimedRecordingEnd::rowLimitReached);
-    EXPECT_EQ(rowTimes(), (std::vector<TimePoint>{start + 6s, start + 18s, start + 20s}));
+    EXPECT_EQ(rowTimes(), (std::vector<TimePoint>{start + 6s, start + 8s, start + 10s}));
+}
+
+TEST_F(TimedRecorderTest, RemovingTheLastSensorEndsTheRunAndTheNextSensorStartsNone) {
+    addReadyVoltmeter();
+    addReadyVoltmeter();
+    timed.start(1s);
+    loop.advance(2500ms);
+    ASSERT_EQ(timed.rowsTaken(), 3U);
+
+    repository->remove("demo-voltage-1");
+    loop.advance(1s);
+    EXPECT_TRUE(timed.isRunning()) << "a sensor is left";
+    EXPECT_EQ(timed.rowsTaken(), 4U);
+
+    const int before = notifications;
+    repository->remove("demo-voltage-2");
+    EXPECT_FALSE(timed.isRunning());
+    EXPECT_EQ(timed.lastEnd(), TimedRecordingEnd::lastSensorRemoved);
+    EXPECT_EQ(timed.rowsTaken(), 4U);
+    EXPECT_EQ(notifications, before + 1);
+
+    addReadyVoltmeter();
+    loop.advance(10s);
+    EXPECT_FALSE(timed.isRunning());
+    EXPECT_EQ(recorder.records().size(), 4U);
 }
 
 TEST_F(TimedRecorderTest, StopEndsTheRunAndAStartBeginsAFreshOne) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
@@ -15,11 +17,17 @@
 #include "base/manual_event_loop.h"
 #include "data/sensor_controller.h"
 #include "data/sensor_repository.h"
+#include "data/timed_recorder.h"
 #include "host/channel_exception.h"
 #include "host/method_channel.h"
 #include "host/window_channel.h"
+#include "l10n/app_texts.h"
 #include "runner/window_placement.h"
 #include "tests/support/fake_app_ports.h"
+#include "ui/features/dashboard/dashboard_page.h"
+#include "ui/features/rail/rail_button.h"
+#include "ui/features/rail/sensor_rail.h"
+#include "ui/logic/fullscreen_controller.h"
 
 namespace quorvel {
 namespace {
@@ -28,6 +36,8 @@ namespace {
 // desktop has no tray (the offscreen platform has none; an X display with a tray host has one).
 void expectInBackground(const QWidget& window, const TrayIcon& tray) {
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        // The window stays until the tray host has taken the icon.
+        EXPECT_TRUE(QTest::qWaitFor([&tray] { return tray.isAdded(); }));
         EXPECT_FALSE(window.isVisible());
         EXPECT_TRUE(tray.isAdded());
     } else {
@@ -166,6 +176,77 @@ TEST(HostWindowBackgroundTest, SensorsAndTheRecorderKeepRunningWhileTheWindowIsC
     EXPECT_GT(*sensor->lastUpdated(), before) << "no reading arrived while the window was closed";
     EXPECT_TRUE(repository.recordSnapshot());
     EXPECT_EQ(recorder.records().size(), 1U);
+}
+
+// Qt's balloon on an X11 tray, shown with `text`.
+bool trayMessageShows(const QString& text) {
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+        if (!widget->isVisible() ||
+            qstrcmp(widget->metaObject()->className(), "QBalloonTip") != 0) {
+            continue;
+        }
+        for (const QLabel* label : widget->findChildren<QLabel*>()) {
+            if (label->text() == text) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// A timed recording that ends while the window is in the tray says so in the tray: its message
+// in the window would go unseen.
+TEST(HostWindowBackgroundTest, ATimedRecordingThatEndsInTheTrayIsToldThere) {
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        GTEST_SKIP() << "needs a tray host";
+    }
+    ManualEventLoop loop;
+    ChannelMessenger messenger(loop);
+    FakeAppPorts ports(loop);
+    AppModelContainer application(ports.on(loop, messenger));
+    HostWindow host(application.root(), messenger);
+    ASSERT_TRUE(host.create());
+    host.show();
+    auto& repository = readModel<SensorRepository>(application.root());
+    Task<std::shared_ptr<SensorController>> added = repository.addDemoSensor(ChannelKind::voltage);
+    loop.advance(std::chrono::seconds(1));
+    ASSERT_TRUE(added.isDone());
+    application.root().close();
+    ASSERT_TRUE(QTest::qWaitFor([&host] { return host.tray().isAdded(); }));
+
+    readModel<TimedRecorder>(application.root()).start(std::chrono::milliseconds(500), 3);
+    loop.advance(std::chrono::seconds(2));
+
+    const QString finished = QString::fromStdString(chineseTexts.timedRecordingFinished(3));
+    EXPECT_TRUE(QTest::qWaitFor([&finished] { return trayMessageShows(finished); }));
+    EXPECT_FALSE(application.root().isVisible());
+}
+
+// The desktop's own fullscreen key switches the window without the rail's button: the button and
+// the cards' layout follow all the same.
+TEST(HostWindowApplicationTest, TheRailFollowsFullscreenSwitchedByTheDesktop) {
+    ManualEventLoop loop;
+    ChannelMessenger messenger(loop);
+    FakeAppPorts ports(loop);
+    AppModelContainer application(ports.on(loop, messenger));
+    HostWindow host(application.root(), messenger);
+    ASSERT_TRUE(host.create());
+    host.show();
+    const RailButton& button = application.root().dashboard().rail().fullscreenButton();
+    const auto& fullscreen = readModel<FullscreenController>(application.root());
+
+    application.root().setWindowState(Qt::WindowFullScreen);
+    loop.runUntilIdle();
+    EXPECT_TRUE(fullscreen.isFullscreen());
+    EXPECT_EQ(fullscreen.revision(), 1);
+    EXPECT_EQ(button.toolTip(), "退出全屏");
+
+    // Its next press leaves fullscreen.
+    application.root().dashboard().toggleFullscreen();
+    loop.runUntilIdle();
+    EXPECT_FALSE(application.root().isFullScreen());
+    EXPECT_FALSE(fullscreen.isFullscreen());
+    EXPECT_EQ(button.toolTip(), "全屏");
 }
 
 }  // namespace

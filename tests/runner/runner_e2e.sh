@@ -35,18 +35,21 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Two free display numbers: one to run on, one that stays empty.
-free_displays=()
-for number in $(seq 90 190); do
+# Xvfb picks its own free display (-displayfd), so that runs in parallel never share one; a
+# second free number stays empty, for the start without a display.
+Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+background+=($!)
+for _ in $(seq 100); do
+    [[ -s $work/display ]] && break
+    sleep 0.1
+done
+display=:$(head -n 1 "$work/display")
+for number in $(seq 190 290); do
     if [[ ! -e /tmp/.X11-unix/X$number && ! -e /tmp/.X$number-lock ]]; then
-        free_displays+=(":$number")
-        ((${#free_displays[@]} == 2)) && break
+        missing_display=:$number
+        break
     fi
 done
-display=${free_displays[0]}
-missing_display=${free_displays[1]}
-Xvfb "$display" -screen 0 1600x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-background+=($!)
 export DISPLAY=$display
 for _ in $(seq 50); do
     xprop -root >/dev/null 2>&1 && break
@@ -102,14 +105,20 @@ pid_of() { local var="pid_$1"; echo "${!var}"; }
 running() { kill -0 "$(pid_of "$1")" 2>/dev/null; }
 exited() { ! running "$1"; }
 log_count() { grep -c -- "$2" "$work/$1.log"; }
+logged_twice() { (($(log_count "$1" "$2") >= 2)); }
 
 # The ids of the program's main windows (titled Quorvel), hidden ones included.
 # The main window of copy NAME while the window manager manages it (shown or minimised).
 main_window_of() { wmctrl -lp | awk -v pid="$(pid_of "$1")" '$3 == pid && $5 == "Quorvel" {print $1}' | head -n 1; }
 
+# xwininfo of one window; without an id it would wait for a click, so an id that was not found
+# is simply not a window.
+window_info() { [[ -n $1 ]] && xwininfo -id "$1" 2>/dev/null; }
+export -f window_info
+
 # visible, minimised (iconic) or hidden (unmapped, not iconic).
 window_state() {
-    if xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; then
+    if window_info "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; then
         echo visible
     elif xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; then
         echo minimised
@@ -145,7 +154,7 @@ exits_with() {
 main_visible() {
     local window
     for window in $(xdotool search --onlyvisible --pid "$(pid_of "$1")" 2>/dev/null); do
-        (($(xwininfo -id "$window" | awk '/Width:/ {print $2}') >= 480)) && return 0
+        (($(window_info "$window" | awk '/Width:/ {print $2}') >= 480)) && return 0
     done
     return 1
 }
@@ -155,7 +164,7 @@ quorvel_window_count() { wmctrl -l | awk '$4 == "Quorvel"' | wc -l; }
 tray_icon() {
     local window
     for window in $(xdotool search --onlyvisible --pid "$(pid_of "$1")" 2>/dev/null); do
-        if (($(xwininfo -id "$window" | awk '/Width:/ {print $2}') <= 32)); then
+        if (($(window_info "$window" | awk '/Width:/ {print $2}') <= 32)); then
             echo "$window"
             return 0
         fi
@@ -168,7 +177,7 @@ tray_icon() {
 balloon_visible() {
     local window width
     for window in $(xdotool search --onlyvisible --pid "$(pid_of "$1")" 2>/dev/null); do
-        width=$(xwininfo -id "$window" | awk '/Width:/ {print $2}')
+        width=$(window_info "$window" | awk '/Width:/ {print $2}')
         ((width > 32 && width < 480)) && return 0
     done
     return 1
@@ -192,6 +201,10 @@ choose_exit() {
     xdotool key Up Return
 }
 close_window() { wmctrl -i -c "$1"; }
+is_fullscreen() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN; }
+is_windowed() { ! is_fullscreen "$1"; }
+# The minimum size the program asks the window manager for.
+minimum_is() { xprop -id "$1" WM_NORMAL_HINTS | grep -q "minimum size: $2 by $3"; }
 no_lock_left() { [[ ! -e $XDG_RUNTIME_DIR/quorvel.lock && ! -e $XDG_RUNTIME_DIR/quorvel.socket ]]; }
 milliseconds() { date +%s%3N; }
 # When copy NAME logged a line with TEXT, in milliseconds since the epoch.
@@ -204,10 +217,10 @@ start a
 check "the first copy opens its window" within 20 main_visible a
 window=$(main_window_of a)
 check "the window is 1280 x 720" \
-    bash -c "xwininfo -id $window | grep -q 'Width: 1280' && xwininfo -id $window | grep -q 'Height: 720'"
+    bash -c "window_info $window | grep -q 'Width: 1280' && window_info $window | grep -q 'Height: 720'"
 # 1600 x 900 without task bar: the frame's top-left corner at (160, 90), the client a frame
 # border and a title bar further.
-read -r client_x client_y < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {print x, $4}')
+read -r client_x client_y < <(window_info "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {print x, $4}')
 echo "#      its client area is at ($client_x, $client_y)"
 check "centred on the screen" test "$client_x" -ge 160 -a "$client_x" -le 164 -a "$client_y" -ge 90 -a "$client_y" -le 120
 check "it became opaque after its first frame" within 5 grep -q "shown after its first frame" "$work/a.log"
@@ -278,15 +291,52 @@ check "with exit code 0" exits_with g 0
 check "bringing the window of the new first copy" within 5 main_visible f
 
 echo "# readings while the window is closed, with a tray host"
-check "sensors stream and the recorder records while the window is hidden" \
+check "sensors stream, the recorder records and a timed recording's end shows in the tray while the window is hidden" \
     "$app_tests" --gtest_filter='HostWindowBackgroundTest.*' --gtest_brief=1
 
+echo "# fullscreen left through the desktop"
 window=$(main_window_of f)
+xdotool windowactivate --sync "$window"
+xdotool key F11
+check "F11 puts the window in fullscreen" within 5 is_fullscreen "$window"
+wmctrl -i -r "$window" -b remove,fullscreen
+check "the desktop takes it out again" within 5 is_windowed "$window"
+check "the program follows" within 5 grep -q "left fullscreen" "$work/f.log"
+check "and the window has its minimum size again" within 5 minimum_is "$window" 480 408
+wmctrl -i -r "$window" -b add,fullscreen
+within 10 is_fullscreen "$window"
+check "the desktop's own fullscreen is followed too" within 10 logged_twice f "entered fullscreen"
+xdotool windowactivate --sync "$window"
+xdotool key F11
+check "and F11 then leaves it" within 10 is_windowed "$window"
+
 close_window "$window"
 within 5 state_is "$window" hidden
 choose_exit f
 check "\"退出\" ends the program" within 10 exited f
 check "with exit code 0" exits_with f 0
+
+echo "# a first copy held still while it starts, as on a cold computer"
+start s
+within 20 grep -q "listening for later copies" "$work/s.log"
+kill -STOP "$pid_s"
+held_at=$(milliseconds)
+start t
+check "a copy started meanwhile ends" within 15 exited t
+check "with exit code 0" exits_with t 0
+# Held still for 9 s in all.
+sleep "$(awk -v passed="$(($(milliseconds) - held_at))" 'BEGIN { r = (9000 - passed) / 1000; print (r > 0 ? r : 0) }')"
+kill -CONT "$pid_s"
+check "the first copy shows its window once it runs again" within 20 main_visible s
+sleep 1
+check "one Quorvel window is open" test "$(quorvel_window_count)" = 1
+check "the later copy's request reached it" grep -q "another copy asks for the window" "$work/s.log"
+window=$(main_window_of s)
+close_window "$window"
+within 5 state_is "$window" hidden
+choose_exit s
+check "\"退出\" ends the program" within 10 exited s
+check "with exit code 0" exits_with s 0
 
 echo "# without a tray host"
 kill "$trayer_pid"
@@ -316,6 +366,31 @@ check "with exit code 0" exits_with h 0
 kill "$trayer_pid"
 wait "$trayer_pid" 2>/dev/null
 
+echo "# a tray host that does not answer"
+start_trayer
+kill -STOP "$trayer_pid"
+start u
+check "the window opens" within 20 main_visible u
+window=$(main_window_of u)
+close_window "$window"
+sleep 0.5
+check "closing keeps the window while the tray host has not taken the icon" state_is "$window" visible
+check "and minimises it when the tray host does not" within 10 state_is "$window" minimised
+check "(the tray host never took the icon)" grep -q "did not take the icon" "$work/u.log"
+check "without a balloon" test "$(log_count u 'balloon shown')" = 0
+kill -CONT "$trayer_pid"
+sleep 0.5
+wmctrl -i -a "$window"
+within 5 state_is "$window" visible
+close_window "$window"
+check "once the tray host answers, the next close hides the window to it" within 5 state_is "$window" hidden
+check "with the icon in the tray" within 5 tray_icon_present u
+choose_exit u
+check "\"退出\" ends the program" within 10 exited u
+check "with exit code 0" exits_with u 0
+kill "$trayer_pid"
+wait "$trayer_pid" 2>/dev/null
+
 echo "# readings while the window is closed, without a tray host"
 check "sensors stream and the recorder records while the window is minimised" \
     "$app_tests" --gtest_filter='HostWindowBackgroundTest.*' --gtest_brief=1
@@ -332,7 +407,7 @@ check "saying why" grep -q "the window cannot be created" "$work/nodisplay.log"
 
 if ((failures > 0)); then
     echo "$failures checks failed; the program's logs:"
-    for log in "$work"/[a-h].log; do
+    for log in "$work"/[a-t].log; do
         echo "--- ${log##*/}"
         cat "$log"
     done

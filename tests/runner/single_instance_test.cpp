@@ -13,6 +13,10 @@
 #include <functional>
 #include <future>
 
+#ifdef Q_OS_UNIX
+#include <signal.h>
+#endif
+
 namespace quorvel {
 namespace {
 
@@ -42,9 +46,9 @@ TEST_F(SingleInstanceTest, ALaterCopyAsksTheFirstForItsWindowAndEnds) {
     ASSERT_TRUE(first.listen());
     QSignalSpy activations(&first, &SingleInstance::activationRequested);
 
-    EXPECT_EQ(claimFromAnotherCopy(5s), Role::answered);
+    EXPECT_EQ(claimFromAnotherCopy(5s), Role::handedOver);
     EXPECT_EQ(activations.count(), 1);
-    EXPECT_EQ(claimFromAnotherCopy(5s), Role::answered);
+    EXPECT_EQ(claimFromAnotherCopy(5s), Role::handedOver);
     EXPECT_EQ(activations.count(), 2);
 }
 
@@ -55,16 +59,41 @@ TEST_F(SingleInstanceTest, ALaterCopyWaitsForAFirstThatIsStillStarting) {
     // The first copy creates its window a moment after the later one started.
     QTimer::singleShot(400ms, &first, [&first] { first.listen(); });
 
-    EXPECT_EQ(claimFromAnotherCopy(5s), Role::answered);
+    EXPECT_EQ(claimFromAnotherCopy(5s), Role::handedOver);
     EXPECT_EQ(activations.count(), 1);
 }
 
-TEST_F(SingleInstanceTest, ALaterCopyRunsUnguardedWhenTheFirstNeverAnswers) {
+TEST_F(SingleInstanceTest, ALaterCopyEndsEvenWhenTheFirstNeverAnswers) {
     SingleInstance first(directory.path());
     ASSERT_EQ(first.claim(), Role::first);
 
-    EXPECT_EQ(claimFromAnotherCopy(300ms), Role::unguarded);
+    const Role role = claimFromAnotherCopy(300ms);
+    EXPECT_EQ(role, Role::alreadyRunning);
+    EXPECT_TRUE(SingleInstance::endsAt(role));
 }
+
+#ifdef Q_OS_UNIX
+// A first copy that a cold computer holds still for longer than a later copy's patience: the
+// later copy leaves its request and ends, and the first reads it once it runs again.
+TEST_F(SingleInstanceTest, ALaterCopyHandsItsRequestToAFirstCopyThatIsHeldStill) {
+    QProcess first;
+    first.start(QStringLiteral(QUORVEL_SINGLE_INSTANCE_HOLDER), {directory.path()});
+    ASSERT_TRUE(first.waitForStarted());
+    ASSERT_TRUE(first.waitForReadyRead(10000));
+    ASSERT_EQ(first.readLine(), "first\n");
+    const auto pid = static_cast<pid_t>(first.processId());
+    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+
+    const Role role = claimFromAnotherCopy(300ms);
+    ::kill(pid, SIGCONT);
+
+    EXPECT_EQ(role, Role::handedOver);
+    EXPECT_TRUE(first.waitForReadyRead(10000)) << "the resumed first copy got no request";
+    EXPECT_EQ(first.readLine(), "activated\n");
+    first.kill();
+    first.waitForFinished();
+}
+#endif
 
 TEST_F(SingleInstanceTest, TheLockIsFreeAgainWhenTheFirstCopyEnds) {
     {
@@ -96,7 +125,7 @@ TEST_F(SingleInstanceTest, ALockAndSocketLeftByACrashedCopyDoNotBlock) {
     ASSERT_EQ(next.claim(0ms), Role::first);
     ASSERT_TRUE(next.listen());
     QSignalSpy activations(&next, &SingleInstance::activationRequested);
-    EXPECT_EQ(claimFromAnotherCopy(5s), Role::answered);
+    EXPECT_EQ(claimFromAnotherCopy(5s), Role::handedOver);
     EXPECT_EQ(activations.count(), 1);
 }
 
@@ -106,7 +135,7 @@ TEST_F(SingleInstanceTest, OfTwoCopiesStartedTogetherExactlyOneIsFirst) {
     SingleInstance two(directory.path());
     std::promise<void> start;
     const std::shared_future<void> go = start.get_future().share();
-    // Neither listens: the one that is not first waits briefly and runs unguarded.
+    // Neither listens: the one that is not first waits briefly and ends.
     auto claimTogether = [go](SingleInstance& instance) {
         go.wait();
         return instance.claim(200ms);
@@ -117,6 +146,7 @@ TEST_F(SingleInstanceTest, OfTwoCopiesStartedTogetherExactlyOneIsFirst) {
     const Role roles[] = {oneRole.get(), twoRole.get()};
 
     EXPECT_EQ(std::count(std::begin(roles), std::end(roles), Role::first), 1);
+    EXPECT_EQ(std::count(std::begin(roles), std::end(roles), Role::alreadyRunning), 1);
 }
 
 }  // namespace

@@ -2,17 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/manual_event_loop.h"
 #include "host/channel_exception.h"
 #include "host/fullscreen_service.h"
 #include "host/window_channel.h"
+#include "host/window_events.h"
 
 namespace quorvel {
 namespace {
@@ -21,6 +24,12 @@ using Map = ChannelValue::Map;
 
 ChannelValue size(ChannelValue width, ChannelValue height) {
     return Map{{"width", std::move(width)}, {"height", std::move(height)}};
+}
+
+// The desktop switches the window itself (its own fullscreen key): the widget's state changes
+// without a call on the channel.
+void desktopSets(QWidget& window, Qt::WindowStates state) {
+    window.setWindowState(state);
 }
 
 class WindowChannelHandlerTest : public ::testing::Test {
@@ -105,6 +114,31 @@ TEST_F(WindowChannelHandlerTest, LeavingFullscreenReturnsAMaximisedWindowToMaxim
     EXPECT_FALSE(window->isFullScreen());
 }
 
+TEST_F(WindowChannelHandlerTest, FollowsAndReportsTheFullscreenTheDesktopSwitches) {
+    WindowEvents events(messenger);
+    std::vector<bool> reported;
+    const Subscription reports =
+        events.fullscreenChanges().listen([&](bool fullscreen) { reported.push_back(fullscreen); });
+    setMinimum(700, 500);
+
+    desktopSets(*window, Qt::WindowFullScreen);
+    EXPECT_TRUE(handler->isFullscreen());
+    EXPECT_EQ(window->minimumSize(), QSize(1, 1)) << "the minimum is kept while fullscreen";
+    // The next press of the application's button leaves fullscreen.
+    EXPECT_EQ(call("toggleFullscreen"), ChannelValue(false));
+    EXPECT_FALSE(window->isFullScreen());
+    EXPECT_EQ(window->minimumSize(), QSize(700, 500));
+
+    EXPECT_EQ(call("toggleFullscreen"), ChannelValue(true));
+    desktopSets(*window, Qt::WindowNoState);
+    EXPECT_FALSE(handler->isFullscreen());
+    EXPECT_EQ(window->minimumSize(), QSize(700, 500));
+    EXPECT_EQ(call("toggleFullscreen"), ChannelValue(true));
+
+    loop.runUntilIdle();
+    EXPECT_EQ(reported, (std::vector<bool>{true, false, true, false, true}));
+}
+
 TEST_F(WindowChannelHandlerTest, TheApplicationLearnsEachStateFromTheReply) {
     FullscreenService service(messenger);
     for (const bool expected : {true, false, true}) {
@@ -151,7 +185,7 @@ TEST_F(WindowChannelHandlerTest, MinimumSizeEntriesBecomeWholeLogicalPixels) {
 }
 
 TEST_F(WindowChannelHandlerTest, AMalformedMinimumSizeIsAnEmptySuccessThatChangesNothing) {
-    setMinimum(900, 700);
+    setMinimum(700, 600);
     const ChannelValue malformed[] = {
         ChannelValue(),
         ChannelValue(900),
@@ -162,38 +196,82 @@ TEST_F(WindowChannelHandlerTest, AMalformedMinimumSizeIsAnEmptySuccessThatChange
     };
     for (const ChannelValue& argument : malformed) {
         EXPECT_TRUE(call("setMinimumSize", argument).isNull());
-        EXPECT_EQ(handler->minimumSize(), QSize(900, 700));
-        EXPECT_EQ(window->minimumSize(), QSize(900, 700));
+        EXPECT_EQ(handler->minimumSize(), QSize(700, 600));
+        EXPECT_EQ(window->minimumSize(), QSize(700, 600));
     }
 }
 
 TEST_F(WindowChannelHandlerTest, ASmallerWindowGrowsToTheMinimumKeepingItsPosition) {
-    setMinimum(1200, 900);
+    window->resize(600, 400);
+    setMinimum(700, 500);
 
-    EXPECT_EQ(window->minimumSize(), QSize(1200, 900));
-    EXPECT_EQ(window->size(), QSize(1280, 900));
+    EXPECT_EQ(window->minimumSize(), QSize(700, 500));
+    EXPECT_EQ(window->size(), QSize(700, 500));
     EXPECT_EQ(window->geometry().topLeft(), QPoint(100, 50));
 
     // A minimum below the window's size leaves the window as it is.
-    setMinimum(800, 600);
-    EXPECT_EQ(window->size(), QSize(1280, 900));
-    window->resize(700, 500);
-    EXPECT_EQ(window->size(), QSize(800, 600));
+    setMinimum(650, 450);
+    EXPECT_EQ(window->size(), QSize(700, 500));
+    window->resize(300, 300);
+    EXPECT_EQ(window->size(), QSize(650, 450));
+}
+
+// Eight sensors' cards need a window wider than a 1024 × 768 projector; the application scrolls
+// them instead.
+TEST_F(WindowChannelHandlerTest, TheMinimumNeverExceedsTheScreensAreaForWindows) {
+    const QSize frame = window->frameGeometry().size() - window->geometry().size();
+    const QSize largest = window->screen()->availableGeometry().size() - frame;
+    struct Case {
+        const char* what;
+        QSize asked;
+        QSize applied;
+    };
+    const Case cases[] = {
+        {"wider", {largest.width() + 202, 500}, {largest.width(), 500}},
+        {"taller", {500, largest.height() + 1}, {500, largest.height()}},
+        {"both", largest * 2, largest},
+        {"the whole area", largest, largest},
+    };
+    for (const Case& c : cases) {
+        setMinimum(c.asked.width(), c.asked.height());
+        EXPECT_EQ(handler->minimumSize(), c.asked) << c.what;
+        EXPECT_EQ(window->minimumSize(), c.applied) << c.what;
+    }
+
+    // Also after leaving fullscreen.
+    EXPECT_EQ(call("toggleFullscreen"), ChannelValue(true));
+    setMinimum(largest.width() + 50, 500);
+    EXPECT_EQ(call("toggleFullscreen"), ChannelValue(false));
+    EXPECT_EQ(window->minimumSize(), QSize(largest.width(), 500));
 }
 
 TEST_F(WindowChannelHandlerTest, AMinimumSetWhileFullscreenAppliesOnLeaving) {
     EXPECT_EQ(call("toggleFullscreen"), ChannelValue(true));
     const QRect fullscreen = window->geometry();
 
-    setMinimum(1400, 1000);
-    EXPECT_EQ(handler->minimumSize(), QSize(1400, 1000));
+    setMinimum(760, 780);
+    EXPECT_EQ(handler->minimumSize(), QSize(760, 780));
     EXPECT_EQ(window->geometry(), fullscreen);
 
     EXPECT_EQ(call("toggleFullscreen"), ChannelValue(false));
-    EXPECT_EQ(window->minimumSize(), QSize(1400, 1000));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return window->size() == QSize(1400, 1000); }));
-    window->resize(800, 600);
-    EXPECT_EQ(window->size(), QSize(1400, 1000));
+    EXPECT_EQ(window->minimumSize(), QSize(760, 780));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window->size() == QSize(1280, 780); }));
+    window->resize(700, 600);
+    EXPECT_EQ(window->size(), QSize(760, 780));
+}
+
+TEST_F(WindowChannelHandlerTest, PassesNoticesWithTextOn) {
+    std::vector<QString> shown;
+    handler.reset();
+    handler = std::make_unique<WindowChannelHandler>(
+        window.get(), messenger, [&shown](const QString& text) { shown.push_back(text); });
+
+    for (const ChannelValue& notice :
+         {ChannelValue("定时记录完成"), ChannelValue(""), ChannelValue(5), ChannelValue()}) {
+        EXPECT_TRUE(call("showNotice", notice).isNull());
+    }
+
+    EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("定时记录完成")}));
 }
 
 TEST_F(WindowChannelHandlerTest, TheChannelIsReleasedWithTheHandler) {

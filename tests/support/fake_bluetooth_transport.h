@@ -3,8 +3,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/broadcast.h"
+#include "base/completer.h"
 #include "base/event_loop.h"
 #include "data/transport/demo_link.h"
 #include "data/transport/demo_transport.h"
@@ -14,12 +17,27 @@
 namespace quorvel {
 
 // Stands in for the Bluetooth transport: the test reports discoveries, and connecting gives a
-// simulated voltmeter whose device name is also 电压表, unless the test makes it fail.
+// simulated voltmeter whose device name is also 电压表, unless the test makes it fail. With
+// `holdConnects` a connect waits until the test releases it, as a slow device keeps it waiting.
 class FakeBluetoothTransport final : public SensorTransport {
 public:
     explicit FakeBluetoothTransport(EventLoop& loop) : loop_(loop) {}
+    FakeBluetoothTransport(const FakeBluetoothTransport&) = delete;
+    FakeBluetoothTransport& operator=(const FakeBluetoothTransport&) = delete;
+    ~FakeBluetoothTransport() override {
+        for (Completer<>& held : held_) {
+            held.abandon(SensorTransportException("测试已结束"));
+        }
+    }
 
     Task<std::shared_ptr<SensorLink>> connect(DiscoveredSensor) override {
+        ++connects;
+        if (holdConnects) {
+            Completer<> held(loop_);
+            held_.push_back(held);
+            Task<void> waiting = held.task();
+            co_await waiting;
+        }
         if (!connectFailure.empty()) {
             throw SensorTransportException(connectFailure);
         }
@@ -41,6 +59,13 @@ public:
     void discover(const std::string& id, const std::string& name, std::optional<int> rssi) {
         discoveries_.emit(DiscoveredSensor{id, name, rssi});
     }
+    // Lets the held connects go on, in the order they started.
+    void releaseConnects() {
+        holdConnects = false;
+        for (Completer<>& held : std::exchange(held_, {})) {
+            held.complete();
+        }
+    }
     // A failure of the running scan, after it started.
     void failScan(const std::string& message) {
         discoveries_.emitError(std::make_exception_ptr(SensorTransportException(message)));
@@ -48,12 +73,15 @@ public:
 
     std::string connectFailure;
     std::string scanFailure;
+    bool holdConnects = false;
+    int connects = 0;
     int scanStarts = 0;
     int scanStops = 0;
 
 private:
     EventLoop& loop_;
     Broadcast<DiscoveredSensor> discoveries_;
+    std::vector<Completer<>> held_;
 };
 
 }  // namespace quorvel

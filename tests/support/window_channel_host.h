@@ -11,8 +11,8 @@
 
 namespace quorvel {
 
-// Plays the hosting program's side of the window channel: it logs the minimum sizes it is given
-// and switches fullscreen on request.
+// Plays the hosting program's side of the window channel: it logs the minimum sizes and the
+// notices it is given and switches fullscreen on request.
 struct WindowChannelHost {
     explicit WindowChannelHost(ChannelMessenger& messenger)
         : channel(messenger, std::string(windowChannelName)) {
@@ -21,6 +21,10 @@ struct WindowChannelHost {
                 if (method == toggleFullscreenMethod) {
                     fullscreen = !fullscreen;
                     return ChannelReply::success(fullscreen);
+                }
+                if (method == showNoticeMethod) {
+                    notices.push_back(*argument.getIf<std::string>());
+                    return ChannelReply::success();
                 }
                 const auto& size = *argument.getIf<ChannelValue::Map>();
                 minimumSizes.emplace_back(*size.at("width").getIf<std::int32_t>(),
@@ -33,6 +37,7 @@ struct WindowChannelHost {
 
     MethodChannel channel;
     std::vector<std::pair<int, int>> minimumSizes;
+    std::vector<std::string> notices;
     bool fullscreen = false;
 };
 

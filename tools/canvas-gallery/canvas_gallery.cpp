@@ -109,5 +109,5 @@ int main(int argc, char* argv[]) {
                  true);
         });
     }
-    return 0;
+    return screens.exitStatus();
 }

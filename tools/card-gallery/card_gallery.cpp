@@ -77,5 +77,5 @@ int main(int argc, char* argv[]) {
         shot.applyTo(bench.root);
         gallery(bench, shot);
     });
-    return 0;
+    return screens.exitStatus();
 }

@@ -28,8 +28,8 @@ struct Scene {
     std::uint32_t accent;
     // The tile whose detail panel is open, or -1.
     int hoveredTile;
-    // A timed recording under way, or its dialog open.
-    enum class Timed { none, running, dialog } timed;
+    // A timed recording under way, its dialog open, or a run ended by removing every sensor.
+    enum class Timed { none, running, dialog, sensorsRemoved } timed;
 };
 
 // Shows one scene of the dashboard with simulated sensors and saves the window as a PNG.
@@ -55,6 +55,13 @@ void render(const Scene& scene, const ScreenGallery::Shot& shot) {
         loop.advance(24s);
     } else if (scene.timed == Scene::Timed::dialog) {
         TimedRecordDialog::open(window.dashboard().dock());
+    } else if (scene.timed == Scene::Timed::sensorsRemoved) {
+        readModel<TimedRecorder>(window).start(2s);
+        loop.advance(10s);
+        for (const auto& sensor : repository.sensors()) {
+            repository.remove(sensor->sensor().id);
+        }
+        loop.advance(1s);
     }
     QApplication::processEvents();
     if (scene.hoveredTile >= 0) {
@@ -108,10 +115,16 @@ int main(int argc, char* argv[]) {
          -1,
          Scene::Timed::running},
         {"timed-dialog", {QSize(1280, 720), QSize(480, 408)}, 2, orange, -1, Scene::Timed::dialog},
+        {"sensors-removed",
+         {QSize(1920, 1080), QSize(480, 408)},
+         2,
+         orange,
+         -1,
+         Scene::Timed::sensorsRemoved},
     };
     for (const Scene& scene : scenes) {
         screens.render(scene.name, scene.sizes,
                        [&scene](const ScreenGallery::Shot& shot) { render(scene, shot); });
     }
-    return 0;
+    return screens.exitStatus();
 }

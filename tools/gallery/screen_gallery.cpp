@@ -51,6 +51,7 @@ void ScreenGallery::Shot::save(const QImage& image, const QString& part) const {
     const QString path = gallery_.folder_.filePath(name);
     if (!image.save(path)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        ++gallery_.unwritten_;
         return;
     }
     std::printf("%s\n", qPrintable(path));
@@ -58,7 +59,9 @@ void ScreenGallery::Shot::save(const QImage& image, const QString& part) const {
 
 ScreenGallery::ScreenGallery(int& argc, char** argv)
     : application_(offscreenByDefault(argc), argv),
-      folder_(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath()) {}
+      folder_(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath()) {
+    folder_.mkpath(QStringLiteral("."));
+}
 
 void ScreenGallery::render(const QString& scene, const std::vector<QSize>& sizes,
                            const std::function<void(const Shot&)>& shoot) const {

@@ -17,7 +17,8 @@ namespace quorvel {
 // What every screenshot gallery shares: an offscreen application (unless QT_QPA_PLATFORM asks
 // for another platform), the folder given as the first argument (else the current one), and
 // scenes rendered in Chinese and English, light and dark, at each of their sizes, to PNG files
-// named <scene>[-<part>]-<zh|en>-<light|dark>-<width>x<height>.png.
+// named <scene>[-<part>]-<zh|en>-<light|dark>-<width>x<height>.png. The folder is made if it is
+// missing; a shot that cannot be written makes the program's exit status 1.
 class ScreenGallery {
 public:
     // One rendering of a scene: its language, brightness and window size.
@@ -49,10 +50,13 @@ public:
                 const std::function<void(const Shot&)>& shoot) const;
 
     [[nodiscard]] const QDir& folder() const { return folder_; }
+    // What main returns: 1 once a shot could not be written.
+    [[nodiscard]] int exitStatus() const { return unwritten_ == 0 ? 0 : 1; }
 
 private:
     QApplication application_;
     QDir folder_;
+    mutable int unwritten_ = 0;
 };
 
 }  // namespace quorvel

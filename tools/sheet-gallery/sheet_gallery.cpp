@@ -127,7 +127,24 @@ int main(int argc, char* argv[]) {
              sheet.rows()[0]->connectButton().click();
              b.loop.advance(1s);
          }},
+        {"bluetooth-connecting", 3, 0,
+         [](Bench& b) {
+             AddSensorSheet& sheet = AddSensorSheet::open(b.window);
+             QApplication::processEvents();
+             b.bluetooth.discover("AA:01", "QV-Volt 电压表", -58);
+             b.loop.advance(SensorRepository::scanDuration);
+             b.bluetooth.holdConnects = true;
+             sheet.rows()[0]->connectButton().click();
+             b.loop.advance(1s);
+         }},
         {"virtual", 3, 0, [](Bench& b) { VirtualSensorSheet::open(b.window); }},
+        {"virtual-bluetooth-connecting", 7, 0,
+         [](Bench& b) {
+             b.bluetooth.holdConnects = true;
+             startWithoutWaiting(b.repository->connect(DiscoveredSensor{"AA:01", "电压表", -58}));
+             b.loop.advance(1s);
+             VirtualSensorSheet::open(b.window);
+         }},
         {"virtual-full", 8, 0, [](Bench& b) { VirtualSensorSheet::open(b.window); }},
         {"settings", 3, 0, [](Bench& b) { SettingsSheet::open(b.window, [] {}); }},
         {"records", 3, 11, [](Bench& b) { RecordSheet::open(b.window); }},
@@ -203,5 +220,5 @@ int main(int argc, char* argv[]) {
         sheet.chartView().kindSwitch().segment(1).click();
         shot.save(sheet.chartView().chart().picture(), "xy");
     });
-    return 0;
+    return screens.exitStatus();
 }

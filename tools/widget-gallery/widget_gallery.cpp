@@ -145,5 +145,5 @@ int main(int argc, char* argv[]) {
         window.show();
         shot.save(window);
     });
-    return 0;
+    return screens.exitStatus();
 }

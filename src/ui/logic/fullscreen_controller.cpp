@@ -5,6 +5,9 @@
 
 namespace quorvel {
 
+FullscreenController::FullscreenController(FullscreenService& service, Broadcast<bool>& changes)
+    : service_(service), changes_(changes.listen([this](bool fullscreen) { sync(fullscreen); })) {}
+
 Task<> FullscreenController::toggle() {
     std::optional<bool> answer;
     try {

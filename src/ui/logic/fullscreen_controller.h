@@ -1,16 +1,20 @@
 #pragma once
 
+#include "base/broadcast.h"
 #include "base/observable.h"
+#include "base/subscription.h"
 #include "base/task.h"
 #include "host/fullscreen_service.h"
 
 namespace quorvel {
 
-// Whether the main window covers the whole screen. The desktop program reports the state only in
-// its answer to a toggle, so both start windowed and the controller changes only through toggle().
+// Whether the main window covers the whole screen. Both the controller and the desktop program
+// start windowed; the controller then adopts the answer to each toggle and every change the
+// program reports, so it follows the desktop's own fullscreen key too.
 class FullscreenController final : public Observable {
 public:
-    explicit FullscreenController(FullscreenService& service) : service_(service) {}
+    // `changes` carries the states the desktop program reports; it must outlive the controller.
+    FullscreenController(FullscreenService& service, Broadcast<bool>& changes);
 
     [[nodiscard]] bool isFullscreen() const noexcept { return fullscreen_; }
     // Counts the changes of isFullscreen(); the dashboard lays its cards out again after each.
@@ -27,6 +31,7 @@ private:
     FullscreenService& service_;
     bool fullscreen_ = false;
     int revision_ = 0;
+    Subscription changes_;
 };
 
 }  // namespace quorvel

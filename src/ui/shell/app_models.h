@@ -9,6 +9,7 @@ class ActiveTheme;
 class DataRecorder;
 class FullscreenController;
 class LocaleController;
+class NoticeService;
 class RecordIntervalController;
 class SensorRepository;
 class ThemeController;
@@ -17,7 +18,7 @@ class WindowSizeService;
 
 // The process-wide models that screens show, looked up by type: the five observable models in
 // their start-up order, the timed recorder and its remembered interval, then the window size
-// service and the theme on screen. The application
+// and notice services and the theme on screen. The application
 // publishes them on its root widget; any object below the root (child widgets, and dialogs or menus
 // parented to one) finds them there. The models are owned by the application, not by this registry.
 class AppModels {
@@ -25,9 +26,9 @@ public:
     AppModels(ThemeController& theme, LocaleController& locale, FullscreenController& fullscreen,
               DataRecorder& recorder, SensorRepository& repository, TimedRecorder& timedRecorder,
               RecordIntervalController& recordInterval, WindowSizeService& windowSize,
-              ActiveTheme& activeTheme)
+              NoticeService& notices, ActiveTheme& activeTheme)
         : models_(&theme, &locale, &fullscreen, &recorder, &repository, &timedRecorder,
-                  &recordInterval, &windowSize, &activeTheme) {}
+                  &recordInterval, &windowSize, &notices, &activeTheme) {}
     AppModels(const AppModels&) = delete;
     AppModels& operator=(const AppModels&) = delete;
 
@@ -47,7 +48,7 @@ public:
 private:
     std::tuple<ThemeController*, LocaleController*, FullscreenController*, DataRecorder*,
                SensorRepository*, TimedRecorder*, RecordIntervalController*, WindowSizeService*,
-               ActiveTheme*>
+               NoticeService*, ActiveTheme*>
         models_;
 };
 

@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "host/notice_service.h"
 #include "ui/shell/active_localizations.h"
+#include "ui/shell/app_models.h"
 #include "ui/shell/painting.h"
 #include "ui/shell/watch.h"
 
@@ -99,6 +101,9 @@ void showCompactSnackBar(QWidget& window, LocalizedText message,
         shown->setObjectName(QString());
         shown->deleteLater();
     }
+    // Also to the desktop program, for a user whose window is hidden in the tray.
+    startWithoutWaiting(
+        readModel<NoticeService>(host).show(message(activeLocalizations(host)).toStdString()));
     auto* snackBar = new SnackBar(host, std::move(message));
     snackBar->show();
     snackBar->raise();

@@ -8,6 +8,7 @@
 #include "base/manual_event_loop.h"
 #include "host/method_channel.h"
 #include "host/window_channel.h"
+#include "host/window_events.h"
 
 namespace quorvel {
 namespace {
@@ -33,7 +34,8 @@ protected:
     ChannelMessenger messenger{loop};
     MethodChannel host{messenger, std::string(windowChannelName)};
     FullscreenService service{messenger};
-    FullscreenController controller{service};
+    WindowEvents events{messenger};
+    FullscreenController controller{service, events.fullscreenChanges()};
     std::vector<std::string> calls;
 };
 
@@ -103,6 +105,38 @@ TEST_F(FullscreenControllerTest, SyncChangesOnlyOnADifferentState) {
     EXPECT_TRUE(controller.isFullscreen());
     EXPECT_EQ(controller.revision(), 1);
     EXPECT_EQ(notifications, 1);
+}
+
+// The desktop's own fullscreen key changes the window without the application asking.
+TEST_F(FullscreenControllerTest, FollowsTheStatesTheProgramReports) {
+    bool fullscreen = false;
+    answerWith([&] {
+        fullscreen = !fullscreen;
+        return ChannelReply::success(fullscreen);
+    });
+    const MethodChannel program(messenger, std::string(windowEventsChannelName));
+    auto report = [&](bool state) {
+        fullscreen = state;
+        Task<ChannelValue> reported =
+            program.invokeMethod(std::string(fullscreenChangedMethod), state);
+        loop.runUntilIdle();
+        ASSERT_TRUE(reported.isDone());
+        EXPECT_NO_THROW(reported.result());
+    };
+
+    report(true);
+    EXPECT_TRUE(controller.isFullscreen());
+    EXPECT_EQ(controller.revision(), 1);
+
+    // The next press leaves fullscreen, as the window shows it.
+    toggle();
+    EXPECT_FALSE(controller.isFullscreen());
+    EXPECT_EQ(controller.revision(), 2);
+
+    report(true);
+    report(false);
+    EXPECT_FALSE(controller.isFullscreen());
+    EXPECT_EQ(controller.revision(), 4);
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 #include <QTest>
 #include <QWidget>
 
+#include "l10n/app_texts.h"
 #include "tests/support/published_models.h"
+#include "ui/logic/locale_controller.h"
 #include "ui/shell/compact_snack_bar.h"
+#include "ui/shell/qt_string.h"
 
 namespace quorvel {
 namespace {
@@ -44,6 +47,25 @@ TEST(CompactSnackBarTest, ANewMessageReplacesTheShownOneAndExpires) {
 
     QTest::qWait(400);
     EXPECT_TRUE(shownSnackBars(window).isEmpty());
+}
+
+// The desktop program shows them while the window is hidden in the tray.
+TEST(CompactSnackBarTest, TheHostingProgramGetsEachMessageInTheLanguageOfTheMoment) {
+    PublishedModels published({.windowHost = true});
+    QWidget& window = published.window;
+    window.show();
+    const LocalizedText message = [](const AppTexts& l10n) {
+        return qs(l10n.timedRecordingFinished(3));
+    };
+
+    showCompactSnackBar(window, message);
+    published.locale->setEnglish(true);
+    showCompactSnackBar(window, message);
+    published.settle();
+
+    EXPECT_EQ(published.host->notices,
+              (std::vector<std::string>{chineseTexts.timedRecordingFinished(3),
+                                        englishTexts.timedRecordingFinished(3)}));
 }
 
 TEST(CompactSnackBarTest, ANarrowWindowKeepsItInside) {

@@ -114,7 +114,7 @@ AddSensorSheet& AddSensorSheet::open(QWidget& from) {
         from, sheet, {.kind = ModalLayer::Kind::bottomSheet, .maxWidth = maxWidth});
     QObject::connect(&layer, &ModalLayer::closed, sheet, [sheet] { sheet->onClosed(); });
     QTimer::singleShot(0, sheet, [sheet] {
-        if (sheet->open_ && sheet->repository_.sensors().size() < SensorRepository::maxSensors) {
+        if (sheet->open_ && !sheet->repository_.isFull()) {
             sheet->startScan();
         }
     });
@@ -127,12 +127,13 @@ void AddSensorSheet::onClosed() {
 }
 
 void AddSensorSheet::rebuild() {
-    const bool full = repository_.sensors().size() >= SensorRepository::maxSensors;
+    const bool full = repository_.isFull();
     const bool scanning = repository_.isScanning();
     const std::vector<DiscoveredSensor> found = repository_.discovered();
     status_->refresh();
     scanAgain_->setVisible(!full);
-    scanAgain_->setEnabled(!scanning && !scanBusy_);
+    // A new scan clears the list, and with it the row of the sensor being connected.
+    scanAgain_->setEnabled(!scanning && !scanBusy_ && !connectingId_);
     placeholder_->setVisible(scanning && found.empty());
     list_->setVisible(!found.empty());
     nothingFound_->setVisible(!scanning && found.empty());
@@ -153,8 +154,7 @@ void AddSensorSheet::syncRows() {
         listLayout_->insertWidget(static_cast<int>(rows_.size()), row);
         rows_.push_back(row);
     }
-    const bool canConnect =
-        !connectingId_ && repository_.sensors().size() < SensorRepository::maxSensors;
+    const bool canConnect = !connectingId_ && !repository_.isFull();
     for (std::size_t i = 0; i < found.size(); ++i) {
         rows_[i]->setSensor(found[i], connectingId_ == found[i].id, canConnect);
     }

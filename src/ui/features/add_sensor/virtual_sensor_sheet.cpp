@@ -22,7 +22,7 @@ VirtualSensorSheet::VirtualSensorSheet(QWidget* parent)
     auto* titleBar =
         new SheetTitleBar([](const AppTexts& l10n) { return qs(l10n.virtualSensorsTitle); }, this,
                           [this](const AppTexts& l10n) {
-                              return qs(l10n.virtualSensorsAdded(repository_.sensors().size()));
+                              return qs(l10n.virtualSensorsAdded(repository_.countTowardsLimit()));
                           });
     counter_ = titleBar->subtitle();
     layout->addWidget(titleBar);
@@ -41,7 +41,7 @@ VirtualSensorSheet::VirtualSensorSheet(QWidget* parent)
     layout->addWidget(ammeter_);
     limitNotice_ = new LiveLabel(
         [this](const AppTexts& l10n) {
-            return qs(l10n.sensorLimitReached(repository_.sensors().size()));
+            return qs(l10n.sensorLimitReached(repository_.countTowardsLimit()));
         },
         TextStyleRole::bodySmall, &AppPalette::warning, this);
     limitNotice_->setObjectName("limitNotice");
@@ -73,7 +73,7 @@ VirtualTypeRow& VirtualSensorSheet::row(ChannelKind kind) const {
 }
 
 void VirtualSensorSheet::rebuild() {
-    const bool full = repository_.sensors().size() >= SensorRepository::maxSensors;
+    const bool full = repository_.isFull();
     const bool enabled = !full && !busyKind_;
     voltmeter_->setState(enabled, busyKind_ == ChannelKind::voltage);
     ammeter_->setState(enabled, busyKind_ == ChannelKind::current);
@@ -85,7 +85,7 @@ void VirtualSensorSheet::rebuild() {
 }
 
 void VirtualSensorSheet::add(ChannelKind kind) {
-    if (busyKind_ || repository_.sensors().size() >= SensorRepository::maxSensors) {
+    if (busyKind_ || repository_.isFull()) {
         return;
     }
     busyKind_ = kind;

@@ -6,8 +6,10 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "data/sensor_repository.h"
+#include "ui/controls/transparent_scroll_area.h"
 #include "ui/features/add_sensor/add_sensor_menu.h"
 #include "ui/features/add_sensor/add_sensor_sheet.h"
 #include "ui/features/add_sensor/virtual_sensor_sheet.h"
@@ -59,13 +61,17 @@ DashboardPage::DashboardPage(QWidget* parent) : QWidget(parent) {
     auto* column = new QVBoxLayout(board_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    // A window kept smaller than the cards need (a screen narrower than eight sensors' cards)
+    // scrolls them instead of squeezing them.
+    canvasArea_ = new TransparentScrollArea(QStringLiteral("dashboardCanvasArea"), board_);
     canvas_ = new SensorCanvas(
         [](const std::shared_ptr<SensorController>& sensor, std::function<void()> onRemove,
            QWidget* cardParent) -> QWidget* {
             return new SensorCard(sensor, std::move(onRemove), cardParent);
         },
-        [this](const std::string& sensorId) { remove(sensorId); }, board_);
-    column->addWidget(canvas_, 1);
+        [this](const std::string& sensorId) { remove(sensorId); }, canvasArea_);
+    canvasArea_->setWidget(canvas_);
+    column->addWidget(canvasArea_, 1);
     dock_ = new RecordDock(board_);
     auto* dockRow = new QHBoxLayout;
     dockRow->setContentsMargins(14, 0, 14, 12);
@@ -155,12 +161,16 @@ void DashboardPage::reportMinimum(LogicalSize size) {
 }
 
 void DashboardPage::rebuild() {
-    const auto sensors = readModel<SensorRepository>(*this).sensors();
+    const SensorRepository& repository = readModel<SensorRepository>(*this);
+    const auto sensors = repository.sensors();
     const FullscreenController& fullscreen = readModel<FullscreenController>(*this);
-    rail_->setSensors(sensors);
+    rail_->setSensors(sensors, repository.countTowardsLimit());
     rail_->setFullscreen(fullscreen.isFullscreen());
     canvas_->setSensors(sensors);
     canvas_->setResetEpoch(resetEpoch());
+    const auto cardsNeed = minimumCanvasSize(static_cast<std::int64_t>(sensors.size()));
+    canvas_->setMinimumSize(static_cast<int>(std::ceil(cardsNeed.width)),
+                            static_cast<int>(std::ceil(cardsNeed.height)));
     const bool empty = sensors.empty();
     board_->setHidden(empty);
     empty_->setHidden(!empty);

@@ -11,11 +11,13 @@ namespace quorvel {
 
 class RecordDock;
 class SensorCanvas;
+class TransparentScrollArea;
 class SensorRail;
 
 // The application's only page: the rail on the left and, on the right, the sensors' cards with
 // the record dock below them, or the empty state while no sensor is connected. It keeps the
-// window's minimum size in step with what the cards need.
+// window's minimum size in step with what the cards need, and scrolls the cards when the window
+// may not be that large.
 class DashboardPage : public QWidget {
     Q_OBJECT
 
@@ -50,6 +52,8 @@ public:
     [[nodiscard]] SensorRail& rail() const { return *rail_; }
     // The canvas that places the sensors' cards.
     [[nodiscard]] SensorCanvas& canvas() const { return *canvas_; }
+    // Scrolls the canvas while the window is smaller than the cards need.
+    [[nodiscard]] TransparentScrollArea& canvasArea() const { return *canvasArea_; }
     [[nodiscard]] RecordDock& dock() const { return *dock_; }
     // True while the empty state stands in for the cards and the dock.
     [[nodiscard]] bool showsEmptyState() const;
@@ -67,6 +71,7 @@ private:
     std::optional<LogicalSize> lastMinimum_;
     SensorRail* rail_;
     QWidget* board_;
+    TransparentScrollArea* canvasArea_;
     SensorCanvas* canvas_;
     RecordDock* dock_;
     QWidget* empty_;

@@ -1,18 +1,26 @@
 #include "ui/features/dashboard/empty_dashboard.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QVBoxLayout>
 
+#include "data/data_recorder.h"
 #include "l10n/app_texts.h"
+#include "ui/features/records/record_sheet.h"
 #include "ui/shell/active_localizations.h"
+#include "ui/shell/icon_painter.h"
 #include "ui/shell/painting.h"
 #include "ui/shell/qt_string.h"
 #include "ui/shell/watch.h"
 #include "ui/widgets/meter_glyph.h"
+#include "ui/widgets/pressable_scale.h"
 
 namespace quorvel {
 namespace {
+
+constexpr int buttonIconSize = 18;
 
 // Two overlapping meter badges in the accent colours: a voltmeter and, in front of it, an ammeter.
 class EmptyPicture : public QWidget {
@@ -57,9 +65,25 @@ EmptyDashboard::EmptyDashboard(QWidget& parent) : TransparentScrollArea("emptyDa
     hint_->setAlignment(Qt::AlignHCenter);
     hint_->setWordWrap(true);
     layout->addWidget(hint_);
+    // Hidden with its spacing, so that without rows the empty state stays as it was.
+    recordsRow_ = new QWidget(content);
+    auto* recordsLayout = new QHBoxLayout(recordsRow_);
+    recordsLayout->setContentsMargins(0, 20, 0, 0);
+    records_ = new QPushButton(recordsRow_);
+    records_->setObjectName("emptyDashboardRecords");
+    records_->setProperty("variant", "outlined");
+    records_->setIconSize(QSize(buttonIconSize, buttonIconSize));
+    records_->setCursor(Qt::PointingHandCursor);
+    records_->setStyleSheet(
+        QStringLiteral("QPushButton { padding: 8px 14px; border-radius: 12px; }"));
+    new PressableScale(*records_);
+    recordsLayout->addWidget(records_, 0, Qt::AlignHCenter);
+    connect(records_, &QPushButton::clicked, this, [this] { RecordSheet::open(*this); });
+    layout->addWidget(recordsRow_);
     layout->addStretch();
     setWidget(content);
 
+    watchModel<DataRecorder>(*this, [this] { refresh(); });
     watchAppearance(*this, [this] { refresh(); });
     refresh();
 }
@@ -71,6 +95,11 @@ void EmptyDashboard::refresh() {
     setTextColor(*title_, palette.textPrimary);
     hint_->setText(qs(l10n.emptyDashboardHint));
     setTextColor(*hint_, palette.textMuted);
+    const std::size_t rows = readModel<DataRecorder>(*this).records().size();
+    records_->setText(qs(l10n.recordsWithCount(rows)));
+    records_->setIcon(QIcon(IconPainter::pixmap("list_alt", buttonIconSize,
+                                                qColor(palette.textPrimary), devicePixelRatioF())));
+    recordsRow_->setHidden(rows == 0);
     // The picture is inside the scroll area's viewport: update() of the area alone misses it.
     widget()->update();
 }

@@ -67,6 +67,10 @@ IconTile::IconTile(std::shared_ptr<SensorController> sensor, QWidget* parent)
 }
 
 IconTile::~IconTile() {
+    // The panel is past its own destructor while QWidget's sends it events: stop watching first.
+    if (panel_) {
+        panel_->removeEventFilter(this);
+    }
     delete panel_;
 }
 
@@ -168,11 +172,13 @@ void IconTile::placePanel() {
 }
 
 bool IconTile::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == panel_) {
-        if (event->type() == QEvent::Leave) {
+    // Types first: comparing with panel_ casts it, which a panel being destroyed no longer is.
+    if (event->type() == QEvent::Leave) {
+        if (watched == panel_) {
             exitCheck_.start();
         }
-    } else if (panel() && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+    } else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+               watched != panel_ && panel()) {
         placePanel();
     }
     return QWidget::eventFilter(watched, event);

@@ -111,7 +111,8 @@ SensorRail::SensorRail(Actions actions, std::size_t maxSensors, QWidget* parent)
     retranslate();
 }
 
-void SensorRail::setSensors(const std::vector<std::shared_ptr<SensorController>>& sensors) {
+void SensorRail::setSensors(const std::vector<std::shared_ptr<SensorController>>& sensors,
+                            std::size_t countTowardsLimit) {
     std::vector<IconTile*> kept;
     for (IconTile* tile : tiles()) {
         const bool listed = std::any_of(sensors.begin(), sensors.end(), [&](const auto& sensor) {
@@ -150,7 +151,7 @@ void SensorRail::setSensors(const std::vector<std::shared_ptr<SensorController>>
             previous = button;
         }
     }
-    sensorCount_ = sensors.size();
+    countTowardsLimit_ = countTowardsLimit;
     retranslate();
 }
 
@@ -176,7 +177,7 @@ void SensorRail::setCompact(bool compact) {
 }
 
 QString SensorRail::countText() const {
-    return QStringLiteral("%1/%2").arg(sensorCount_).arg(maxSensors_);
+    return QStringLiteral("%1/%2").arg(countTowardsLimit_).arg(maxSensors_);
 }
 
 void SensorRail::retranslate() {
@@ -188,7 +189,7 @@ void SensorRail::retranslate() {
     fullscreen_->setLabel(
         qs(isFullscreen_ ? l10n.exitFullscreenTooltip : l10n.enterFullscreenTooltip));
     language_->setLabel(qs(l10n.switchLanguageTooltip));
-    const bool canAdd = sensorCount_ < maxSensors_;
+    const bool canAdd = countTowardsLimit_ < maxSensors_;
     add_->setEnabled(canAdd);
     add_->setLabel(qs(canAdd ? l10n.addSensor : l10n.sensorLimitTooltip(maxSensors_)));
 }

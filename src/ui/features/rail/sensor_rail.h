@@ -55,7 +55,10 @@ public:
     // `parent` belongs to the application's window tree.
     SensorRail(Actions actions, std::size_t maxSensors, QWidget* parent);
 
-    void setSensors(const std::vector<std::shared_ptr<SensorController>>& sensors);
+    // One tile per sensor. `countTowardsLimit` also counts the sensors still being connected,
+    // which have no tile yet: the count and the add button follow it.
+    void setSensors(const std::vector<std::shared_ptr<SensorController>>& sensors,
+                    std::size_t countTowardsLimit);
     void setFullscreen(bool fullscreen);
     void setCompact(bool compact);
 
@@ -82,7 +85,7 @@ private:
 
     Actions actions_;
     std::size_t maxSensors_;
-    std::size_t sensorCount_ = 0;
+    std::size_t countTowardsLimit_ = 0;
     bool isFullscreen_ = false;
     BrandMark* brand_;
     SensorCountLabel* count_;

@@ -217,6 +217,12 @@ void RecordDock::followTimedRecording() {
                 },
                 std::chrono::seconds(4));
             break;
+        case TimedRecordingEnd::lastSensorRemoved:
+            showCompactSnackBar(
+                *this,
+                [rows](const AppTexts& l10n) { return qs(l10n.timedRecordingSensorsGone(rows)); },
+                std::chrono::seconds(4));
+            break;
     }
 }
 

@@ -131,6 +131,51 @@ TEST_F(AddSensorSheetTest, ClosingStopsTheScanAndLetsAConnectFinishUnseen) {
     EXPECT_EQ(snackBarText(), "");
 }
 
+TEST_F(AddSensorSheetTest, WhileAConnectRunsItsRowStaysAndScanAgainWaits) {
+    AddSensorSheet& sheet = openSheet();
+    bluetooth.discover("AA:01", "电压表", -58);
+    settle(SensorRepository::scanDuration);
+    auto* scanAgain = sheet.findChild<LiveButton*>("scanAgain");
+    ASSERT_TRUE(scanAgain->isEnabled());
+
+    bluetooth.holdConnects = true;
+    QTest::mouseClick(&sheet.rows()[0]->connectButton(), Qt::LeftButton);
+    settle(5s);
+    EXPECT_FALSE(scanAgain->isEnabled());
+    QTest::mouseClick(scanAgain, Qt::LeftButton);
+    EXPECT_EQ(bluetooth.scanStarts, 1);
+    ASSERT_EQ(sheet.rows().size(), 1U);
+    EXPECT_TRUE(sheet.rows()[0]->showsSpinner());
+
+    bluetooth.connectFailure = "连接超时，请让传感器靠近电脑后重试";
+    bluetooth.releaseConnects();
+    settle(1s);
+    EXPECT_EQ(text(sheet, "sheetError"), "连接失败：连接超时，请让传感器靠近电脑后重试");
+    EXPECT_TRUE(scanAgain->isEnabled());
+}
+
+TEST_F(AddSensorSheetTest, ConnectingASensorStillConnectingFromAClosedSheetWaitsForThatConnect) {
+    AddSensorSheet& first = openSheet();
+    bluetooth.discover("AA:01", "电压表", -58);
+    bluetooth.holdConnects = true;
+    QTest::mouseClick(&first.rows()[0]->connectButton(), Qt::LeftButton);
+    QTest::keyClick(&first, Qt::Key_Escape);
+    settle(1s);
+
+    AddSensorSheet& second = openSheet();
+    bluetooth.discover("AA:01", "电压表", -58);
+    QTest::mouseClick(&second.rows()[0]->connectButton(), Qt::LeftButton);
+    settle(1s);
+    EXPECT_TRUE(second.rows()[0]->showsSpinner());
+
+    bluetooth.releaseConnects();
+    settle(1s);
+    EXPECT_EQ(bluetooth.connects, 1);
+    EXPECT_EQ(repository->sensors().size(), 1U);
+    EXPECT_TRUE(openLayers().isEmpty());
+    EXPECT_EQ(snackBarText(), "已连接 电压表");
+}
+
 TEST_F(AddSensorSheetTest, AtTheLimitNoScanStartsAndNothingCanConnect) {
     addDemoSensors(8);
     bluetooth.discover("AA:01", "电压表", -58);

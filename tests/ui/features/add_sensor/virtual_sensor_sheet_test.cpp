@@ -68,5 +68,29 @@ TEST_F(VirtualSensorSheetTest, TheEighthSensorReachesTheLimit) {
     EXPECT_EQ(accessibleName(sheet.row(ChannelKind::voltage).addButton()), "Cannot add more");
 }
 
+TEST_F(VirtualSensorSheetTest, ABluetoothConnectStillRunningTakesTheEighthPlace) {
+    addDemoSensors(6);
+    bluetooth.holdConnects = true;
+    startWithoutWaiting(repository->connect(DiscoveredSensor{"AA:01", "电压表", -58}));
+    settle();
+    VirtualSensorSheet& sheet = VirtualSensorSheet::open(window);
+    EXPECT_EQ(text(sheet, "sheetSubtitle"), "已添加 7 台");
+    EXPECT_EQ(text(sheet, "limitNotice"), "");
+
+    QTest::mouseClick(&sheet.row(ChannelKind::voltage).addButton(), Qt::LeftButton);
+    settle(1s);
+    EXPECT_EQ(repository->sensors().size(), 7U);
+    EXPECT_EQ(text(sheet, "sheetSubtitle"), "已添加 8 台");
+    EXPECT_EQ(text(sheet, "limitNotice"), "已达到 8 台上限");
+    for (ChannelKind kind : {ChannelKind::voltage, ChannelKind::current}) {
+        EXPECT_FALSE(sheet.row(kind).addButton().isEnabled());
+    }
+
+    bluetooth.releaseConnects();
+    settle(1s);
+    EXPECT_EQ(repository->sensors().size(), 8U);
+    EXPECT_EQ(text(sheet, "sheetSubtitle"), "已添加 8 台");
+}
+
 }  // namespace
 }  // namespace quorvel

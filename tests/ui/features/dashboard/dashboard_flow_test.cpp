@@ -73,6 +73,9 @@ protected:
                 shown.isFullScreen() ? shown.showNormal() : shown.showFullScreen();
                 return ChannelReply::success(shown.isFullScreen());
             }
+            if (method != setMinimumSizeMethod) {
+                return ChannelReply::success();  // notices are the tray's business
+            }
             const auto& size = *argument.getIf<ChannelValue::Map>();
             shown.setMinimumSize(*size.at("width").getIf<std::int32_t>(),
                                  *size.at("height").getIf<std::int32_t>());

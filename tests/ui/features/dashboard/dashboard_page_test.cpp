@@ -4,21 +4,30 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <algorithm>
 
 #include "tests/support/published_models.h"
+#include "tests/ui/shown_snack_bar.h"
 #include "ui/controls/live_button.h"
+#include "ui/controls/transparent_scroll_area.h"
+#include "ui/features/canvas/sensor_canvas.h"
 #include "ui/features/guide/guide_dialog.h"
 #include "ui/modal/modal_layer.h"
 
+#include "ui/features/add_sensor/add_sensor_sheet.h"
+#include "ui/features/add_sensor/device_row.h"
 #include "ui/features/rail/rail_button.h"
 #include "ui/features/rail/sensor_rail.h"
 #include "ui/features/records/record_dock.h"
+#include "ui/features/records/record_sheet.h"
+#include "ui/modal/sheet_header.h"
 
 namespace quorvel {
 namespace {
 
+using namespace std::chrono_literals;
 using Sizes = std::vector<std::pair<int, int>>;
 
 class DashboardPageTest : public ::testing::Test {
@@ -99,6 +108,23 @@ TEST_F(DashboardPageTest, CrossingNineHundredSwitchesTheRailAndReportsOnlyChange
     EXPECT_EQ(models.host->minimumSizes.back(), (std::pair{658, 518}));
     ASSERT_TRUE(page->lastMinimum());
     EXPECT_EQ(*page->lastMinimum(), (LogicalSize{658, 518}));
+}
+
+// The program keeps the window within the screen, so on a 1024 × 768 projector eight sensors'
+// cards get less room than they need: they keep their size and scroll, the dock stays in sight.
+TEST_F(DashboardPageTest, CardsThatDoNotFitTheWindowScrollInsteadOfShrinking) {
+    models.addDemoSensors(8);
+    ASSERT_EQ(page->lastMinimum()->width, 1226);
+    const QScrollBar& across = *page->canvasArea().horizontalScrollBar();
+    EXPECT_EQ(across.maximum(), 0) << "the cards fit 1280 x 720";
+    EXPECT_GE(page->canvas().width(), 1162);
+
+    resize(1010, 700);
+    EXPECT_GE(page->canvas().width(), 1162);
+    EXPECT_GE(page->canvas().height(), 446);
+    EXPECT_GT(across.maximum(), 0);
+    EXPECT_TRUE(page->dock().isVisible());
+    EXPECT_LE(page->dock().mapTo(page, page->dock().rect().bottomRight()).y(), page->height());
 }
 
 TEST_F(DashboardPageTest, ResetsAndFullscreenChangesEachMoveTheResetEpoch) {
@@ -183,6 +209,68 @@ TEST_F(DashboardPageTest, TheLanguageButtonSwitchesTheLanguage) {
     EXPECT_TRUE(models.locale->isEnglish());
     EXPECT_EQ(page->rail().languageButton().accessibleName(), "Switch to Chinese");
     EXPECT_EQ(page->dock().title(), "Single snapshot");
+}
+
+TEST_F(DashboardPageTest, AConnectLeftRunningByAClosedSheetCountsTowardsTheEight) {
+    models.addDemoSensors(7);
+    models.bluetooth.holdConnects = true;
+    AddSensorSheet& sheet = AddSensorSheet::open(*page);
+    QApplication::processEvents();
+    models.bluetooth.discover("AA:01", "电压表", -58);
+    QTest::mouseClick(&sheet.rows()[0]->connectButton(), Qt::LeftButton);
+    QTest::keyClick(&sheet, Qt::Key_Escape);
+    models.settle(1s);
+    EXPECT_EQ(page->rail().tiles().size(), 7U);
+    EXPECT_EQ(page->rail().countText(), "8/8");
+    EXPECT_FALSE(page->rail().addButton().isEnabled());
+    EXPECT_EQ(page->rail().addButton().toolTip(), "已达到 8 台上限");
+
+    models.bluetooth.releaseConnects();
+    models.settle(1s);
+    EXPECT_EQ(page->rail().tiles().size(), 8U);
+    EXPECT_EQ(page->rail().countText(), "8/8");
+}
+
+TEST_F(DashboardPageTest, RemovingTheLastSensorStopsATimedRunAndLeavesTheRecordsWithinReach) {
+    auto* records = page->findChild<QPushButton*>("emptyDashboardRecords");
+    ASSERT_NE(records, nullptr);
+    EXPECT_FALSE(records->isVisible());
+
+    models.addDemoSensors(1);
+    models.timedRecorder.start(1s);
+    models.settle(2s);
+    ASSERT_EQ(models.recorder.records().size(), 3U);
+    page->remove(models.repository->sensors()[0]->sensor().id);
+    models.settle();
+    EXPECT_FALSE(models.timedRecorder.isRunning());
+    EXPECT_EQ(shownSnackBarText(models.window),
+              "已移除最后一台传感器，定时记录已停止，共记录 3 行");
+    models.locale->setEnglish(true);
+    EXPECT_EQ(shownSnackBarText(models.window),
+              "Last sensor removed. Timed recording stopped: 3 rows recorded");
+
+    EXPECT_TRUE(page->showsEmptyState());
+    EXPECT_TRUE(records->isVisible());
+    EXPECT_EQ(records->text(), "Records 3");
+    QTest::mouseClick(records, Qt::LeftButton);
+    const auto layers = models.window.findChildren<ModalLayer*>();
+    ASSERT_EQ(layers.size(), 1);
+    auto* sheet = dynamic_cast<RecordSheet*>(&layers[0]->content());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->header().exportButton().isVisible());
+    layers[0]->close();
+
+    // The next class's sensor starts no run of the last one.
+    models.addDemoSensors(1);
+    models.settle(5s);
+    EXPECT_FALSE(models.timedRecorder.isRunning());
+    EXPECT_EQ(models.recorder.records().size(), 3U);
+
+    models.recorder.clear();
+    page->remove(models.repository->sensors()[0]->sensor().id);
+    models.settle();
+    EXPECT_TRUE(page->showsEmptyState());
+    EXPECT_FALSE(records->isVisible());
 }
 
 }  // namespace

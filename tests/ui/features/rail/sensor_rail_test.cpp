@@ -38,7 +38,9 @@ protected:
         models.window.show();
     }
 
-    void showRepository() { rail->setSensors(models.repository->sensors()); }
+    void showRepository() {
+        rail->setSensors(models.repository->sensors(), models.repository->countTowardsLimit());
+    }
 
     PublishedModels models{{.windowHost = true}};
     SensorRail* rail;
@@ -233,7 +235,7 @@ TEST_F(CrowdedSensorRailTest, ACueAtACutEdgeFadesTheTilesAndScrollsToThoseBeyond
 
 TEST_F(CrowdedSensorRailTest, ATileTakingTheKeyboardFocusScrollsIntoViewClearOfTheCues) {
     // As on the dashboard, the window has other controls, made before and after the tiles.
-    rail->setSensors({});
+    rail->setSensors({}, 0);
     QPushButton before(QStringLiteral("before"), &models.window);
     showRepository();
     QPushButton after(QStringLiteral("after"), &models.window);
