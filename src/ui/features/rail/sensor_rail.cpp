@@ -125,7 +125,12 @@ void SensorRail::setSensors(const std::vector<std::shared_ptr<SensorController>>
             delete tile;
         }
     }
-    QWidget* previous = tileLayout_->parentWidget();
+    // The keyboard goes through the tiles in list order right before the buttons below them, as
+    // they are drawn; a tile made later would come last. The tiles go in after the first button,
+    // which then moves on after them: Qt leaves alone two widgets that already follow each
+    // other round the chain, so that the tiles would stay last, and controls made later would
+    // come between them and the buttons.
+    QWidget* previous = guide_;
     for (std::size_t index = 0; index < sensors.size(); ++index) {
         const auto found = std::find_if(kept.begin(), kept.end(), [&](IconTile* tile) {
             return tile->sensor() == sensors[index];
@@ -137,9 +142,14 @@ void SensorRail::setSensors(const std::vector<std::shared_ptr<SensorController>>
         }
         tileLayout_->removeWidget(tile);
         tileLayout_->insertWidget(static_cast<int>(index), tile, 0, Qt::AlignHCenter);
-        // In list order before the buttons below, as they are drawn.
         setTabOrder(previous, tile);
         previous = tile;
+    }
+    if (previous != guide_) {
+        for (RailButton* button : {guide_, appearance_, reset_, fullscreen_, language_, add_}) {
+            setTabOrder(previous, button);
+            previous = button;
+        }
     }
     countTowardsLimit_ = countTowardsLimit;
     retranslate();

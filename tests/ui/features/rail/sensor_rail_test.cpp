@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPointingDevice>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -233,6 +234,16 @@ TEST_F(CrowdedSensorRailTest, ACueAtACutEdgeFadesTheTilesAndScrollsToThoseBeyond
 }
 
 TEST_F(CrowdedSensorRailTest, ATileTakingTheKeyboardFocusScrollsIntoViewClearOfTheCues) {
+    // As on the dashboard, the window has other controls, made before and after the tiles.
+    rail->setSensors({}, 0);
+    QPushButton before(QStringLiteral("before"), &models.window);
+    showRepository();
+    QPushButton after(QStringLiteral("after"), &models.window);
+    for (QPushButton* other : {&before, &after}) {
+        other->move(200, other == &before ? 100 : 200);
+        other->show();
+    }
+    models.settle();
     models.window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&models.window));
     rail->guideButton().setFocus(Qt::TabFocusReason);
