@@ -31,6 +31,11 @@ function(quorvel_target_options target)
     else()
         target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow
                                                  -Wnon-virtual-dtor -Wconversion)
+        # In a batched (unity) build every source but the batch file counts as included, and GCC
+        # then takes a coroutine frame holding an anonymous-namespace type for a header's leak.
+        if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+            target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+        endif()
         if(QUORVEL_WARNINGS_AS_ERRORS)
             target_compile_options(${target} PRIVATE -Werror)
         endif()

@@ -10,11 +10,11 @@
 namespace quorvel::cli {
 namespace {
 
-constexpr std::string_view usage = "decode HEX...";
+constexpr std::string_view decodeUsage = "decode HEX...";
 
-int run(std::span<const std::string> arguments, CliOutput output) {
+int runDecode(std::span<const std::string> arguments, CliOutput output) {
     if (arguments.empty()) {
-        output.err << "Usage: quorvel-cli " << usage << "\n";
+        output.err << "Usage: quorvel-cli " << decodeUsage << "\n";
         return 1;
     }
     const auto frames = parseHexArguments("decode", arguments, output.err);
@@ -43,14 +43,14 @@ int run(std::span<const std::string> arguments, CliOutput output) {
 }  // namespace
 
 CliCommand decodeCommand() {
-    return {"decode", usage,
+    return {"decode", decodeUsage,
             "Decode each argument as one whole frame in hex (spaces allowed inside quotes).\n"
             "      Prints one line per frame, its text form or why it is not a valid frame,\n"
             "      then indented lines describing its message. Exit status 1 if any argument\n"
             "      is not a valid frame. An argument that is not hex is reported on stderr\n"
             "      and nothing is decoded (exit status 1).\n"
             "      Example: decode 'A5 01 02 0C 00 00 54 23'",
-            run};
+            runDecode};
 }
 
 }  // namespace quorvel::cli

@@ -312,7 +312,7 @@ int runOn(EventLoop& loop, const std::function<void()>& runSlice, const DemoOpti
     return status;
 }
 
-int fail(CliOutput output, std::string_view message) {
+int failDemo(CliOutput output, std::string_view message) {
     output.err << "quorvel-cli demo: " << message << "\n"
                << "Usage: quorvel-cli " << demoCommand.usage << "\n";
     return 1;
@@ -350,7 +350,7 @@ int runDemo(std::span<const std::string> arguments, CliOutput output, const Path
             checkCsvPath(*options.csvPath);
         }
     } catch (const UsageError& error) {
-        return fail(output, error.message);
+        return failDemo(output, error.message);
     }
     try {
         if (options.virtualTime) {

@@ -11,11 +11,11 @@
 namespace quorvel::cli {
 namespace {
 
-constexpr std::string_view usage = "parse HEX...";
+constexpr std::string_view parseUsage = "parse HEX...";
 
-int run(std::span<const std::string> arguments, CliOutput output) {
+int runParse(std::span<const std::string> arguments, CliOutput output) {
     if (arguments.empty()) {
-        output.err << "Usage: quorvel-cli " << usage << "\n";
+        output.err << "Usage: quorvel-cli " << parseUsage << "\n";
         return 1;
     }
     const auto chunks = parseHexArguments("parse", arguments, output.err);
@@ -45,13 +45,13 @@ int run(std::span<const std::string> arguments, CliOutput output) {
 }  // namespace
 
 CliCommand parseCommand() {
-    return {"parse", usage,
+    return {"parse", parseUsage,
             "Feed each argument, a chunk of received bytes in hex, in order to one stream\n"
             "      parser and reassembler. Prints each whole message that comes out (its text\n"
             "      form, then indented lines describing it), and finally the number of bytes\n"
             "      the parser discarded. An argument that is not hex is reported on stderr\n"
             "      and nothing is parsed (exit status 1).",
-            run};
+            runParse};
 }
 
 }  // namespace quorvel::cli

@@ -66,7 +66,7 @@ std::string rgbHex(Argb argb) {
     return text.str();
 }
 
-int fail(CliOutput output, std::string_view message) {
+int failScheme(CliOutput output, std::string_view message) {
     output.err << "quorvel-cli scheme: " << message << "\n"
                << "Usage: quorvel-cli " << schemeCommand.usage << "\n";
     return 1;
@@ -79,20 +79,20 @@ int runScheme(std::span<const std::string> arguments, CliOutput output) {
         if (argument == "--dark") {
             dark = true;
         } else if (argument.starts_with("-")) {
-            return fail(output, "unknown option '" + argument + "'");
+            return failScheme(output, "unknown option '" + argument + "'");
         } else if (seedText) {
-            return fail(output, "expected one colour, got '" + std::string(*seedText) + "' and '" +
+            return failScheme(output, "expected one colour, got '" + std::string(*seedText) + "' and '" +
                                     argument + "'");
         } else {
             seedText = argument;
         }
     }
     if (!seedText) {
-        return fail(output, "missing colour");
+        return failScheme(output, "missing colour");
     }
     const std::optional<Argb> seed = parseArgb(*seedText);
     if (!seed) {
-        return fail(output, "'" + std::string(*seedText) +
+        return failScheme(output, "'" + std::string(*seedText) +
                                 "' is not a colour: use 0xAARRGGBB, #RRGGBB or a decimal number");
     }
     const color::DynamicScheme scheme = color::schemeFidelity(color::Hct::fromArgb(*seed), dark);

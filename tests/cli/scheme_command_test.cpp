@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/cli_run.h"
 #include "tests/support/json_value.h"
 #include "ui/logic/color/color_role.h"
 #include "ui/logic/color/material_dynamic_colors.h"
@@ -16,22 +16,13 @@ namespace {
 
 using test_support::JsonValue;
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun run(std::vector<std::string> arguments) {
+CliRun runScheme(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), "scheme");
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = runCli(arguments, {out, err});
-    return {status, out.str(), err.str()};
+    return runCapturing(arguments);
 }
 
 TEST(SchemeCommand, PrintsEveryRoleOnceInOrderAsRgbHex) {
-    const CliRun result = run({"0xFFD84315"});
+    const CliRun result = runScheme({"0xFFD84315"});
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.err, "");
     const JsonValue::Object roles = test_support::parseJson(result.out).object();
@@ -57,7 +48,7 @@ TEST(SchemeCommand, DarkSelectsTheDarkScheme) {
         {{"--dark", "0xFFD84315"}, "#FFB5A0", "#601400", "#B12D00"},
     };
     for (const Case& c : cases) {
-        const CliRun result = run(c.arguments);
+        const CliRun result = runScheme(c.arguments);
         ASSERT_EQ(result.status, 0) << result.err;
         const JsonValue scheme = test_support::parseJson(result.out);
         EXPECT_EQ(scheme["primary"].string(), c.primary);
@@ -67,9 +58,9 @@ TEST(SchemeCommand, DarkSelectsTheDarkScheme) {
 }
 
 TEST(SchemeCommand, AcceptsHexWithAlphaHashRgbAndDecimal) {
-    const std::string expected = run({"0xFFD84315"}).out;
+    const std::string expected = runScheme({"0xFFD84315"}).out;
     for (const char* seed : {"0XffD84315", "#D84315", "#d84315", "4292363029", "0x00D84315"}) {
-        EXPECT_EQ(run({seed}).out, expected) << seed;
+        EXPECT_EQ(runScheme({seed}).out, expected) << seed;
     }
 }
 
@@ -94,7 +85,7 @@ TEST(SchemeCommand, RejectsBadArgumentsWithAMessageAndStatusOne) {
         {{"0xFFD84315", "#000000"}, "expected one colour"},
     };
     for (const Case& c : cases) {
-        const CliRun result = run(c.arguments);
+        const CliRun result = runScheme(c.arguments);
         SCOPED_TRACE(c.message);
         EXPECT_EQ(result.status, 1);
         EXPECT_EQ(result.out, "");

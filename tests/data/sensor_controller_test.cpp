@@ -14,6 +14,7 @@
 #include "domain/protocol/message_type.h"
 #include "domain/protocol/protocol_error.h"
 #include "tests/support/scripted_link.h"
+#include "tests/support/voltmeter_info.h"
 
 namespace quorvel {
 namespace {
@@ -21,35 +22,18 @@ namespace {
 using namespace std::chrono_literals;
 using testing::frameBytes;
 using testing::ScriptedLink;
+using testing::singleFrame;
+using testing::voltageChannel;
+using testing::voltmeter;
 using Bytes = std::vector<std::uint8_t>;
 using State = SensorConnectionState;
-
-constexpr std::uint8_t single = 0x0C;
-
-ChannelDescriptor channel(std::uint8_t number, std::uint8_t flags = 0) {
-    ChannelDescriptor descriptor;
-    descriptor.channel = number;
-    descriptor.kind = ChannelKind::voltage;
-    descriptor.unit = MeasurementUnit::volt;
-    descriptor.decimals = 2;
-    descriptor.flags = flags;
-    return descriptor;
-}
-
-DeviceInfo voltmeter(std::vector<ChannelDescriptor> channels) {
-    DeviceInfo info;
-    info.name = "电压表";
-    info.deviceClassId = 1;
-    info.channels = std::move(channels);
-    return info;
-}
 
 Bytes streamAnswer(bool streaming) {
     return CommandCodec::encodeStreamState({.streaming = streaming, .rateHz = 10});
 }
 
 Bytes measurementOn(std::uint8_t channel, std::int32_t raw) {
-    return frameBytes(MessageType::measurement, single, 0,
+    return frameBytes(MessageType::measurement, singleFrame, 0,
                       MeasurementCodec::encode({.channel = channel, .raw = raw}));
 }
 
@@ -87,7 +71,7 @@ TEST_F(SensorControllerTest, StartUpEndsStreamingWithOneReadingPerChannel) {
     EXPECT_EQ(controller->state(), State::connecting);
     EXPECT_EQ(controller->displayName(), "数字传感器");
 
-    start(voltmeter({channel(1), channel(2)}));
+    start(voltmeter({voltageChannel(1), voltageChannel(2)}));
 
     EXPECT_EQ(controller->state(), State::streaming);
     EXPECT_EQ(controller->displayName(), "电压表");
@@ -105,7 +89,7 @@ TEST_F(SensorControllerTest, AFailedStartUpEndsInErrorWithTheFailureText) {
 }
 
 TEST_F(SensorControllerTest, TheStateFollowsTheDevicesAnswerNotTheCommand) {
-    start(voltmeter({channel(0)}));
+    start(voltmeter({voltageChannel(0)}));
 
     startWithoutWaiting(controller->startStream());
     reply(MessageType::setStream, streamAnswer(false));
@@ -117,7 +101,7 @@ TEST_F(SensorControllerTest, TheStateFollowsTheDevicesAnswerNotTheCommand) {
 }
 
 TEST_F(SensorControllerTest, MeasurementsUpdateTheirChannelAndUnknownChannelsAreIgnored) {
-    start(voltmeter({channel(1)}), false);
+    start(voltmeter({voltageChannel(1)}), false);
     EXPECT_EQ(controller->state(), State::connected);
 
     const int before = notifications;
@@ -133,12 +117,13 @@ TEST_F(SensorControllerTest, MeasurementsUpdateTheirChannelAndUnknownChannelsAre
 }
 
 TEST_F(SensorControllerTest, NewDescriptionsAddAndDropReadingsAndKeepTheRest) {
-    start(voltmeter({channel(1), channel(2)}));
+    start(voltmeter({voltageChannel(1), voltageChannel(2)}));
     link->receiveMeasurement(measurementOn(1, 500));
     loop.runUntilIdle();
 
-    link->receiveControl(frameBytes(MessageType::info, single, 0,
-                                    InfoMessage::encode(voltmeter({channel(1), channel(3)}))));
+    link->receiveControl(
+        frameBytes(MessageType::info, singleFrame, 0,
+                   InfoMessage::encode(voltmeter({voltageChannel(1), voltageChannel(3)}))));
     loop.runUntilIdle();
 
     const auto readings = controller->readings();
@@ -151,17 +136,17 @@ TEST_F(SensorControllerTest, NewDescriptionsAddAndDropReadingsAndKeepTheRest) {
 
 TEST_F(SensorControllerTest, ThePrimaryReadingIsTheFlaggedChannelElseTheLowest) {
     const auto describe = [this](std::vector<ChannelDescriptor> channels) {
-        link->receiveControl(frameBytes(MessageType::info, single, 0,
+        link->receiveControl(frameBytes(MessageType::info, singleFrame, 0,
                                         InfoMessage::encode(voltmeter(std::move(channels)))));
         loop.runUntilIdle();
     };
-    start(voltmeter({channel(2), channel(1)}));
+    start(voltmeter({voltageChannel(2), voltageChannel(1)}));
     EXPECT_EQ(controller->primaryReading()->descriptor().channel, 1);
 
     // A reading keeps the descriptor it was created with, so the channels go and come back.
     describe({});
     EXPECT_EQ(controller->primaryReading(), nullptr);
-    describe({channel(2, 0x10), channel(1)});
+    describe({voltageChannel(2, 0x10), voltageChannel(1)});
     EXPECT_EQ(controller->primaryReading()->descriptor().channel, 2);
 }
 
@@ -175,7 +160,7 @@ TEST_F(SensorControllerTest, AnAliasFollowsTheNameAndOnlyAChangeNotifies) {
 }
 
 TEST_F(SensorControllerTest, ZeroReportsEachStatusAndClearsHistoryOnSuccess) {
-    start(voltmeter({channel(0, 0x14)}));
+    start(voltmeter({voltageChannel(0, 0x14)}));
     link->receiveMeasurement(measurementOn(0, 250));
     loop.runUntilIdle();
 
@@ -199,7 +184,7 @@ TEST_F(SensorControllerTest, ZeroReportsEachStatusAndClearsHistoryOnSuccess) {
 }
 
 TEST_F(SensorControllerTest, AZeroThatTimesOutRecordsTheFailureAndPassesItOn) {
-    start(voltmeter({channel(0, 0x14)}));
+    start(voltmeter({voltageChannel(0, 0x14)}));
     auto zeroed = controller->zero(0);
     loop.advance(3s);
     EXPECT_EQ(lastError(), "设备响应超时：等待 ZERO 应答超时");
@@ -207,10 +192,10 @@ TEST_F(SensorControllerTest, AZeroThatTimesOutRecordsTheFailureAndPassesItOn) {
 }
 
 TEST_F(SensorControllerTest, AFailureStaysUntilSomethingClearsIt) {
-    start(voltmeter({channel(0)}));
+    start(voltmeter({voltageChannel(0)}));
     startWithoutWaiting(controller->identify());
     link->receiveControl(
-        frameBytes(MessageType::nack, single, 0,
+        frameBytes(MessageType::nack, singleFrame, 0,
                    CommandCodec::encodeNack({.errorCode = code(ProtocolError::unknownType),
                                              .messageType = MessageType::identify,
                                              .seq = link->lastRequestSeq()})));
@@ -242,7 +227,7 @@ TEST_F(SensorControllerTest, DisconnectionAndReconnectionMoveTheState) {
 }
 
 TEST_F(SensorControllerTest, DisposeStopsNotificationsAndDisposesTheSessionOnce) {
-    start(voltmeter({channel(0)}));
+    start(voltmeter({voltageChannel(0)}));
     controller->dispose();
     controller->dispose();
     const int before = notifications;

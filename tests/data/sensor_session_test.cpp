@@ -22,9 +22,9 @@ using namespace std::chrono_literals;
 using testing::failureOf;
 using testing::frameBytes;
 using testing::ScriptedLink;
+using testing::singleFrame;
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr std::uint8_t single = 0x0C;
 constexpr std::uint8_t answer = 0x0D;
 constexpr std::uint8_t refusal = 0x0F;
 
@@ -164,12 +164,12 @@ TEST_F(SensorSessionTest, ANackFailsTheRequestItNamesOrIsReportedAsAnError) {
         CommandCodec::encodeNack({.errorCode = code(ProtocolError::unknownType),
                                   .messageType = MessageType::identify,
                                   .seq = 5});
-    link->receiveControl(frameBytes(MessageType::nack, single, 0, refusedFifth));
+    link->receiveControl(frameBytes(MessageType::nack, singleFrame, 0, refusedFifth));
     loop.runUntilIdle();
     EXPECT_EQ(failureOf(requests[5]), "未知消息类型：设备无法处理 IDENTIFY");
     EXPECT_FALSE(requests[4].isDone());
 
-    link->receiveControl(frameBytes(MessageType::nack, single, 0, refusedFifth));
+    link->receiveControl(frameBytes(MessageType::nack, singleFrame, 0, refusedFifth));
     loop.runUntilIdle();
     EXPECT_EQ(errors, std::vector<std::string>{"未知消息类型：设备无法处理 IDENTIFY"});
 }
@@ -243,16 +243,16 @@ TEST_F(SensorSessionTest, UnsolicitedMessagesArePublishedAndStrayOnesIgnored) {
         [&](const Measurement& measurement) { measurements.push_back(measurement); });
 
     const Bytes measurement{0x00, 0xD2, 0x04, 0x00, 0x00, 0x10, 0x27, 0x00, 0x00, 0x00};
-    link->receiveControl(frameBytes(MessageType::info, single, 0, {}));
-    link->receiveControl(frameBytes(MessageType::event, single, 0, {0x03}));
-    link->receiveControl(frameBytes(MessageType::measurement, single, 0, measurement));
-    link->receiveControl(frameBytes(MessageType::log, single, 0, {0x41}));
-    link->receiveMeasurement(frameBytes(MessageType::info, single, 0, {}));
-    link->receiveMeasurement(frameBytes(MessageType::measurement, single, 0, measurement));
-    link->receiveMeasurement(frameBytes(MessageType::measurementBatch, single, 0,
+    link->receiveControl(frameBytes(MessageType::info, singleFrame, 0, {}));
+    link->receiveControl(frameBytes(MessageType::event, singleFrame, 0, {0x03}));
+    link->receiveControl(frameBytes(MessageType::measurement, singleFrame, 0, measurement));
+    link->receiveControl(frameBytes(MessageType::log, singleFrame, 0, {0x41}));
+    link->receiveMeasurement(frameBytes(MessageType::info, singleFrame, 0, {}));
+    link->receiveMeasurement(frameBytes(MessageType::measurement, singleFrame, 0, measurement));
+    link->receiveMeasurement(frameBytes(MessageType::measurementBatch, singleFrame, 0,
                                         {0x10, 0x27, 0, 0, 2, 1, 5, 0, 0, 0, 0, 2, 6, 0, 0, 0, 0}));
-    link->receiveControl(frameBytes(MessageType::event, single, 0, {}));
-    link->receiveMeasurement(frameBytes(MessageType::measurementBatch, single, 0,
+    link->receiveControl(frameBytes(MessageType::event, singleFrame, 0, {}));
+    link->receiveMeasurement(frameBytes(MessageType::measurementBatch, singleFrame, 0,
                                         {0x10, 0x27, 0, 0, 2, 1, 5, 0, 0, 0, 0}));
     loop.runUntilIdle();
 
@@ -269,10 +269,10 @@ TEST_F(SensorSessionTest, UnsolicitedMessagesArePublishedAndStrayOnesIgnored) {
 
 TEST_F(SensorSessionTest, OutputsAreQueuedAndReachOnlyListenersPresentAtEmission) {
     std::vector<SensorEvent> events;
-    link->receiveControl(frameBytes(MessageType::event, single, 0, {0x01}));
+    link->receiveControl(frameBytes(MessageType::event, singleFrame, 0, {0x01}));
     auto late =
         session->events().listen([&](const SensorEvent& event) { events.push_back(event); });
-    link->receiveControl(frameBytes(MessageType::event, single, 0, {0x02}));
+    link->receiveControl(frameBytes(MessageType::event, singleFrame, 0, {0x02}));
     EXPECT_TRUE(events.empty());
     loop.runUntilIdle();
     ASSERT_EQ(events.size(), 1U);

@@ -11,28 +11,15 @@
 #include "domain/protocol/info_message.h"
 #include "domain/protocol/message_type.h"
 #include "tests/support/scripted_sensor.h"
+#include "tests/support/voltmeter_info.h"
 
 namespace quorvel {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::voltageChannel;
+using testing::voltmeter;
 using Kind = SensorStatusKind;
-
-ChannelDescriptor channel(std::uint8_t number, std::uint8_t flags = 0) {
-    ChannelDescriptor descriptor;
-    descriptor.channel = number;
-    descriptor.kind = ChannelKind::voltage;
-    descriptor.unit = MeasurementUnit::volt;
-    descriptor.flags = flags;
-    return descriptor;
-}
-
-DeviceInfo voltmeter(std::vector<ChannelDescriptor> channels) {
-    DeviceInfo info;
-    info.deviceClassId = 1;
-    info.channels = std::move(channels);
-    return info;
-}
 
 // A controller whose device is played by the test, on a clock of its own.
 struct Device {
@@ -47,7 +34,7 @@ struct Device {
 };
 
 TEST(SensorStatusTest, AFailureCountsWhileConnectedOrInDetailForAFailedStartUp) {
-    const DeviceInfo info = voltmeter({channel(0)});
+    const DeviceInfo info = voltmeter({voltageChannel(0)});
     struct Case {
         const char* name;
         std::function<void(Device&)> steps;
@@ -104,8 +91,8 @@ TEST(SensorStatusTest, TheShownChannelIsThePrimaryReadingsElseTheFirstDescribedE
     EXPECT_EQ(sensorStatus(*undescribed.sensor.controller()).channel, nullptr);
 
     Device described;
-    described.sensor.start(voltmeter({channel(1), channel(2, ChannelDescriptor::flagPrimary)}),
-                           true);
+    described.sensor.start(
+        voltmeter({voltageChannel(1), voltageChannel(2, ChannelDescriptor::flagPrimary)}), true);
     const SensorStatus status = sensorStatus(*described.sensor.controller());
     ASSERT_NE(status.reading, nullptr);
     EXPECT_EQ(status.reading->descriptor().channel, 2);
@@ -115,7 +102,8 @@ TEST(SensorStatusTest, TheShownChannelIsThePrimaryReadingsElseTheFirstDescribedE
     // them until the next description.
     Device late;
     startWithoutWaiting(late.sensor.session()->initialize());
-    late.sensor.reply(MessageType::info, InfoMessage::encode(voltmeter({channel(3), channel(4)})));
+    late.sensor.reply(MessageType::info,
+                      InfoMessage::encode(voltmeter({voltageChannel(3), voltageChannel(4)})));
     const auto controller = std::make_shared<SensorController>(
         DiscoveredSensor{"AA:CC", "PZ-V", std::nullopt}, late.sensor.session());
     const SensorStatus early = sensorStatus(*controller);

@@ -54,6 +54,9 @@ private:
     int disposeCalls_ = 0;
 };
 
+// The flags of a message sent in one frame: both its first and its last.
+constexpr std::uint8_t singleFrame = 0x0C;
+
 // The bytes of an encoded frame.
 SensorLink::Bytes frameBytes(std::uint8_t type, std::uint8_t flags, std::uint8_t seq,
                              std::vector<std::uint8_t> payload = {});

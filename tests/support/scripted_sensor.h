@@ -60,7 +60,7 @@ public:
     // One reading of `raw` counts with `status` bits on `channel`.
     void measure(std::uint8_t channel, std::int32_t raw, std::uint8_t status = 0) {
         link_->receiveMeasurement(testing::frameBytes(
-            MessageType::measurement, 0x0C, 0,
+            MessageType::measurement, testing::singleFrame, 0,
             MeasurementCodec::encode({.channel = channel, .raw = raw, .status = status})));
         loop_.runUntilIdle();
     }

@@ -16,7 +16,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-std::string decodeFailure(const Bytes& payload) {
+std::string infoDecodeFailure(const Bytes& payload) {
     try {
         (void)InfoMessage::decode(payload);
     } catch (const ProtocolException& e) {
@@ -241,7 +241,7 @@ TEST(InfoMessage, DecodingFailsAtTheFirstMalformedItem) {
         {"good items first", {0x03, 1, 'a', 0x13, 1, 5}, "长度错误：需要 2 字节，仅剩 1 字节"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(decodeFailure(c.payload), c.message) << c.name;
+        EXPECT_EQ(infoDecodeFailure(c.payload), c.message) << c.name;
     }
 }
 

@@ -21,7 +21,7 @@ const Bytes infoRequest{0xA5, 0x01, 0x02, 0x0C, 0x00, 0x00, 0x54, 0x23};
 const Bytes setStreamRequest{0xA5, 0x01, 0x20, 0x0C, 0x01, 0x05, 0xFF,
                              0xFF, 0x01, 0x00, 0x00, 0x6B, 0xE5};
 
-std::string decodeFailure(const Bytes& bytes) {
+std::string frameDecodeFailure(const Bytes& bytes) {
     try {
         (void)SensorFrame::decode(bytes);
     } catch (const FrameException& e) {
@@ -101,7 +101,7 @@ TEST(SensorFrame, DecodingReportsTheFirstFailingCheck) {
         {"crc", withByte(infoRequest, 7, 0x24), "CRC 校验失败"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(decodeFailure(c.bytes), c.message) << c.name;
+        EXPECT_EQ(frameDecodeFailure(c.bytes), c.message) << c.name;
     }
 }
 
@@ -113,13 +113,13 @@ TEST(SensorFrame, EveryFlippedBitAfterTheMagicFailsTheCrc) {
         for (int bit = 0; bit < 8; ++bit) {
             Bytes bytes = setStreamRequest;
             bytes[index] ^= static_cast<std::uint8_t>(1U << bit);
-            EXPECT_EQ(decodeFailure(bytes), "CRC 校验失败") << index << ":" << bit;
+            EXPECT_EQ(frameDecodeFailure(bytes), "CRC 校验失败") << index << ":" << bit;
         }
     }
     // A length byte still within the limit but changed by one bit no longer matches the size.
     Bytes bytes = setStreamRequest;
     bytes[5] ^= 0x01;
-    EXPECT_EQ(decodeFailure(bytes), "帧长度不一致：声明 4 字节负载，实际 13 字节");
+    EXPECT_EQ(frameDecodeFailure(bytes), "帧长度不一致：声明 4 字节负载，实际 13 字节");
 }
 
 TEST(SensorFrame, TextFormAndSingleFlag) {

@@ -5,17 +5,17 @@
 namespace quorvel {
 namespace {
 
-constexpr std::uint32_t primary = 0xFF123456;
+constexpr std::uint32_t primaryColor = 0xFF123456;
 
 TEST(AppPalette, LightAndDarkHoldTheirColoursAndTheSchemePrimary) {
-    const AppPalette light = AppPalette::light(primary);
-    EXPECT_EQ(light,
-              (AppPalette{0xFFF4F7FB, 0xFFE9F0F9, 0xFFFFFFFF, 0xFFF1F5FB, 0xFFDCE5F0, 0xFF0F1B2D,
-                          0xFF64748B, primary, primary, 0xFF16A34A, 0xFFD97706, 0xFFDC2626}));
-    const AppPalette dark = AppPalette::dark(primary);
-    EXPECT_EQ(dark,
-              (AppPalette{0xFF0A1220, 0xFF0F1A2C, 0xFF131F33, 0xFF19263B, 0xFF273A55, 0xFFE8EEF8,
-                          0xFF94A3B8, primary, primary, 0xFF4ADE80, 0xFFFBBF24, 0xFFF87171}));
+    const AppPalette light = AppPalette::light(primaryColor);
+    EXPECT_EQ(light, (AppPalette{0xFFF4F7FB, 0xFFE9F0F9, 0xFFFFFFFF, 0xFFF1F5FB, 0xFFDCE5F0,
+                                 0xFF0F1B2D, 0xFF64748B, primaryColor, primaryColor, 0xFF16A34A,
+                                 0xFFD97706, 0xFFDC2626}));
+    const AppPalette dark = AppPalette::dark(primaryColor);
+    EXPECT_EQ(dark, (AppPalette{0xFF0A1220, 0xFF0F1A2C, 0xFF131F33, 0xFF19263B, 0xFF273A55,
+                                0xFFE8EEF8, 0xFF94A3B8, primaryColor, primaryColor, 0xFF4ADE80,
+                                0xFFFBBF24, 0xFFF87171}));
 }
 
 TEST(AppPalette, LerpGoesChannelByChannelFromOneToTheOther) {

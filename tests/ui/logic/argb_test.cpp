@@ -7,15 +7,15 @@
 namespace quorvel {
 namespace {
 
-constexpr std::uint32_t orange = 0xFFD84315;
+constexpr std::uint32_t opaqueOrange = 0xFFD84315;
 
 TEST(AlphaBlend, PaintsTheForegroundOverAnOpaqueBackground) {
     EXPECT_EQ(alphaBlend(0xFF102030, 0xFFFFFFFF), 0xFF102030U);
     EXPECT_EQ(alphaBlend(0x00102030, 0xFFABCDEF), 0xFFABCDEFU);
     // (128·0xFF + 127·0) / 255, truncated.
     EXPECT_EQ(alphaBlend(0x80FFFFFF, 0xFF000000), 0xFF808080U);
-    EXPECT_EQ(withAlpha(orange, 0.12), 0x1FD84315U);
-    EXPECT_EQ(withAlpha(orange, 0.24), 0x3DD84315U);
+    EXPECT_EQ(withAlpha(opaqueOrange, 0.12), 0x1FD84315U);
+    EXPECT_EQ(withAlpha(opaqueOrange, 0.24), 0x3DD84315U);
 }
 
 // The two opacities differ only on a colour that is already translucent.
@@ -27,12 +27,12 @@ TEST(Opacity, WithAlphaReplacesTheAlphaAndMultiplyAlphaScalesIt) {
         std::uint32_t multiplied;
     };
     for (const Case& c : {
-             Case{orange, 0.5, 0x80D84315U, 0x80D84315U},
+             Case{opaqueOrange, 0.5, 0x80D84315U, 0x80D84315U},
              Case{0x80D84315U, 0.5, 0x80D84315U, 0x40D84315U},
              Case{0x80D84315U, 1.0, 0xFFD84315U, 0x80D84315U},
-             Case{orange, 0.35, 0x59D84315U, 0x59D84315U},
-             Case{orange, 0.0, 0x00D84315U, 0x00D84315U},
-             Case{orange, 1.7, 0xFFD84315U, 0xFFD84315U},
+             Case{opaqueOrange, 0.35, 0x59D84315U, 0x59D84315U},
+             Case{opaqueOrange, 0.0, 0x00D84315U, 0x00D84315U},
+             Case{opaqueOrange, 1.7, 0xFFD84315U, 0xFFD84315U},
          }) {
         EXPECT_EQ(withAlpha(c.color, c.opacity), c.replaced) << std::hex << c.color;
         EXPECT_EQ(multiplyAlpha(c.color, c.opacity), c.multiplied) << std::hex << c.color;
@@ -41,7 +41,7 @@ TEST(Opacity, WithAlphaReplacesTheAlphaAndMultiplyAlphaScalesIt) {
 
 TEST(IsDarkColor, LooksAtLightnessNotAtAnyOneChannel) {
     EXPECT_TRUE(isDarkColor(0xFF000000));
-    EXPECT_TRUE(isDarkColor(orange));
+    EXPECT_TRUE(isDarkColor(opaqueOrange));
     // Pure blue is bright to the eye but has an HSL lightness of 0.5.
     EXPECT_TRUE(isDarkColor(0xFF0000FF));
     EXPECT_FALSE(isDarkColor(0xFFFFFFFF));

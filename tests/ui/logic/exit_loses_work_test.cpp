@@ -7,6 +7,7 @@
 
 #include "base/manual_event_loop.h"
 #include "data/data_recorder.h"
+#include "data/export/inline_file_writer.h"
 #include "data/sensor_repository.h"
 #include "data/timed_recorder.h"
 #include "data/transport/demo_transport.h"
@@ -37,7 +38,8 @@ protected:
 
     ManualEventLoop loop;
     FakePathService folders;
-    DataRecorder recorder{loop, folders};
+    InlineFileWriter files;
+    DataRecorder recorder{loop, folders, files};
     DemoTransport demo{loop};
     FakeBluetoothTransport bluetooth{loop};
     std::shared_ptr<SensorRepository> repository =

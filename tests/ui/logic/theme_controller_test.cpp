@@ -12,7 +12,7 @@
 namespace quorvel {
 namespace {
 
-constexpr std::uint32_t orange = 0xFFD84315;
+constexpr std::uint32_t defaultOrange = 0xFFD84315;
 constexpr std::uint32_t lightBlue = 0xFF3B82F6;
 
 TEST(ThemeController, LoadReadsTheStoredModeAndAccent) {
@@ -23,21 +23,21 @@ TEST(ThemeController, LoadReadsTheStoredModeAndAccent) {
         std::uint32_t expectedAccent;
     };
     const std::vector<Case> cases{
-        {std::nullopt, std::nullopt, ThemeMode::system, orange},
-        {"dark", std::nullopt, ThemeMode::dark, orange},
-        {"light", std::nullopt, ThemeMode::light, orange},
-        {"system", std::nullopt, ThemeMode::system, orange},
-        {"LIGHT", std::nullopt, ThemeMode::system, orange},
-        {"Dark", std::nullopt, ThemeMode::system, orange},
-        {"", std::nullopt, ThemeMode::system, orange},
-        {std::int64_t{2}, std::nullopt, ThemeMode::system, orange},
+        {std::nullopt, std::nullopt, ThemeMode::system, defaultOrange},
+        {"dark", std::nullopt, ThemeMode::dark, defaultOrange},
+        {"light", std::nullopt, ThemeMode::light, defaultOrange},
+        {"system", std::nullopt, ThemeMode::system, defaultOrange},
+        {"LIGHT", std::nullopt, ThemeMode::system, defaultOrange},
+        {"Dark", std::nullopt, ThemeMode::system, defaultOrange},
+        {"", std::nullopt, ThemeMode::system, defaultOrange},
+        {std::int64_t{2}, std::nullopt, ThemeMode::system, defaultOrange},
         {std::nullopt, std::int64_t{4282090230}, ThemeMode::system, lightBlue},
-        {std::nullopt, std::int64_t{4292363029}, ThemeMode::system, orange},
+        {std::nullopt, std::int64_t{4292363029}, ThemeMode::system, defaultOrange},
         // Not one of the options: still the seed.
         {std::nullopt, std::int64_t{0x80123456}, ThemeMode::system, 0x80123456},
         // Written as a signed 32-bit value by someone else: the same bits.
         {std::nullopt, std::int64_t{-12877066}, ThemeMode::system, lightBlue},
-        {std::nullopt, std::string("4282090230"), ThemeMode::system, orange},
+        {std::nullopt, std::string("4282090230"), ThemeMode::system, defaultOrange},
     };
     for (const Case& c : cases) {
         auto store = std::make_shared<FakePreferencesStore>();
@@ -95,7 +95,7 @@ TEST(ThemeController, WithoutAReadableStoreDefaultsApplyAndChangesStayInMemory) 
     for (const auto& store : {std::shared_ptr<FakePreferencesStore>{}, unreadable}) {
         const auto theme = ThemeController::load(store);
         EXPECT_EQ(theme->mode(), ThemeMode::system);
-        EXPECT_EQ(theme->accent(), orange);
+        EXPECT_EQ(theme->accent(), defaultOrange);
         EXPECT_FALSE(theme->persists());
 
         int notifications = 0;
@@ -138,7 +138,7 @@ TEST(ThemeController, AChangeMadeWhileNotifyingIsTheOneStoredLast) {
 TEST(AccentOptions, TwelveDistinctColoursStartingWithOrange) {
     EXPECT_EQ(accentOptions.size(), 12U);
     EXPECT_EQ(accentOptions[0].label, "橘红");
-    EXPECT_EQ(accentOptions[0].color, orange);
+    EXPECT_EQ(accentOptions[0].color, defaultOrange);
     EXPECT_EQ(accentOptions[1].label, "淡蓝");
     EXPECT_EQ(accentOptions[1].color, lightBlue);
     EXPECT_EQ(accentOptions[11].label, "石墨");

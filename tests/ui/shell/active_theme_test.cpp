@@ -55,12 +55,13 @@ TEST(ActiveTheme, SwitchingBrightnessInterpolatesOverTheTransition) {
     const Subscription subscription =
         active.addListener([&] { shown.push_back(active.palette()); });
 
+    // Started before the switch, so that a busy machine cannot make the transition look short.
+    QElapsedTimer elapsed;
+    elapsed.start();
     controller.setMode(ThemeMode::dark);
     EXPECT_EQ(active.target(), AppTheme::dark(orange));
     EXPECT_EQ(active.palette(), AppTheme::light(orange).palette());
 
-    QElapsedTimer elapsed;
-    elapsed.start();
     finishThemeTransition(active);
     EXPECT_GE(elapsed.elapsed(), ActiveTheme::transitionDuration.count() - 20);
     EXPECT_EQ(active.theme(), AppTheme::dark(orange));
