@@ -8,14 +8,14 @@
 namespace quorvel {
 namespace {
 
-const std::vector<std::string> abcd{"A", "B", "C", "D"};
+const std::vector<std::string> fourSensors{"A", "B", "C", "D"};
 
 // A canvas of 1000 × 700, exactly three columns wide for four sensors.
 class CanvasStateTest : public ::testing::Test {
 protected:
     CanvasStateTest() {
         state.setSize(1000, 700);
-        state.setSensors(abcd, 0);
+        state.setSensors(fourSensors, 0);
     }
 
     const Grid& grid() const { return *state.grid(); }
@@ -142,7 +142,7 @@ TEST_F(CanvasStateTest, NewEpochReturnsToAutomaticLayoutAndDropsThePreviewButNot
     state.updateResize(cells(1, 0));
     state.startDrag("C", cornerOf(placementOf("C")), placementOf("C"));
 
-    state.setSensors(abcd, 1);
+    state.setSensors(fourSensors, 1);
     EXPECT_TRUE(state.placements().empty());
     EXPECT_FALSE(state.resizePreview());
     EXPECT_EQ(state.draggingId(), "C");
@@ -151,7 +151,7 @@ TEST_F(CanvasStateTest, NewEpochReturnsToAutomaticLayoutAndDropsThePreviewButNot
 
     // The same epoch again changes nothing.
     drag("A", {2, 1, 1, 1});
-    state.setSensors(abcd, 1);
+    state.setSensors(fourSensors, 1);
     EXPECT_EQ(state.placements(), (PlacementMap{{"A", {2, 1, 1, 1}}}));
 }
 
