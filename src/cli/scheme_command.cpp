@@ -81,8 +81,8 @@ int runScheme(std::span<const std::string> arguments, CliOutput output) {
         } else if (argument.starts_with("-")) {
             return failScheme(output, "unknown option '" + argument + "'");
         } else if (seedText) {
-            return failScheme(output, "expected one colour, got '" + std::string(*seedText) + "' and '" +
-                                    argument + "'");
+            return failScheme(output, "expected one colour, got '" + std::string(*seedText) +
+                                          "' and '" + argument + "'");
         } else {
             seedText = argument;
         }
@@ -92,8 +92,9 @@ int runScheme(std::span<const std::string> arguments, CliOutput output) {
     }
     const std::optional<Argb> seed = parseArgb(*seedText);
     if (!seed) {
-        return failScheme(output, "'" + std::string(*seedText) +
-                                "' is not a colour: use 0xAARRGGBB, #RRGGBB or a decimal number");
+        return failScheme(output,
+                          "'" + std::string(*seedText) +
+                              "' is not a colour: use 0xAARRGGBB, #RRGGBB or a decimal number");
     }
     const color::DynamicScheme scheme = color::schemeFidelity(color::Hct::fromArgb(*seed), dark);
     output.out << "{\n";
