@@ -19,10 +19,10 @@ using namespace std::chrono_literals;
 using Kind = PendingGattWrites::Kind;
 using Target = PendingGattWrites::Target;
 
-const std::string serviceUuid = "d7a50001";
-const Target measurementOn{serviceUuid, "d7a50002", Kind::clientConfiguration};
-const Target controlOn{serviceUuid, "d7a50003", Kind::clientConfiguration};
-const Target command{serviceUuid, "d7a50003", Kind::value};
+const std::string gattService = "d7a50001";
+const Target measurementOn{gattService, "d7a50002", Kind::clientConfiguration};
+const Target controlOn{gattService, "d7a50003", Kind::clientConfiguration};
+const Target command{gattService, "d7a50003", Kind::value};
 const Target otherService{"180a", "d7a50003", Kind::value};
 
 // What the platform reports after the writes were handed to it.
@@ -106,7 +106,7 @@ TEST(PendingGattWrites, EachReportEndsTheWriteItBelongsTo) {
          {measurementOn, controlOn, command},
          {confirmed(measurementOn), disconnected(), confirmed(controlOn)},
          {"done", lost, lost}},
-        {"a confirmation for another serviceUuid ends nothing",
+        {"a confirmation for another gattService ends nothing",
          {command},
          {confirmed(otherService)},
          {"pending"}},
@@ -129,7 +129,7 @@ TEST(PendingGattWrites, EachReportEndsTheWriteItBelongsTo) {
                     pending.confirm(event.target);
                     break;
                 case Event::What::error:
-                    pending.fail(serviceUuid, event.kind, error(BleErrorKind::other, "写入失败"));
+                    pending.fail(gattService, event.kind, error(BleErrorKind::other, "写入失败"));
                     break;
                 case Event::What::disconnect:
                     pending.failAll(error(BleErrorKind::deviceDisconnected, "disconnected"));
@@ -159,7 +159,7 @@ TEST(PendingGattWrites, LateReportsAfterTheEndTouchNothing) {
     auto first = pending.write(command, true, [] {});
     pending.failAll(error(BleErrorKind::deviceDisconnected, "disconnected"));
     EXPECT_FALSE(pending.confirm(command));
-    EXPECT_FALSE(pending.fail(serviceUuid, Kind::value, error(BleErrorKind::other, "late")));
+    EXPECT_FALSE(pending.fail(gattService, Kind::value, error(BleErrorKind::other, "late")));
 
     auto second = pending.write(command, true, [] {});
     loop.advance(11s);
@@ -176,7 +176,7 @@ TEST(PendingGattWrites, AnErrorDuringTheHandOverFailsThatWriteAlone) {
     PendingGattWrites pending(loop, 12s);
     auto subscribing = pending.write(controlOn, true, [] {});
     const auto refuse = [&] {
-        pending.fail(serviceUuid, std::nullopt,
+        pending.fail(gattService, std::nullopt,
                      error(BleErrorKind::other, "写入 CONTROL 特征值失败"));
     };
 
@@ -193,7 +193,7 @@ TEST(PendingGattWrites, AnErrorDuringTheHandOverFailsThatWriteAlone) {
     EXPECT_EQ(outcomeOf(subscribing), "pending");
     EXPECT_EQ(pending.size(), 1U);
 
-    EXPECT_FALSE(pending.fail(serviceUuid, Kind::value, error(BleErrorKind::other, "late")))
+    EXPECT_FALSE(pending.fail(gattService, Kind::value, error(BleErrorKind::other, "late")))
         << "a late error of a write nobody waits for ends nothing";
     EXPECT_TRUE(pending.confirm(controlOn));
     loop.runUntilIdle();
