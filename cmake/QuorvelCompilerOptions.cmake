@@ -23,6 +23,7 @@ if(QUORVEL_BUILD_FUZZERS)
 endif()
 
 function(quorvel_target_options target)
+    quorvel_batch_later(${target})
     if(MSVC)
         target_compile_options(${target} PRIVATE /W4 /permissive- /utf-8 /Zc:__cplusplus)
         if(QUORVEL_WARNINGS_AS_ERRORS)
@@ -31,9 +32,9 @@ function(quorvel_target_options target)
     else()
         target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow
                                                  -Wnon-virtual-dtor -Wconversion)
-        # In a batched (unity) build every source but the batch file counts as included, and GCC
-        # then takes a coroutine frame holding an anonymous-namespace type for a header's leak.
-        if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # In a batched build every source but the batch file counts as included, and GCC then
+        # takes a coroutine frame holding an anonymous-namespace type for a header's leak.
+        if(QUORVEL_BATCHED AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
             target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
         endif()
         if(QUORVEL_WARNINGS_AS_ERRORS)
