@@ -171,17 +171,25 @@ TEST_F(HostWindowTest, TheChannelGoesWithTheWindow) {
     EXPECT_EQ(callFails("toggleFullscreen"), ChannelException::Kind::noHandler);
 }
 
-// The whole application behind the window: a simulated sensor keeps streaming and snapshots keep
-// being recorded while the window is closed. The sensors run on a virtual clock, so that a loaded
-// machine cannot make them time out.
-TEST(HostWindowBackgroundTest, SensorsAndTheRecorderKeepRunningWhileTheWindowIsClosed) {
+// The whole application behind the window, its sensors on a virtual clock so that a loaded machine
+// cannot make them time out.
+class HostedApplicationTest : public ::testing::Test {
+protected:
+    HostedApplicationTest() {
+        EXPECT_TRUE(host.create());
+        host.show();
+    }
+
     ManualEventLoop loop;
-    ChannelMessenger messenger(loop);
-    FakeAppPorts ports(loop);
-    AppModelContainer application(ports.on(loop, messenger));
-    HostWindow host(application.root(), messenger);
-    ASSERT_TRUE(host.create());
-    host.show();
+    ChannelMessenger messenger{loop};
+    FakeAppPorts ports{loop};
+    AppModelContainer application{ports.on(loop, messenger)};
+    HostWindow host{application.root(), messenger};
+};
+
+// A simulated sensor keeps streaming and snapshots keep being recorded while the window is
+// closed.
+TEST_F(HostedApplicationTest, SensorsAndTheRecorderKeepRunningWhileTheWindowIsClosed) {
     auto& repository = readModel<SensorRepository>(application.root());
     auto& recorder = readModel<DataRecorder>(application.root());
 
@@ -230,23 +238,16 @@ bool trayMessageShows(const QString& text) {
 
 // A timed recording that ends while the window is in the tray says so in the tray: its message
 // in the window would go unseen.
-TEST(HostWindowBackgroundTest, ATimedRecordingThatEndsInTheTrayIsToldThere) {
+TEST_F(HostedApplicationTest, ATimedRecordingThatEndsInTheTrayIsToldThere) {
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         GTEST_SKIP() << "needs a tray host";
     }
-    ManualEventLoop loop;
-    ChannelMessenger messenger(loop);
-    FakeAppPorts ports(loop);
-    AppModelContainer application(ports.on(loop, messenger));
-    HostWindow host(application.root(), messenger);
-    ASSERT_TRUE(host.create());
-    host.show();
     auto& repository = readModel<SensorRepository>(application.root());
     Task<std::shared_ptr<SensorController>> added = repository.addDemoSensor(ChannelKind::voltage);
     loop.advance(std::chrono::seconds(1));
     ASSERT_TRUE(added.isDone());
     application.root().close();
-    ASSERT_TRUE(QTest::qWaitFor([&host] { return host.tray().isAdded(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return host.tray().isAdded(); }));
 
     readModel<TimedRecorder>(application.root()).start(std::chrono::milliseconds(500), 3);
     loop.advance(std::chrono::seconds(2));
@@ -258,14 +259,7 @@ TEST(HostWindowBackgroundTest, ATimedRecordingThatEndsInTheTrayIsToldThere) {
 
 // The desktop's own fullscreen key switches the window without the rail's button: the button and
 // the cards' layout follow all the same.
-TEST(HostWindowApplicationTest, TheRailFollowsFullscreenSwitchedByTheDesktop) {
-    ManualEventLoop loop;
-    ChannelMessenger messenger(loop);
-    FakeAppPorts ports(loop);
-    AppModelContainer application(ports.on(loop, messenger));
-    HostWindow host(application.root(), messenger);
-    ASSERT_TRUE(host.create());
-    host.show();
+TEST_F(HostedApplicationTest, TheRailFollowsFullscreenSwitchedByTheDesktop) {
     const RailButton& button = application.root().dashboard().rail().fullscreenButton();
     const auto& fullscreen = readModel<FullscreenController>(application.root());
 

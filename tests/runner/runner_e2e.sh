@@ -294,7 +294,7 @@ check "bringing the window of the new first copy" within 5 main_visible f
 
 echo "# readings while the window is closed, with a tray host"
 check "sensors stream, the recorder records and a timed recording's end shows in the tray while the window is hidden" \
-    "$app_tests" --gtest_filter='HostWindowBackgroundTest.*' --gtest_brief=1
+    "$app_tests" --gtest_filter='HostedApplicationTest.SensorsAndTheRecorder*:HostedApplicationTest.ATimedRecording*' --gtest_brief=1
 
 echo "# fullscreen left through the desktop"
 window=$(main_window_of f)
@@ -395,7 +395,7 @@ wait "$trayer_pid" 2>/dev/null
 
 echo "# readings while the window is closed, without a tray host"
 check "sensors stream and the recorder records while closing asks whether to end" \
-    "$app_tests" --gtest_filter='HostWindowBackgroundTest.*' --gtest_brief=1
+    "$app_tests" --gtest_filter='HostedApplicationTest.SensorsAndTheRecorder*:HostedApplicationTest.ATimedRecording*' --gtest_brief=1
 
 echo "# the command line and a missing display"
 check "--version prints the version without a display" \
