@@ -39,7 +39,7 @@ public:
     QWidget& window() { return application.root(); }
 
     // Lets every sensor send its next reading.
-    void nextReadings() { loop.advance(DemoSensor::measurementPeriod); }
+    void nextReadings() { loop.advance(std::chrono::seconds(1) / DemoSpec{}.defaultRateHz); }
 
     ManualEventLoop loop;
     ChannelMessenger messenger{loop};

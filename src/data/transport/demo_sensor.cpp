@@ -38,7 +38,8 @@ DemoSensor::DemoSensor(EventLoop& loop, DemoSpec spec, int maxFramePayload, Send
       sendMeasurement_(std::move(sendMeasurement)),
       reassembler_(loop),
       random_(seedFor(spec_.serialNumber)),
-      connectedAt_(loop.now()) {}
+      connectedAt_(loop.now()),
+      rateHz_(spec_.defaultRateHz) {}
 
 std::uint32_t DemoSensor::elapsedMs() const {
     const auto elapsed =
@@ -61,8 +62,8 @@ DeviceInfo DemoSensor::info() const {
     info.batteryPercent = 86;
     info.batteryMillivolts = 4020;
     info.uptimeSeconds = elapsedMs() / 1000;
-    info.maxSampleRateHz = 100;
-    info.defaultSampleRateHz = 10;
+    info.maxSampleRateHz = maxRateHz;
+    info.defaultSampleRateHz = spec_.defaultRateHz;
     ChannelDescriptor channel;
     channel.channel = 0;
     channel.kind = spec_.kind;
@@ -153,27 +154,39 @@ DemoSensor::Bytes DemoSensor::handleStream(std::span<const std::uint8_t> payload
     const auto channelMask = reader.readU16();
     const auto enable = reader.readU8();
     const auto requestedRate = reader.readU16();
+    const int rate = requestedRate == 0 ? std::clamp<int>(spec_.defaultRateHz, 1, maxRateHz)
+                                        : std::clamp<int>(requestedRate, 1, maxRateHz);
     if (enable == 1) {
-        if (!streaming_) {
+        // A start while streaming at another rate begins the new rate's schedule.
+        if (!streaming_ || rate != rateHz_) {
             streaming_ = true;
+            rateHz_ = rate;
             startMeasurements();
         }
     } else {
         streaming_ = false;
         streamTimer_.cancel();
     }
-    const int rate = requestedRate == 0 ? 10 : std::clamp<int>(requestedRate, 1, 100);
     return CommandCodec::encodeStreamState(
-        {.streaming = streaming_, .rateHz = static_cast<std::uint16_t>(rate)}, channelMask);
+        {.streaming = streaming_, .rateHz = static_cast<std::uint16_t>(rateHz_)}, channelMask);
 }
 
 void DemoSensor::startMeasurements() {
+    streamStartedAt_ = loop_.now();
+    readingsSent_ = 0;
     emitMeasurement();
     scheduleNextMeasurement();
 }
 
 void DemoSensor::scheduleNextMeasurement() {
-    streamTimer_ = loop_.startTimer(measurementPeriod, [this] {
+    ++readingsSent_;
+    const EventLoop::Duration sinceStart =
+        EventLoop::Duration(std::chrono::seconds(1)) * readingsSent_ / rateHz_;
+    const auto due =
+        streamStartedAt_ + std::chrono::duration_cast<EventLoop::Clock::duration>(sinceStart);
+    const auto wait = std::max(EventLoop::Duration::zero(),
+                               std::chrono::duration_cast<EventLoop::Duration>(due - loop_.now()));
+    streamTimer_ = loop_.startTimer(wait, [this] {
         if (streaming_ && !stopped_) {
             emitMeasurement();
             scheduleNextMeasurement();

@@ -19,8 +19,9 @@
 namespace quorvel {
 
 // The device side of a simulated voltmeter or ammeter: it answers the control frames written to
-// it, sends its device information after subscription and, while streaming, one measurement every
-// 100 ms with a slowly swinging, slightly noisy value. It speaks through two callbacks, so the
+// it, sends its device information after subscription and, while streaming, measurements at the
+// rate its answer to the start named (its default of 10 a second unless told otherwise) with a
+// slowly swinging, slightly noisy value. It speaks through two callbacks, so the
 // same device serves the in-process link and a real Bluetooth peripheral.
 //
 // Owned by a shared_ptr (sending a fragmented message waits between frames).
@@ -31,7 +32,7 @@ public:
 
     static constexpr auto infoDelay = std::chrono::milliseconds{240};
     static constexpr auto fragmentGap = std::chrono::milliseconds{3};
-    static constexpr auto measurementPeriod = std::chrono::milliseconds{100};
+    static constexpr int maxRateHz = 100;
 
     // `maxFramePayload` bounds the frames it sends; `sendControl` and `sendMeasurement` receive
     // one encoded frame each.
@@ -51,6 +52,8 @@ public:
 
     [[nodiscard]] const DemoSpec& spec() const noexcept { return spec_; }
     [[nodiscard]] bool isStreaming() const noexcept { return streaming_; }
+    // The rate of the running or last stream, in readings a second.
+    [[nodiscard]] int rateHz() const noexcept { return rateHz_; }
     [[nodiscard]] bool isSubscribed() const noexcept { return subscribed_; }
     [[nodiscard]] int maxFramePayload() const noexcept { return maxFramePayload_; }
     [[nodiscard]] DeviceInfo info() const;
@@ -74,6 +77,10 @@ private:
     FrameReassembler reassembler_;
     std::mt19937 random_;
     EventLoop::Clock::time_point connectedAt_;
+    // Reading k of a stream is due at streamStartedAt_ + k / rateHz_, so late timers never drift.
+    EventLoop::Clock::time_point streamStartedAt_;
+    std::int64_t readingsSent_ = 0;
+    int rateHz_;
     Timer streamTimer_;
     Timer infoTimer_;
     bool streaming_ = false;

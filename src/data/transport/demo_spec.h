@@ -25,6 +25,8 @@ struct DemoSpec {
     double baseValue = 0.0;
     double amplitude = 0.0;
     double noise = 0.0;
+    // What a start that asks for the device's default rate streams at, in readings a second.
+    std::uint16_t defaultRateHz = 10;
 };
 
 }  // namespace quorvel

@@ -90,7 +90,7 @@ TEST_F(DemoLinkTest, AnswersComeAsTwelveByteFragmentsThreeMillisecondsApart) {
     EXPECT_EQ(control.back().frame.flags(), 0x09);
 }
 
-TEST_F(DemoLinkTest, StreamRequestsNormaliseTheRateAndStreamEvery100ms) {
+TEST_F(DemoLinkTest, StreamRequestsNormaliseTheRate) {
     const struct {
         std::uint16_t rate;
         std::uint16_t answeredRate;
@@ -108,18 +108,34 @@ TEST_F(DemoLinkTest, StreamRequestsNormaliseTheRateAndStreamEvery100ms) {
         EXPECT_EQ(answer.readU16(), c.answeredRate);
         EXPECT_EQ(answer.readU32(), c.interval);
     }
-    EXPECT_EQ(measurements.size(), 1U) << "enabling again while streaming sends nothing extra";
+}
 
-    loop.advance(1000ms);
-    ASSERT_EQ(measurements.size(), 11U);
-    for (std::size_t i = 0; i < measurements.size(); ++i) {
-        EXPECT_EQ(measurements[i].at, Duration{100ms} * static_cast<int>(i));
-        EXPECT_EQ(measurements[i].frame.flags(), 0x0C);
+// The readings come at the rate the answer named, not at the default whatever was asked.
+TEST_F(DemoLinkTest, StreamsAtTheAnsweredRateUntilStopped) {
+    const struct {
+        std::uint16_t rate;
+        Duration period;
+    } cases[] = {{0, 100ms}, {100, 10ms}, {5, 200ms}};
+    for (const auto& c : cases) {
+        const Bytes start = {0xFF, 0xFF, 1, static_cast<std::uint8_t>(c.rate), 0};
+        write(MessageType::setStream, 1, start);
+        write(MessageType::setStream, 2, start);
+        const Duration startedAt = loop.elapsed();
+        EXPECT_EQ(measurements.size(), 1U) << "enabling again at the same rate sends nothing extra";
+
+        loop.advance(1000ms);
+        const std::size_t expected = 1 + static_cast<std::size_t>(1000ms / c.period);
+        ASSERT_EQ(measurements.size(), expected) << c.rate;
+        for (std::size_t i = 0; i < measurements.size(); ++i) {
+            EXPECT_EQ(measurements[i].at - startedAt, c.period * static_cast<int>(i)) << c.rate;
+            EXPECT_EQ(measurements[i].frame.flags(), 0x0C);
+        }
+
+        write(MessageType::setStream, 3, {0xFF, 0xFF, 0, 0, 0});
+        loop.advance(1000ms);
+        EXPECT_EQ(measurements.size(), expected) << c.rate;
+        measurements.clear();
     }
-
-    write(MessageType::setStream, 2, {0xFF, 0xFF, 0, 0, 0});
-    loop.advance(1000ms);
-    EXPECT_EQ(measurements.size(), 11U);
 }
 
 TEST_F(DemoLinkTest, ValuesSwingAroundTheBaseWithinAmplitudeAndNoise) {
