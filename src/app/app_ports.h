@@ -6,6 +6,7 @@
 #include "data/export/file_writer.h"
 #include "data/export/path_service.h"
 #include "data/transport/sensor_transport.h"
+#include "data/transport/wired_transport.h"
 #include "host/channel_messenger.h"
 #include "host/preferences_store.h"
 #include "host/system_appearance.h"
@@ -31,6 +32,9 @@ struct AppPorts {
     std::shared_ptr<PreferencesStore> preferences;
     // False when the user asked for less motion.
     bool animate = true;
+    // Sensors on a serial cable: in the program, the computer's serial ports; none in most
+    // tests.
+    WiredTransport* wired = nullptr;
 };
 
 }  // namespace quorvel

@@ -6,15 +6,19 @@
 #include "data/failure_text.h"
 #include "data/sensor_status.h"
 #include "data/transport/sensor_transport_exception.h"
+#include "data/transport/serial_failure_text.h"
+#include "data/transport/serial_port_choice.h"
 
 namespace quorvel {
 
 SensorRepository::SensorRepository(EventLoop& loop, DemoTransport& demoTransport,
-                                   DataRecorder& recorder, SensorTransport& bluetoothTransport)
+                                   DataRecorder& recorder, SensorTransport& bluetoothTransport,
+                                   WiredTransport* wiredTransport)
     : loop_(loop),
       demoTransport_(demoTransport),
       recorder_(recorder),
       bluetoothTransport_(bluetoothTransport),
+      wiredTransport_(wiredTransport),
       scanSubscription_(bluetoothTransport.discoveries().listen(
           [this](const DiscoveredSensor& sensor) { onScanResult(sensor); },
           [this](const std::exception_ptr& failure) { onScanFailure(failure); })) {}
@@ -48,12 +52,36 @@ Task<void> SensorRepository::stopScan() {
     co_await bluetoothTransport_.stopScan();
 }
 
+std::vector<SerialPortDescription> SensorRepository::wiredPorts() const {
+    return wiredTransport_ != nullptr ? wiredTransport_->ports()
+                                      : std::vector<SerialPortDescription>{};
+}
+
+SensorTransport& SensorRepository::transportFor(const DiscoveredSensor& sensor, bool demo) const {
+    if (demo) {
+        return demoTransport_;
+    }
+    if (!SerialPortChoice::locationOf(sensor.id).empty()) {
+        if (wiredTransport_ == nullptr) {
+            throw SensorTransportException("本机不支持有线传感器");
+        }
+        return *wiredTransport_;
+    }
+    return bluetoothTransport_;
+}
+
 Task<std::shared_ptr<SensorController>> SensorRepository::connect(DiscoveredSensor sensor,
                                                                   bool demo) {
-    if (isFull()) {
+    const bool wired = !demo && !SerialPortChoice::locationOf(sensor.id).empty();
+    // A pulled cable leaves the card listed; choosing its port again replaces its controller in
+    // the same place, and what it recorded stays in the recorder.
+    const auto existing = find(sensor.id);
+    const bool reconnecting =
+        wired && existing && existing->state() == SensorConnectionState::disconnected;
+    if (isFull() && !reconnecting) {
         throw SensorTransportException("最多同时连接 " + std::to_string(maxSensors) + " 台传感器");
     }
-    if (auto existing = find(sensor.id)) {
+    if (existing && !reconnecting) {
         co_return existing;
     }
     auto self = shared_from_this();
@@ -69,7 +97,7 @@ Task<std::shared_ptr<SensorController>> SensorRepository::connect(DiscoveredSens
     std::shared_ptr<SensorController> controller;
     try {
         co_await stopScan();
-        SensorTransport& transport = demo ? demoTransport_ : bluetoothTransport_;
+        SensorTransport& transport = transportFor(sensor, demo);
         std::shared_ptr<SensorLink> link = co_await transport.connect(sensor);
         auto session = std::make_shared<SensorSession>(loop_, std::move(link));
         controller = std::make_shared<SensorController>(sensor, std::move(session));
@@ -81,9 +109,20 @@ Task<std::shared_ptr<SensorController>> SensorRepository::connect(DiscoveredSens
     }
     // Listed from here on, it counts as such.
     endConnecting(sensor.id);
-    controllers_.push_back(controller);
+    if (const auto old = find(sensor.id)) {
+        *std::ranges::find(controllers_, old) = controller;
+        old->dispose();
+    } else {
+        controllers_.push_back(controller);
+    }
     notifyListeners();
     co_await controller->initialize();
+    if (wired && controller->state() == SensorConnectionState::error) {
+        remove(sensor.id);
+        const auto failure = std::make_exception_ptr(SensorTransportException(serialNoAnswerText));
+        outcome.completeError(failure);
+        std::rethrow_exception(failure);
+    }
     recomputeAliases();
     notifyListeners();
     outcome.complete(controller);

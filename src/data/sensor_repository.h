@@ -18,6 +18,7 @@
 #include "data/sensor_controller.h"
 #include "data/transport/demo_transport.h"
 #include "data/transport/sensor_transport.h"
+#include "data/transport/wired_transport.h"
 
 namespace quorvel {
 
@@ -31,9 +32,10 @@ public:
     static constexpr std::size_t maxSensors = 8;
     static constexpr std::chrono::seconds scanDuration{12};
 
-    // Listens to the Bluetooth transport's discoveries; starts no scan.
+    // Listens to the Bluetooth transport's discoveries; starts no scan. Without a wired
+    // transport no port is listed and a wired sensor cannot connect.
     SensorRepository(EventLoop& loop, DemoTransport& demoTransport, DataRecorder& recorder,
-                     SensorTransport& bluetoothTransport);
+                     SensorTransport& bluetoothTransport, WiredTransport* wiredTransport = nullptr);
 
     [[nodiscard]] std::vector<std::shared_ptr<SensorController>> sensors() const {
         return controllers_;
@@ -53,8 +55,13 @@ public:
     Broadcast<std::string>& scanFailures() { return scanFailures_; }
     Task<void> stopScan();
 
+    // The serial ports a wired sensor may be connected on, in the order to offer them.
+    [[nodiscard]] std::vector<SerialPortDescription> wiredPorts() const;
+
     // The sensor's controller once it has started up (or failed to: it then stays listed in its
-    // error state). Fails with SensorTransportException when eight sensors are connected or being
+    // error state; a wired sensor is removed instead and the failure raised, as a port that
+    // does not answer is no sensor). A wired sensor's id names its port (SerialPortChoice); one
+    // still listed but disconnected (its cable was pulled) is connected again in its place. Fails with SensorTransportException when eight sensors are connected or being
     // connected, or the transport cannot connect. A sensor that is being connected and not listed
     // yet is not connected twice: the second call waits for the first and ends as it does.
     Task<std::shared_ptr<SensorController>> connect(DiscoveredSensor sensor, bool demo = false);
@@ -76,6 +83,7 @@ private:
         Completer<std::shared_ptr<SensorController>> outcome;
     };
 
+    SensorTransport& transportFor(const DiscoveredSensor& sensor, bool demo) const;
     void endConnecting(const std::string& id);
     [[nodiscard]] const Connecting* findConnecting(const std::string& id) const;
     void onScanResult(const DiscoveredSensor& sensor);
@@ -87,6 +95,7 @@ private:
     DemoTransport& demoTransport_;
     DataRecorder& recorder_;
     SensorTransport& bluetoothTransport_;
+    WiredTransport* wiredTransport_;
     std::vector<std::shared_ptr<SensorController>> controllers_;
     std::vector<Connecting> connecting_;
     std::vector<DiscoveredSensor> discovered_;

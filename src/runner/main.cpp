@@ -1,7 +1,10 @@
 #include <QApplication>
+#include <QDir>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "app/app_model_container.h"
 #include "data/transport/ble_transport.h"
@@ -11,6 +14,7 @@
 #include "platform/qt_ble_central.h"
 #include "platform/qt_event_loop.h"
 #include "platform/qt_path_service.h"
+#include "platform/qt_serial_ports.h"
 #include "platform/qt_system_appearance.h"
 #include "runner/app_icon.h"
 #include "runner/command_line.h"
@@ -54,6 +58,17 @@ bool systemAllowsAnimation() {
 #else
     return true;
 #endif
+}
+
+// Device paths to list besides the system's serial ports, such as the pseudo-terminal of a
+// simulated sensor: QUORVEL_SERIAL_PORTS, separated as in PATH.
+std::vector<std::string> extraSerialPorts() {
+    std::vector<std::string> locations;
+    const QString listed = qEnvironmentVariable("QUORVEL_SERIAL_PORTS");
+    for (const QString& location : listed.split(QDir::listSeparator(), Qt::SkipEmptyParts)) {
+        locations.push_back(location.toStdString());
+    }
+    return locations;
 }
 
 }  // namespace
@@ -116,6 +131,7 @@ int main(int argc, char* argv[]) {
     // The computer's Bluetooth LE adapter; the transport listens to it from construction on.
     quorvel::QtBleCentral bleCentral(loop);
     quorvel::BleTransport bluetooth(loop, bleCentral);
+    quorvel::QtSerialPorts serialPorts(loop, preferences, extraSerialPorts());
     quorvel::AppModelContainer application({.loop = loop,
                                             .messenger = messenger,
                                             .paths = paths,
@@ -123,7 +139,8 @@ int main(int argc, char* argv[]) {
                                             .bluetooth = bluetooth,
                                             .appearance = appearance,
                                             .preferences = std::move(preferences),
-                                            .animate = systemAllowsAnimation()});
+                                            .animate = systemAllowsAnimation(),
+                                            .wired = &serialPorts});
     quorvel::HostWindow host(application.root(), messenger);
     if (!host.create()) {
         std::fputs("quorvel: the window cannot be created\n", stderr);
