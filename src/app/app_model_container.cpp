@@ -14,9 +14,8 @@ AppModelContainer::AppModelContainer(AppPorts ports)
       exit_(ports.messenger),
       recorder_(ports.loop, ports.paths, ports.files),
       demo_(ports.loop),
-      repository_(
-          std::make_shared<SensorRepository>(ports.loop, demo_, recorder_, ports.bluetooth,
-                                               ports.wired)),
+      repository_(std::make_shared<SensorRepository>(ports.loop, demo_, recorder_, ports.bluetooth,
+                                                     ports.wired)),
       timedRecorder_(ports.loop, *repository_, recorder_),
       languages_(*locale_),
       activeTheme_(*theme_, ports.appearance, ports.animate),

@@ -61,9 +61,10 @@ public:
     // The sensor's controller once it has started up (or failed to: it then stays listed in its
     // error state; a wired sensor is removed instead and the failure raised, as a port that
     // does not answer is no sensor). A wired sensor's id names its port (SerialPortChoice); one
-    // still listed but disconnected (its cable was pulled) is connected again in its place. Fails with SensorTransportException when eight sensors are connected or being
-    // connected, or the transport cannot connect. A sensor that is being connected and not listed
-    // yet is not connected twice: the second call waits for the first and ends as it does.
+    // still listed but disconnected (its cable was pulled) is connected again in its place. Fails
+    // with SensorTransportException when eight sensors are connected or being connected, or the
+    // transport cannot connect. A sensor that is being connected and not listed yet is not
+    // connected twice: the second call waits for the first and ends as it does.
     Task<std::shared_ptr<SensorController>> connect(DiscoveredSensor sensor, bool demo = false);
     // The next simulated sensor of this kind (voltage or current) that is neither listed nor
     // being connected.

@@ -63,9 +63,9 @@ void QtSerialLink::readAvailable() {
     if (bytes.isEmpty()) {
         return;
     }
-    const auto split = splitter_.add(std::span<const std::uint8_t>(
-        reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-        static_cast<std::size_t>(bytes.size())));
+    const auto split = splitter_.add(
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                      static_cast<std::size_t>(bytes.size())));
     if (!split.control.empty()) {
         control_.emit(Bytes(split.control.begin(), split.control.end()));
     }
@@ -75,9 +75,10 @@ void QtSerialLink::readAvailable() {
 }
 
 void QtSerialLink::onPortError(QSerialPort::SerialPortError error) {
-    // A read or write error on a USB port that stays is not fatal; a port that has gone is.
-    if (error == QSerialPort::ResourceError || error == QSerialPort::DeviceNotFoundError ||
-        error == QSerialPort::PermissionError) {
+    // A removed USB adapter reports a resource error; a pseudo-terminal whose other side closed
+    // fails every read from then on. A write error is raised by the write itself.
+    if (error == QSerialPort::ResourceError || error == QSerialPort::ReadError ||
+        error == QSerialPort::DeviceNotFoundError || error == QSerialPort::PermissionError) {
         lose();
     }
 }

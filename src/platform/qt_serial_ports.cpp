@@ -63,7 +63,7 @@ SerialOpenFailure kindOf(QSerialPort::SerialPortError error, const std::string& 
 #ifdef Q_OS_UNIX
             // Qt reports a port another program holds as a permission error too.
             return ::access(location.c_str(), R_OK | W_OK) == 0 ? SerialOpenFailure::busy
-                                                                 : SerialOpenFailure::notPermitted;
+                                                                : SerialOpenFailure::notPermitted;
 #else
             // Windows refuses a port that another program holds with "access denied".
             (void)location;
@@ -132,11 +132,10 @@ Task<std::shared_ptr<SensorLink>> QtSerialPorts::connect(DiscoveredSensor sensor
         throw SensorTransportException(serialOpenFailureText(kind, portName, onLinux, reason),
                                        std::make_exception_ptr(std::runtime_error(reason)));
     }
-    const bool configured = port->setBaudRate(baudRate(location)) &&
-                            port->setDataBits(QSerialPort::Data8) &&
-                            port->setParity(QSerialPort::NoParity) &&
-                            port->setStopBits(QSerialPort::OneStop) &&
-                            port->setFlowControl(QSerialPort::NoFlowControl);
+    const bool configured =
+        port->setBaudRate(baudRate(location)) && port->setDataBits(QSerialPort::Data8) &&
+        port->setParity(QSerialPort::NoParity) && port->setStopBits(QSerialPort::OneStop) &&
+        port->setFlowControl(QSerialPort::NoFlowControl);
     if (!configured) {
         const std::string reason = port->errorString().toStdString();
         throw SensorTransportException(

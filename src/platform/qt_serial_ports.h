@@ -35,7 +35,6 @@ private:
     EventLoop& loop_;
     std::shared_ptr<PreferencesStore> preferences_;
     std::vector<std::string> extraLocations_;
-
 };
 
 }  // namespace quorvel
