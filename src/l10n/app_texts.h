@@ -30,7 +30,6 @@ struct AppTexts {
     std::string_view addSensor;
     std::string_view resetLayout;
     std::string_view displayMode;
-    std::string_view wiredSensorsUnavailable;
 
     // Device class names.
     std::string_view deviceClassDcVoltmeter;
@@ -136,7 +135,7 @@ struct AppTexts {
     std::string_view guideTipsTitle;
     std::string_view guideTipDisplayModes;
     std::string_view guideTipSensorLimit;
-    std::string_view guideTipWeb;
+    std::string_view guideTipWired;
     std::string_view guideTroubleTitle;
     std::string_view guideTroubleText;
     std::string_view guideGetStarted;
@@ -195,6 +194,12 @@ struct AppTexts {
     TextPattern<std::string_view> scanFailed;
     TextPattern<std::string_view> connectedTo;
     TextPattern<std::string_view> connectionFailed;
+
+    // Wired sheet.
+    std::string_view wiredSheetTitle;
+    std::string_view serialPorts;
+    std::string_view refreshPorts;
+    std::string_view noSerialPorts;
 
     // Virtual sensor sheet.
     std::string_view virtualSensorsTitle;

@@ -10,7 +10,6 @@ constinit const AppTexts englishTexts{
     .addSensor = "Add sensor",
     .resetLayout = "Reset layout",
     .displayMode = "Display mode",
-    .wiredSensorsUnavailable = "Wired sensors are not available yet",
 
     // Device class names.
     .deviceClassDcVoltmeter = "Voltmeter",
@@ -116,11 +115,14 @@ constinit const AppTexts englishTexts{
     .guideTipsTitle = "Tips",
     .guideTipDisplayModes = "Switch each card between digital, analog, and hybrid views.",
     .guideTipSensorLimit = "You can add up to 8 sensors and repeat the same model.",
-    .guideTipWeb = "On the web, use Chrome or Edge over HTTP/HTTPS and allow Bluetooth access.",
+    .guideTipWired =
+        "Wired sensors connect with a USB cable: choose Wired sensor under Add sensor. On Linux, "
+        "your user must be in the dialout group to use serial ports.",
     .guideTroubleTitle = "Trouble connecting?",
     .guideTroubleText =
-        "Make sure the sensor is powered, within 5 m, and the Bluetooth adapter is enabled. On "
-        "the web, allow Bluetooth access for the site.",
+        "Make sure the sensor is powered, within 5 m, and the Bluetooth adapter is enabled. For a "
+        "wired sensor, try a USB cable that carries data or another USB port, then refresh the "
+        "port list.",
     .guideGetStarted = "Get started",
 
     // Empty dashboard.
@@ -176,6 +178,12 @@ constinit const AppTexts englishTexts{
     .scanFailed = "Scan failed: {0}",
     .connectedTo = "Connected to {0}",
     .connectionFailed = "Connection failed: {0}",
+
+    // Wired sheet.
+    .wiredSheetTitle = "Add wired sensor",
+    .serialPorts = "Serial ports",
+    .refreshPorts = "Refresh",
+    .noSerialPorts = "No serial ports found. Connect the sensor with a USB cable, then refresh.",
 
     // Virtual sensor sheet.
     .virtualSensorsTitle = "Virtual sensors",

@@ -10,7 +10,6 @@ constinit const AppTexts chineseTexts{
     .addSensor = "添加传感器",
     .resetLayout = "重置布局",
     .displayMode = "显示模式",
-    .wiredSensorsUnavailable = "有线传感器暂未开放",
 
     // Device class names.
     .deviceClassDcVoltmeter = "电压表",
@@ -114,11 +113,14 @@ constinit const AppTexts chineseTexts{
     .guideTipsTitle = "小提示",
     .guideTipDisplayModes = "每张卡片右上角可在数字、指针与混合模式之间切换。",
     .guideTipSensorLimit = "最多同时显示 8 台传感器，同型号可以重复添加。",
-    .guideTipWeb = "网页版请用 Chrome 或 Edge，通过 HTTP/HTTPS 打开，并允许浏览器访问蓝牙。",
+    .guideTipWired =
+        "有线传感器用 USB 数据线连接，在“添加传感器”中选择“有线传感器”；Linux 上需把当前用户加入 "
+        "dialout 组才能使用串口。",
     .guideTroubleTitle = "遇到问题？",
     .guideTroubleText =
         "接不到设备时，确认传感器已上电、在 5 "
-        "米范围内，并先在系统蓝牙设置中检查适配器。网页版还需允许浏览器访问蓝牙。",
+        "米范围内，并先在系统蓝牙设置中检查适配器。有线传感器请换一根能传数据的 USB 线或换一个 USB "
+        "口，再刷新串口列表。",
     .guideGetStarted = "开始使用",
 
     // Empty dashboard.
@@ -174,6 +176,12 @@ constinit const AppTexts chineseTexts{
     .scanFailed = "扫描失败：{0}",
     .connectedTo = "已连接 {0}",
     .connectionFailed = "连接失败：{0}",
+
+    // Wired sheet.
+    .wiredSheetTitle = "添加有线传感器",
+    .serialPorts = "串口",
+    .refreshPorts = "刷新",
+    .noSerialPorts = "未发现串口，请用 USB 数据线连接传感器后刷新",
 
     // Virtual sensor sheet.
     .virtualSensorsTitle = "虚拟传感器",

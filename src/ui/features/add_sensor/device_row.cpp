@@ -24,8 +24,9 @@ constexpr int padding = 12;
 
 }  // namespace
 
-DeviceRow::DeviceRow(QWidget* parent, std::function<void(const DiscoveredSensor&)> onConnect)
-    : QWidget(parent) {
+DeviceRow::DeviceRow(QWidget* parent, std::function<void(const DiscoveredSensor&)> onConnect,
+                     QString icon)
+    : QWidget(parent), icon_(std::move(icon)) {
     setFixedHeight(rowHeight);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(padding + tileSize + 12, 8, padding, 8);
@@ -38,7 +39,7 @@ DeviceRow::DeviceRow(QWidget* parent, std::function<void(const DiscoveredSensor&
     name_->setObjectName("deviceName");
     signal_ = new LiveLabel(
         [this](const AppTexts&) {
-            return sensor_.rssi ? QStringLiteral("%1 dBm").arg(*sensor_.rssi) : QString();
+            return sensor_.rssi ? QStringLiteral("%1 dBm").arg(*sensor_.rssi) : detail_;
         },
         TextStyleRole::bodySmall, &AppPalette::textMuted, this, LiveLabel::Lines::one);
     signal_->setObjectName("deviceSignal");
@@ -66,8 +67,10 @@ DeviceRow::DeviceRow(QWidget* parent, std::function<void(const DiscoveredSensor&
     watchAppearance(*this, [this] { refresh(); });
 }
 
-void DeviceRow::setSensor(const DiscoveredSensor& sensor, bool connecting, bool canConnect) {
+void DeviceRow::setSensor(const DiscoveredSensor& sensor, bool connecting, bool canConnect,
+                          QString detail) {
     sensor_ = sensor;
+    detail_ = std::move(detail);
     connecting_ = connecting;
     connect_->setEnabled(canConnect);
     spinner_->setVisible(connecting);
@@ -81,12 +84,12 @@ bool DeviceRow::showsSpinner() const {
 void DeviceRow::refresh() {
     name_->refresh();
     signal_->refresh();
-    signal_->setVisible(sensor_.rssi.has_value());
+    signal_->setVisible(!signal_->text().isEmpty());
     connect_->refresh();
     const AppTexts& l10n = activeLocalizations(*this);
     const QString name = qs(sensor_.displayName());
     connect_->setAccessibleName(qs(l10n.connectButton) + " " + name);
-    setAccessibleName(sensor_.rssi ? name + " " + signal_->text() : name);
+    setAccessibleName(signal_->text().isEmpty() ? name : name + " " + signal_->text());
 }
 
 void DeviceRow::paintEvent(QPaintEvent*) {
@@ -100,7 +103,7 @@ void DeviceRow::paintEvent(QPaintEvent*) {
     const QRectF tile(padding, (height() - tileSize) / 2.0, tileSize, tileSize);
     painter.setBrush(withAlpha(tint, 0.14));
     painter.drawRoundedRect(tile, 12, 12);
-    IconPainter::paint(painter, tile.adjusted(9, 9, -9, -9), QStringLiteral("bluetooth"), tint);
+    IconPainter::paint(painter, tile.adjusted(9, 9, -9, -9), icon_, tint);
 }
 
 }  // namespace quorvel

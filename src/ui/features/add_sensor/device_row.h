@@ -11,15 +11,19 @@ class LiveButton;
 class LiveLabel;
 class SmallSpinner;
 
-// One device found by a scan: a Bluetooth tile, its name cut to one line, its signal strength
-// when known, and a connect button that turns into a spinner while this device connects.
+// One device to connect: a tile with the carrier's icon (Bluetooth, USB), its name cut to one
+// line, a line under it (the signal strength of a scanned device, the maker and serial number of
+// a port) when there is one, and a connect button that turns into a spinner while it connects.
 class DeviceRow final : public QWidget {
 public:
     static constexpr int rowHeight = 64;
 
-    DeviceRow(QWidget* parent, std::function<void(const DiscoveredSensor&)> onConnect);
+    DeviceRow(QWidget* parent, std::function<void(const DiscoveredSensor&)> onConnect,
+              QString icon = QStringLiteral("bluetooth"));
 
-    void setSensor(const DiscoveredSensor& sensor, bool connecting, bool canConnect);
+    // `detail` is shown when the sensor has no signal strength.
+    void setSensor(const DiscoveredSensor& sensor, bool connecting, bool canConnect,
+                   QString detail = {});
 
     [[nodiscard]] const DiscoveredSensor& sensor() const { return sensor_; }
     [[nodiscard]] LiveButton& connectButton() const { return *connect_; }
@@ -31,7 +35,9 @@ protected:
 private:
     void refresh();
 
+    QString icon_;
     DiscoveredSensor sensor_;
+    QString detail_;
     bool connecting_ = false;
     LiveLabel* name_;
     LiveLabel* signal_;

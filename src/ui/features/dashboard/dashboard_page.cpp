@@ -13,6 +13,7 @@
 #include "ui/features/add_sensor/add_sensor_menu.h"
 #include "ui/features/add_sensor/add_sensor_sheet.h"
 #include "ui/features/add_sensor/virtual_sensor_sheet.h"
+#include "ui/features/add_sensor/wired_sensor_sheet.h"
 #include "ui/features/canvas/logic/minimum_canvas_size.h"
 #include "ui/features/canvas/sensor_canvas.h"
 #include "ui/features/card/sensor_card.h"
@@ -142,8 +143,7 @@ void DashboardPage::openAddMenu() {
                 AddSensorSheet::open(*page);
                 break;
             case AddSensorChoice::wired:
-                showCompactSnackBar(
-                    *page, [](const AppTexts& l10n) { return qs(l10n.wiredSensorsUnavailable); });
+                WiredSensorSheet::open(*page);
                 break;
             case AddSensorChoice::virtualSensor:
                 VirtualSensorSheet::open(*page);

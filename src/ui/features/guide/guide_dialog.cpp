@@ -152,7 +152,7 @@ GuideDialog::GuideDialog(QWidget* parent) : QWidget(parent) {
         addText(&AppTexts::guideTipsTitle, textFont(TextStyleRole::titleSmall), false));
     for (const TextOf& tip :
          {TextOf(&AppTexts::guideTipDisplayModes), TextOf(&AppTexts::guideTipSensorLimit),
-          TextOf(&AppTexts::guideTipWeb)}) {
+          TextOf(&AppTexts::guideTipWired)}) {
         tipsLayout->addSpacing(6);
         auto* row = new QWidget;
         auto* layout = new QHBoxLayout(row);

@@ -47,7 +47,7 @@ TEST(GuideDialogTest, ShowsEveryTextInEitherLanguage) {
              {l10n.guideTitle, l10n.guideLead, l10n.guidePowerOnTitle, l10n.guidePowerOnText,
               l10n.guideAddDeviceTitle, l10n.guideAddDeviceText, l10n.guideReadRecordTitle,
               l10n.guideReadRecordText, l10n.guideTipsTitle, l10n.guideTipDisplayModes,
-              l10n.guideTipSensorLimit, l10n.guideTipWeb, l10n.guideTroubleTitle,
+              l10n.guideTipSensorLimit, l10n.guideTipWired, l10n.guideTroubleTitle,
               l10n.guideTroubleText}) {
             EXPECT_TRUE(texts.contains(qs(expected))) << expected;
         }

@@ -1,0 +1,167 @@
+#include "ui/features/add_sensor/wired_sensor_sheet.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <exception>
+
+#include "data/sensor_repository.h"
+#include "data/transport/serial_port_choice.h"
+#include "l10n/display_texts.h"
+#include "ui/controls/live_button.h"
+#include "ui/controls/live_label.h"
+#include "ui/controls/transparent_scroll_area.h"
+#include "ui/features/add_sensor/device_row.h"
+#include "ui/modal/modal_layer.h"
+#include "ui/modal/sheet_title_bar.h"
+#include "ui/shell/active_localizations.h"
+#include "ui/shell/active_theme.h"
+#include "ui/shell/compact_snack_bar.h"
+#include "ui/shell/qt_string.h"
+#include "ui/shell/watch.h"
+
+namespace quorvel {
+
+WiredSensorSheet::WiredSensorSheet(QWidget* parent)
+    : QWidget(parent), repository_(readModel<SensorRepository>(*parent)) {
+    setObjectName("wiredSensorSheet");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 0, 24, 24);
+    layout->setSpacing(0);
+    layout->addWidget(
+        new SheetTitleBar([](const AppTexts& l10n) { return qs(l10n.wiredSheetTitle); }, this));
+    layout->addSpacing(12);
+
+    auto* statusRow = new QHBoxLayout;
+    statusRow->setSpacing(8);
+    auto* heading = new LiveLabel([](const AppTexts& l10n) { return qs(l10n.serialPorts); },
+                                  TextStyleRole::titleSmall, &AppPalette::textMuted, this,
+                                  LiveLabel::Lines::one);
+    statusRow->addWidget(heading, 1);
+    refresh_ = new LiveButton(
+        LiveButton::Role::text, [](const AppTexts& l10n) { return qs(l10n.refreshPorts); }, this,
+        QStringLiteral("refresh"));
+    refresh_->setObjectName("refreshPorts");
+    connect(refresh_, &LiveButton::clicked, this, [this] { refresh(); });
+    statusRow->addWidget(refresh_);
+    layout->addLayout(statusRow);
+    layout->addSpacing(10);
+
+    list_ = new TransparentScrollArea("portList", this);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setFocusPolicy(Qt::NoFocus);
+    auto* listContent = new QWidget;
+    listLayout_ = new QVBoxLayout(listContent);
+    listLayout_->setContentsMargins(0, 0, 0, 0);
+    listLayout_->setSpacing(rowGap);
+    listLayout_->addStretch();
+    list_->setWidget(listContent);
+    layout->addWidget(list_);
+
+    nothingFound_ = new LiveLabel([](const AppTexts& l10n) { return qs(l10n.noSerialPorts); },
+                                  TextStyleRole::bodyMedium, &AppPalette::textMuted, this);
+    nothingFound_->setObjectName("noSerialPorts");
+    nothingFound_->setAlignment(Qt::AlignCenter);
+    nothingFound_->setContentsMargins(0, 18, 0, 18);
+    layout->addWidget(nothingFound_);
+
+    errorLine_ = new LiveLabel(
+        [this](const AppTexts& l10n) {
+            return error_ ? qs(l10n.connectionFailed(*error_)) : QString();
+        },
+        TextStyleRole::bodySmall, &AppPalette::danger, this);
+    errorLine_->setObjectName("sheetError");
+    errorLine_->setContentsMargins(0, 10, 0, 0);
+    layout->addWidget(errorLine_);
+
+    ports_ = repository_.wiredPorts();
+    watchModel<SensorRepository>(*this, [this] { rebuild(); });
+    watchAppearance(*this, [this] { rebuild(); });
+    rebuild();
+}
+
+WiredSensorSheet& WiredSensorSheet::open(QWidget& from) {
+    auto* sheet = new WiredSensorSheet(from.window());
+    ModalLayer& layer = ModalLayer::open(
+        from, sheet, {.kind = ModalLayer::Kind::bottomSheet, .maxWidth = maxWidth});
+    QObject::connect(&layer, &ModalLayer::closed, sheet, [sheet] { sheet->open_ = false; });
+    return *sheet;
+}
+
+void WiredSensorSheet::refresh() {
+    ports_ = repository_.wiredPorts();
+    error_.reset();
+    rebuild();
+}
+
+void WiredSensorSheet::rebuild() {
+    refresh_->setVisible(!repository_.isFull());
+    refresh_->setEnabled(!connectingId_);
+    list_->setVisible(!ports_.empty());
+    nothingFound_->setVisible(ports_.empty());
+    syncRows();
+    errorLine_->refresh();
+    errorLine_->setVisible(error_.has_value());
+}
+
+void WiredSensorSheet::syncRows() {
+    while (rows_.size() > ports_.size()) {
+        delete rows_.back();
+        rows_.pop_back();
+    }
+    while (rows_.size() < ports_.size()) {
+        auto* row = new DeviceRow(
+            list_->widget(), [this](const DiscoveredSensor& sensor) { connectPort(sensor); },
+            QStringLiteral("usb"));
+        listLayout_->insertWidget(static_cast<int>(rows_.size()), row);
+        rows_.push_back(row);
+    }
+    const bool canConnect = !connectingId_ && !repository_.isFull();
+    for (std::size_t i = 0; i < ports_.size(); ++i) {
+        const DiscoveredSensor sensor = SerialPortChoice::sensorFor(ports_[i]);
+        rows_[i]->setSensor(sensor, connectingId_ == sensor.id, canConnect,
+                            qs(SerialPortChoice::detailOf(ports_[i])));
+    }
+    const int count = static_cast<int>(ports_.size());
+    list_->setFixedHeight(
+        std::min(listMaxHeight, count * DeviceRow::rowHeight + std::max(0, count - 1) * rowGap));
+}
+
+void WiredSensorSheet::connectPort(const DiscoveredSensor& sensor) {
+    if (connectingId_) {
+        return;
+    }
+    connectingId_ = sensor.id;
+    error_.reset();
+    rebuild();
+    startWithoutWaiting(connectSensor(this, repository_, sensor));
+}
+
+Task<void> WiredSensorSheet::connectSensor(QPointer<WiredSensorSheet> sheet,
+                                           SensorRepository& repository, DiscoveredSensor sensor) {
+    std::shared_ptr<SensorController> controller;
+    std::optional<std::string> failure;
+    try {
+        Task<std::shared_ptr<SensorController>> connecting = repository.connect(sensor);
+        controller = co_await connecting;
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (sheet == nullptr || !sheet->open_) {
+        co_return;
+    }
+    if (controller) {
+        const AppTexts& l10n = activeLocalizations(*sheet);
+        const std::string name = sensorDisplayName(l10n, controller->info(), controller->alias());
+        showCompactSnackBar(*sheet->window(), qs(l10n.connectedTo(name)));
+        if (ModalLayer* layer = ModalLayer::of(*sheet)) {
+            layer->close();
+        }
+        co_return;
+    }
+    sheet->connectingId_.reset();
+    sheet->error_ = failure.value_or(std::string());
+    sheet->rebuild();
+}
+
+}  // namespace quorvel
