@@ -1,9 +1,12 @@
 // The whole application with eight simulated sensors streaming, composed as the quorvel program
 // composes it: how much CPU and memory it takes, how fast its first frame comes, what its frames
 // cost, and what recording, exporting and switching theme or language cost under that load. One
-// process is one run; bench/app/app_streaming.sh repeats runs and reports medians.
+// process is one run; bench/app/app_streaming.sh repeats runs and reports medians. With
+// --serial-ports the eight sensors are wired ones on the given lines (simulators in processes of
+// their own, started by the script) instead of simulated ones inside the program.
 
 #include <QEventLoop>
+#include <QStringList>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -25,6 +28,7 @@
 #include "data/data_recorder.h"
 #include "data/sensor_repository.h"
 #include "data/transport/ble_transport.h"
+#include "data/transport/serial_port_choice.h"
 #include "host/channel_messenger.h"
 #include "l10n/app_texts.h"
 #include "l10n/display_texts.h"
@@ -33,6 +37,7 @@
 #include "platform/qt_ble_central.h"
 #include "platform/qt_event_loop.h"
 #include "platform/qt_path_service.h"
+#include "platform/qt_serial_ports.h"
 #include "platform/qt_system_appearance.h"
 #include "runner/app_icon.h"
 #include "runner/host_window.h"
@@ -51,6 +56,8 @@ struct Options {
     std::chrono::seconds streaming{20};
     int width = 1920;
     int height = 1080;
+    // Empty for simulated sensors.
+    std::vector<std::string> serialPorts;
 };
 
 std::optional<Options> parseOptions(int argc, char** argv) {
@@ -58,7 +65,15 @@ std::optional<Options> parseOptions(int argc, char** argv) {
     for (int index = 1; index + 1 < argc; index += 2) {
         const std::string name = argv[index];
         const int value = std::atoi(argv[index + 1]);
-        if (name == "--rate" && (value == 10 || value == 100)) {
+        if (name == "--serial-ports") {
+            const QStringList paths = QString::fromLocal8Bit(argv[index + 1]).split(u':');
+            for (const QString& path : paths) {
+                options.serialPorts.push_back(path.toStdString());
+            }
+            if (options.serialPorts.size() != SensorRepository::maxSensors) {
+                return std::nullopt;
+            }
+        } else if (name == "--rate" && (value == 10 || value == 100)) {
             options.readingsPerSecond = value;
         } else if (name == "--seconds" && value > 0) {
             options.streaming = std::chrono::seconds{value};
@@ -153,10 +168,17 @@ FrameFigures framesBetween(const std::vector<PaintedFrame>& frames, Clock::time_
     return figures;
 }
 
-Task<void> addSensors(SensorRepository& repository) {
+Task<void> addSensors(SensorRepository& repository, std::vector<std::string> serialPorts) {
     for (std::size_t index = 0; index < SensorRepository::maxSensors; ++index) {
-        co_await repository.addDemoSensor(index % 2 == 0 ? ChannelKind::voltage
-                                                         : ChannelKind::current);
+        if (serialPorts.empty()) {
+            co_await repository.addDemoSensor(index % 2 == 0 ? ChannelKind::voltage
+                                                             : ChannelKind::current);
+            continue;
+        }
+        SerialPortDescription port;
+        port.portName = serialPorts[index];
+        port.systemLocation = serialPorts[index];
+        co_await repository.connect(SerialPortChoice::sensorFor(port));
     }
 }
 
@@ -196,6 +218,7 @@ int run(FrameTimingApplication& application, const Options& options, StartTimes 
     BackgroundFileWriter files(sensorsLoop);
     QtBleCentral bleCentral(sensorsLoop);
     BleTransport bluetooth(sensorsLoop, bleCentral);
+    QtSerialPorts serialPorts(sensorsLoop, nullptr, options.serialPorts);
     AppModelContainer container({.loop = sensorsLoop,
                                  .messenger = messenger,
                                  .paths = paths,
@@ -203,7 +226,8 @@ int run(FrameTimingApplication& application, const Options& options, StartTimes 
                                  .bluetooth = bluetooth,
                                  .appearance = appearance,
                                  .preferences = QSettingsPreferencesStore::open(),
-                                 .animate = true});
+                                 .animate = true,
+                                 .wired = &serialPorts});
     HostWindow host(container.root(), messenger);
     if (!host.create()) {
         std::fputs("app_streaming: the window cannot be created\n", stderr);
@@ -223,12 +247,15 @@ int run(FrameTimingApplication& application, const Options& options, StartTimes 
     const AppModels& models = container.models();
     auto& repository = models.get<SensorRepository>();
     auto& recorder = models.get<DataRecorder>();
-    startWithoutWaiting(addSensors(repository));
+    startWithoutWaiting(addSensors(repository, options.serialPorts));
     if (!runUntil([&] { return allStreaming(repository); }, std::chrono::seconds{30})) {
         std::fputs("app_streaming: the eight sensors did not start streaming\n", stderr);
         return 1;
     }
-    sensorsLoop.setSpeedUp(options.readingsPerSecond / 10);
+    // Wired sensors stream at the rate their simulators were started with.
+    if (options.serialPorts.empty()) {
+        sensorsLoop.setSpeedUp(options.readingsPerSecond / 10);
+    }
     std::size_t readings = 0;
     std::vector<Subscription> counting;
     for (const auto& sensor : repository.sensors()) {
@@ -329,7 +356,8 @@ int main(int argc, char* argv[]) {
     const std::optional<quorvel::Options> options = quorvel::parseOptions(argc, argv);
     if (!options) {
         std::fputs(
-            "usage: quorvel_app_bench [--rate 10|100] [--seconds N] [--width W] [--height H]\n",
+            "usage: quorvel_app_bench [--rate 10|100] [--seconds N] [--width W] [--height H]\n"
+            "                         [--serial-ports PATH:PATH:... (eight)]\n",
             stderr);
         return 2;
     }

@@ -107,21 +107,36 @@ Task<std::shared_ptr<SensorController>> SensorRepository::connect(DiscoveredSens
         notifyListeners();
         throw;
     }
-    // Listed from here on, it counts as such.
+    // Listed from here on, it counts as such; a replaced card keeps its place.
     endConnecting(sensor.id);
-    if (const auto old = find(sensor.id)) {
-        *std::ranges::find(controllers_, old) = controller;
-        old->dispose();
+    const auto replaced = find(sensor.id);
+    if (replaced) {
+        *std::ranges::find(controllers_, replaced) = controller;
     } else {
         controllers_.push_back(controller);
     }
     notifyListeners();
     co_await controller->initialize();
     if (wired && controller->state() == SensorConnectionState::error) {
-        remove(sensor.id);
+        // A port that does not answer is no sensor: it goes, or the card it was to replace
+        // comes back as it was.
+        const auto listed = std::ranges::find(controllers_, controller);
+        if (replaced && listed != controllers_.end()) {
+            *listed = replaced;
+            controller->dispose();
+            notifyListeners();
+        } else {
+            remove(sensor.id);
+        }
         const auto failure = std::make_exception_ptr(SensorTransportException(serialNoAnswerText));
         outcome.completeError(failure);
         std::rethrow_exception(failure);
+    }
+    if (replaced) {
+        replaced->dispose();
+    }
+    if (wired && !replugPoll_.isActive()) {
+        scheduleReplugCheck();
     }
     recomputeAliases();
     notifyListeners();
@@ -142,6 +157,42 @@ Task<std::shared_ptr<SensorController>> SensorRepository::addDemoSensor(ChannelK
 
 Task<std::shared_ptr<SensorController>> SensorRepository::addDemoDevice(DiscoveredSensor sensor) {
     return connect(std::move(sensor), true);
+}
+
+void SensorRepository::scheduleReplugCheck() {
+    replugPoll_ = loop_.startTimer(replugInterval, [this] { checkReplugged(); });
+}
+
+void SensorRepository::checkReplugged() {
+    bool anyWired = false;
+    std::optional<std::vector<SerialPortDescription>> ports;
+    for (const auto& controller : controllers_) {
+        const std::string& id = controller->sensor().id;
+        const std::string location = SerialPortChoice::locationOf(id);
+        if (location.empty()) {
+            continue;
+        }
+        anyWired = true;
+        if (controller->state() != SensorConnectionState::disconnected) {
+            continue;
+        }
+        if (!ports) {
+            ports = wiredPorts();
+        }
+        const bool present = std::ranges::any_of(*ports, [&](const SerialPortDescription& port) {
+            return port.systemLocation == location;
+        });
+        if (!present) {
+            // Gone: its return is a new plug-in, worth one more try.
+            replugTried_.erase(id);
+        } else if (replugTried_[id].lock() != controller) {
+            replugTried_[id] = controller;
+            startWithoutWaiting(connect(controller->sensor()));
+        }
+    }
+    if (anyWired) {
+        scheduleReplugCheck();
+    }
 }
 
 void SensorRepository::remove(const std::string& id) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <exception>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ class SensorRepository : public Observable, public std::enable_shared_from_this<
 public:
     static constexpr std::size_t maxSensors = 8;
     static constexpr std::chrono::seconds scanDuration{12};
+    // How often the serial ports are read while wired sensors are listed, to notice a cable
+    // plugged in again.
+    static constexpr std::chrono::seconds replugInterval{2};
 
     // Listens to the Bluetooth transport's discoveries; starts no scan. Without a wired
     // transport no port is listed and a wired sensor cannot connect.
@@ -61,7 +65,9 @@ public:
     // The sensor's controller once it has started up (or failed to: it then stays listed in its
     // error state; a wired sensor is removed instead and the failure raised, as a port that
     // does not answer is no sensor). A wired sensor's id names its port (SerialPortChoice); one
-    // still listed but disconnected (its cable was pulled) is connected again in its place. Fails
+    // still listed but disconnected (its cable was pulled) is connected again in its place, and
+    // if that fails the disconnected card stays. The repository does so by itself, once, when
+    // the port of a disconnected wired sensor is listed (again): plugged back in. Fails
     // with SensorTransportException when eight sensors are connected or being connected, or the
     // transport cannot connect. A sensor that is being connected and not listed yet is not
     // connected twice: the second call waits for the first and ends as it does.
@@ -85,6 +91,8 @@ private:
     };
 
     SensorTransport& transportFor(const DiscoveredSensor& sensor, bool demo) const;
+    void scheduleReplugCheck();
+    void checkReplugged();
     void endConnecting(const std::string& id);
     [[nodiscard]] const Connecting* findConnecting(const std::string& id) const;
     void onScanResult(const DiscoveredSensor& sensor);
@@ -104,6 +112,10 @@ private:
     Timer scanTimer_;
     Broadcast<std::string> scanFailures_;
     Subscription scanSubscription_;
+    Timer replugPoll_;
+    // The disconnected controller whose listed port was last tried, by sensor: one try for each
+    // disconnection, and one more each time the port is plugged in again.
+    std::map<std::string, std::weak_ptr<SensorController>> replugTried_;
 };
 
 }  // namespace quorvel

@@ -207,7 +207,7 @@ TEST_F(WiredSensorTest, GarbageBetweenFramesIsSkipped) {
     EXPECT_FALSE(controller->lastError().has_value());
 }
 
-TEST_F(WiredSensorTest, APulledCableShowsDisconnectedKeepsTheRowsAndPlugsBackInPlace) {
+TEST_F(WiredSensorTest, APulledCableShowsDisconnectedKeepsTheRowsAndReconnectsWhenPluggedBack) {
     plugIn();
     const auto controller = connectListed();
     ASSERT_NE(controller, nullptr);
@@ -221,13 +221,13 @@ TEST_F(WiredSensorTest, APulledCableShowsDisconnectedKeepsTheRowsAndPlugsBackInP
     EXPECT_EQ(recorder.records().size(), 1U);
     EXPECT_EQ(repository->sensors().size(), 1U) << "the card stays, shown disconnected";
 
+    // Plugged back: the repository notices the port and connects it by itself.
     plugIn();
-    const auto again = connectListed();
-    ASSERT_NE(again, nullptr);
-    EXPECT_NE(again, controller);
-    EXPECT_EQ(again->state(), SensorConnectionState::streaming);
+    ASSERT_TRUE(waitFor([&] {
+        return repository->sensors().front()->state() == SensorConnectionState::streaming;
+    }));
     ASSERT_EQ(repository->sensors().size(), 1U);
-    EXPECT_EQ(repository->sensors().front(), again);
+    EXPECT_NE(repository->sensors().front(), controller);
     EXPECT_TRUE(controller->isDisposed());
     EXPECT_EQ(recorder.records().size(), 1U);
 }
