@@ -12,13 +12,12 @@
 #include "base/manual_event_loop.h"
 #include "data/export/inline_file_writer.h"
 #include "data/sensor_repository.h"
-#include "data/transport/demo_link.h"
 #include "data/transport/sensor_transport_exception.h"
 #include "data/transport/serial_failure_text.h"
 #include "data/transport/serial_port_choice.h"
 #include "tests/support/fake_bluetooth_transport.h"
 #include "tests/support/fake_path_service.h"
-#include "tests/support/passive_link.h"
+#include "tests/support/fake_wired_transport.h"
 #include "tests/support/task_failure.h"
 
 namespace quorvel {
@@ -26,41 +25,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::failureOf;
-
-// Ports that come and go as the test says; each connect gives a simulated voltmeter, or a line
-// with nothing on it that answers.
-class FakeWiredTransport final : public WiredTransport {
-public:
-    explicit FakeWiredTransport(EventLoop& loop) : loop_(loop) {}
-
-    std::vector<SerialPortDescription> ports() override { return listed; }
-
-    Task<std::shared_ptr<SensorLink>> connect(DiscoveredSensor) override {
-        ++connects;
-        if (!answers) {
-            co_return std::make_shared<PassiveLink>();
-        }
-        last = std::make_shared<DemoLink>(loop_, DemoTransport::specFor("demo-voltage-1"));
-        co_return last;
-    }
-
-    std::vector<SerialPortDescription> listed;
-    bool answers = true;
-    int connects = 0;
-    std::shared_ptr<DemoLink> last;
-
-private:
-    EventLoop& loop_;
-};
-
-SerialPortDescription usbPort(const std::string& name) {
-    SerialPortDescription port;
-    port.portName = name;
-    port.systemLocation = "/dev/" + name;
-    port.description = "USB Serial";
-    port.vendorId = 0x1A86;
-    return port;
-}
 
 class WiredSensorRepositoryTest : public ::testing::Test {
 protected:
@@ -73,7 +37,7 @@ protected:
     FakeWiredTransport wired{loop};
     std::shared_ptr<SensorRepository> repository =
         std::make_shared<SensorRepository>(loop, demo, recorder, bluetooth, &wired);
-    SerialPortDescription port = usbPort("ttyUSB0");
+    SerialPortDescription port = FakeWiredTransport::usbPort("ttyUSB0");
 
     void SetUp() override { wired.listed = {port}; }
 

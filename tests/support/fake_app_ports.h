@@ -7,14 +7,15 @@
 #include "tests/support/fake_bluetooth_transport.h"
 #include "tests/support/fake_path_service.h"
 #include "tests/support/fake_system_appearance.h"
+#include "tests/support/fake_wired_transport.h"
 
 namespace quorvel {
 
 // The application's ports as fakes, on the loop and messenger of the test: no folder of the
 // user's is written, files are written within the call unless the test hands a writer of its
-// own, no Bluetooth adapter is touched, and the system's appearance is light.
+// own, no Bluetooth adapter or serial port is touched, and the system's appearance is light.
 struct FakeAppPorts {
-    explicit FakeAppPorts(EventLoop& loop) : bluetooth(loop) {}
+    explicit FakeAppPorts(EventLoop& loop) : bluetooth(loop), wired(loop) {}
 
     [[nodiscard]] AppPorts on(EventLoop& loop, ChannelMessenger& messenger,
                               std::shared_ptr<PreferencesStore> preferences = nullptr,
@@ -26,13 +27,16 @@ struct FakeAppPorts {
                 .bluetooth = bluetooth,
                 .appearance = appearance,
                 .preferences = std::move(preferences),
-                .animate = animate};
+                .animate = animate,
+                .wired = &wired};
     }
 
     FakePathService paths;
     InlineFileWriter files;
     FakeBluetoothTransport bluetooth;
     FakeSystemAppearance appearance;
+    // Lists no port unless the test adds some.
+    FakeWiredTransport wired;
 };
 
 }  // namespace quorvel

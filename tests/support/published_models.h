@@ -85,6 +85,7 @@ struct PublishedModels {
     FakeAppPorts ports{loop};
     FakePathService& paths = ports.paths;
     FakeBluetoothTransport& bluetooth = ports.bluetooth;
+    FakeWiredTransport& wired = ports.wired;
     AppModelContainer container;
     // The container's models under the names the tests use.
     ThemeController* theme = &container.theme();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "data/transport/serial_failure_text.h"
 #include "tests/support/published_models.h"
 #include "tools/gallery/screen_gallery.h"
 #include "ui/controls/live_button.h"
@@ -15,6 +16,7 @@
 #include "ui/features/add_sensor/add_sensor_sheet.h"
 #include "ui/features/add_sensor/device_row.h"
 #include "ui/features/add_sensor/virtual_sensor_sheet.h"
+#include "ui/features/add_sensor/wired_sensor_sheet.h"
 #include "ui/features/guide/guide_dialog.h"
 #include "ui/features/records/record_chart.h"
 #include "ui/features/records/record_chart_view.h"
@@ -134,6 +136,24 @@ int main(int argc, char* argv[]) {
              b.bluetooth.discover("AA:01", "QV-Volt 电压表", -58);
              b.loop.advance(SensorRepository::scanDuration);
              b.bluetooth.holdConnects = true;
+             sheet.rows()[0]->connectButton().click();
+             b.loop.advance(1s);
+         }},
+        {"wired-ports", 3, 0,
+         [](Bench& b) {
+             b.wired.listed = {FakeWiredTransport::usbPort("ttyUSB0"),
+                               FakeWiredTransport::usbPort("ttyACM0")};
+             b.wired.listed[1].description = "Arduino Uno";
+             b.wired.listed[1].manufacturer = "Arduino (www.arduino.cc)";
+             WiredSensorSheet::open(b.window);
+         }},
+        {"wired-none", 3, 0, [](Bench& b) { WiredSensorSheet::open(b.window); }},
+        {"wired-error", 3, 0,
+         [](Bench& b) {
+             b.wired.listed = {FakeWiredTransport::usbPort("ttyUSB0")};
+             b.wired.failure =
+                 serialOpenFailureText(SerialOpenFailure::notPermitted, "ttyUSB0", true);
+             WiredSensorSheet& sheet = WiredSensorSheet::open(b.window);
              sheet.rows()[0]->connectButton().click();
              b.loop.advance(1s);
          }},
