@@ -57,6 +57,18 @@ std::vector<SerialPortDescription> SensorRepository::wiredPorts() const {
                                       : std::vector<SerialPortDescription>{};
 }
 
+int SensorRepository::wiredBaudRate(const std::string& location) const {
+    return wiredTransport_ != nullptr ? wiredTransport_->baudRate(location)
+                                      : SerialPortChoice::defaultBaudRate;
+}
+
+void SensorRepository::setWiredBaudRate(const std::string& location, int baudRate) {
+    if (wiredTransport_ != nullptr) {
+        wiredTransport_->setBaudRate(location, baudRate);
+        notifyListeners();
+    }
+}
+
 SensorTransport& SensorRepository::transportFor(const DiscoveredSensor& sensor, bool demo) const {
     if (demo) {
         return demoTransport_;

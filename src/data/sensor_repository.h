@@ -61,6 +61,9 @@ public:
 
     // The serial ports a wired sensor may be connected on, in the order to offer them.
     [[nodiscard]] std::vector<SerialPortDescription> wiredPorts() const;
+    // The rate the port opens at next, and the user's choice of it.
+    [[nodiscard]] int wiredBaudRate(const std::string& location) const;
+    void setWiredBaudRate(const std::string& location, int baudRate);
 
     // The sensor's controller once it has started up (or failed to: it then stays listed in its
     // error state; a wired sensor is removed instead and the failure raised, as a port that

@@ -200,6 +200,7 @@ struct AppTexts {
     std::string_view serialPorts;
     std::string_view refreshPorts;
     std::string_view noSerialPorts;
+    TextPattern<int> baudRate;
 
     // Virtual sensor sheet.
     std::string_view virtualSensorsTitle;

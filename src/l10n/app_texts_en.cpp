@@ -184,6 +184,7 @@ constinit const AppTexts englishTexts{
     .serialPorts = "Serial ports",
     .refreshPorts = "Refresh",
     .noSerialPorts = "No serial ports found. Connect the sensor with a USB cable, then refresh.",
+    .baudRate = "{0} baud",
 
     // Virtual sensor sheet.
     .virtualSensorsTitle = "Virtual sensors",

@@ -182,6 +182,7 @@ constinit const AppTexts chineseTexts{
     .serialPorts = "串口",
     .refreshPorts = "刷新",
     .noSerialPorts = "未发现串口，请用 USB 数据线连接传感器后刷新",
+    .baudRate = "波特率 {0}",
 
     // Virtual sensor sheet.
     .virtualSensorsTitle = "虚拟传感器",

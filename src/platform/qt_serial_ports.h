@@ -21,15 +21,15 @@ public:
 
     // `extraLocations` are device paths listed as ports besides what the system reports (a
     // simulated sensor's pseudo-terminal). `preferences` remembers each port's rate; without
-    // it the rates last the run.
+    // it every port opens at the default rate.
     QtSerialPorts(EventLoop& loop, std::shared_ptr<PreferencesStore> preferences,
                   std::vector<std::string> extraLocations = {});
 
     [[nodiscard]] std::vector<SerialPortDescription> ports() override;
     Task<std::shared_ptr<SensorLink>> connect(DiscoveredSensor sensor) override;
 
-    [[nodiscard]] int baudRate(const std::string& location) const;
-    void setBaudRate(const std::string& location, int baudRate);
+    [[nodiscard]] int baudRate(const std::string& location) const override;
+    void setBaudRate(const std::string& location, int baudRate) override;
 
 private:
     EventLoop& loop_;

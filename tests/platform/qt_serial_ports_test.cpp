@@ -28,6 +28,7 @@
 #include "sensor_sim/serial_peripheral.h"
 #include "tests/support/fake_bluetooth_transport.h"
 #include "tests/support/fake_path_service.h"
+#include "tests/support/fake_preferences_store.h"
 #include "tests/support/temporary_directory.h"
 
 namespace quorvel {
@@ -252,6 +253,35 @@ TEST_F(WiredSensorTest, APortThatNeverAnswersIsReportedAndClosed) {
         EXPECT_STREQ(failure.what(), serialNoAnswerText);
     }
     EXPECT_TRUE(repository->sensors().empty());
+}
+
+// The rate chosen for a port is kept in the preferences and the port opens at it.
+TEST(QtSerialPortsTest, APortOpensAtItsRememberedRate) {
+    QtEventLoop loop;
+    PseudoTerminal line;
+    ASSERT_FALSE(line.portPath.empty());
+    const auto store = std::make_shared<FakePreferencesStore>();
+    struct Case {
+        int chosen;
+        speed_t opened;
+    };
+    for (const auto& [chosen, opened] :
+         {Case{0, B115200}, Case{9600, B9600}, Case{57600, B57600}}) {
+        if (chosen != 0) {
+            QtSerialPorts(loop, store).setBaudRate(line.portPath, chosen);
+        }
+        QtSerialPorts serial(loop, store);
+        auto connecting = serial.connect(DiscoveredSensor{
+            std::string(SerialPortChoice::idPrefix) + line.portPath, "pty", std::nullopt});
+        ASSERT_TRUE(connecting.isDone());
+        const auto link = connecting.result();
+        termios settings{};
+        ASSERT_EQ(::tcgetattr(line.port, &settings), 0);
+        EXPECT_EQ(::cfgetospeed(&settings), opened) << chosen;
+        EXPECT_EQ(settings.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
+        EXPECT_EQ(settings.c_cflag & (PARENB | CSTOPB), 0U);
+        startWithoutWaiting(link->dispose());
+    }
 }
 
 TEST(QtSerialPortsTest, AMissingPortSaysToCheckTheCable) {

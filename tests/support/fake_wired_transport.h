@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "data/transport/demo_link.h"
 #include "data/transport/demo_transport.h"
 #include "data/transport/sensor_transport_exception.h"
+#include "data/transport/serial_port_choice.h"
 #include "data/transport/wired_transport.h"
 #include "tests/support/passive_link.h"
 
@@ -21,6 +23,14 @@ public:
     explicit FakeWiredTransport(EventLoop& loop) : loop_(loop) {}
 
     std::vector<SerialPortDescription> ports() override { return listed; }
+
+    [[nodiscard]] int baudRate(const std::string& location) const override {
+        const auto found = baudRates.find(location);
+        return found != baudRates.end() ? found->second : SerialPortChoice::defaultBaudRate;
+    }
+    void setBaudRate(const std::string& location, int baudRate) override {
+        baudRates[location] = baudRate;
+    }
 
     Task<std::shared_ptr<SensorLink>> connect(DiscoveredSensor) override {
         ++connects;
@@ -48,6 +58,7 @@ public:
     }
 
     std::vector<SerialPortDescription> listed;
+    std::map<std::string, int> baudRates;
     bool answers = true;
     std::optional<std::string> failure;
     int connects = 0;

@@ -29,6 +29,7 @@ DeviceRow::DeviceRow(QWidget* parent, std::function<void(const DiscoveredSensor&
     : QWidget(parent), icon_(std::move(icon)) {
     setFixedHeight(rowHeight);
     auto* layout = new QHBoxLayout(this);
+    layout_ = layout;
     layout->setContentsMargins(padding + tileSize + 12, 8, padding, 8);
     layout->setSpacing(12);
     auto* texts = new QVBoxLayout;
@@ -65,6 +66,11 @@ DeviceRow::DeviceRow(QWidget* parent, std::function<void(const DiscoveredSensor&
                      [this, onConnect = std::move(onConnect)] { onConnect(sensor_); });
     layout->addWidget(connect_, 0, Qt::AlignVCenter);
     watchAppearance(*this, [this] { refresh(); });
+}
+
+void DeviceRow::addAccessory(QWidget* control) {
+    control->setParent(this);
+    layout_->insertWidget(layout_->indexOf(connect_), control, 0, Qt::AlignVCenter);
 }
 
 void DeviceRow::setSensor(const DiscoveredSensor& sensor, bool connecting, bool canConnect,

@@ -5,6 +5,8 @@
 
 #include "data/transport/discovered_sensor.h"
 
+class QHBoxLayout;
+
 namespace quorvel {
 
 class LiveButton;
@@ -25,6 +27,9 @@ public:
     void setSensor(const DiscoveredSensor& sensor, bool connecting, bool canConnect,
                    QString detail = {});
 
+    // Puts `control` (the row's own) before the connect button, once.
+    void addAccessory(QWidget* control);
+
     [[nodiscard]] const DiscoveredSensor& sensor() const { return sensor_; }
     [[nodiscard]] LiveButton& connectButton() const { return *connect_; }
     [[nodiscard]] bool showsSpinner() const;
@@ -43,6 +48,7 @@ private:
     LiveLabel* signal_;
     LiveButton* connect_;
     SmallSpinner* spinner_;
+    QHBoxLayout* layout_;
 };
 
 }  // namespace quorvel

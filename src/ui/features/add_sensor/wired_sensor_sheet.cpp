@@ -113,7 +113,20 @@ void WiredSensorSheet::syncRows() {
         auto* row = new DeviceRow(
             list_->widget(), [this](const DiscoveredSensor& sensor) { connectPort(sensor); },
             QStringLiteral("usb"));
-        listLayout_->insertWidget(static_cast<int>(rows_.size()), row);
+        const std::size_t index = rows_.size();
+        // The rate of the row's port; a click takes the next of the common rates.
+        auto* rate = new LiveButton(
+            LiveButton::Role::text,
+            [this, index](const AppTexts& l10n) {
+                return index < ports_.size() ? qs(l10n.baudRate(repository_.wiredBaudRate(
+                                                   ports_[index].systemLocation)))
+                                             : QString();
+            },
+            row);
+        rate->setObjectName("baudRate");
+        connect(rate, &LiveButton::clicked, this, [this, index] { nextBaudRate(index); });
+        row->addAccessory(rate);
+        listLayout_->insertWidget(static_cast<int>(index), row);
         rows_.push_back(row);
     }
     const bool canConnect = !connectingId_ && !repository_.isFull();
@@ -121,10 +134,26 @@ void WiredSensorSheet::syncRows() {
         const DiscoveredSensor sensor = SerialPortChoice::sensorFor(ports_[i]);
         rows_[i]->setSensor(sensor, connectingId_ == sensor.id, canConnect,
                             qs(SerialPortChoice::detailOf(ports_[i])));
+        auto* rate = rows_[i]->findChild<LiveButton*>("baudRate");
+        rate->refresh();
+        rate->setEnabled(!connectingId_);
+        rate->setAccessibleName(qs(sensor.displayName()) + " " + rate->text());
     }
     const int count = static_cast<int>(ports_.size());
     list_->setFixedHeight(
         std::min(listMaxHeight, count * DeviceRow::rowHeight + std::max(0, count - 1) * rowGap));
+}
+
+void WiredSensorSheet::nextBaudRate(std::size_t index) {
+    if (index >= ports_.size() || connectingId_) {
+        return;
+    }
+    const std::string& location = ports_[index].systemLocation;
+    const auto& rates = SerialPortChoice::baudRates;
+    const auto current = std::ranges::find(rates, repository_.wiredBaudRate(location));
+    const auto next =
+        current == rates.end() || current + 1 == rates.end() ? rates.begin() : current + 1;
+    repository_.setWiredBaudRate(location, *next);
 }
 
 void WiredSensorSheet::connectPort(const DiscoveredSensor& sensor) {

@@ -21,7 +21,8 @@ class LiveLabel;
 class SensorRepository;
 
 // The wired sheet: lists the serial ports the repository offers (read on opening and on
-// refresh), and connects the one the user picks. A port that does not answer, or cannot be
+// refresh), each with the rate it opens at (a click takes the next common rate, remembered for
+// the port), and connects the one the user picks. A port that does not answer, or cannot be
 // opened, leaves its sentence on the error line. Outcomes that arrive after the sheet closed
 // change nothing on screen.
 class WiredSensorSheet final : public QWidget {
@@ -41,6 +42,7 @@ private:
 
     void rebuild();
     void syncRows();
+    void nextBaudRate(std::size_t index);
     void connectPort(const DiscoveredSensor& sensor);
 
     static Task<void> connectSensor(QPointer<WiredSensorSheet> sheet, SensorRepository& repository,

@@ -45,6 +45,28 @@ TEST_F(WiredSensorSheetTest, ListsThePortsReadOnOpeningAndOnRefresh) {
               "No serial ports found. Connect the sensor with a USB cable, then refresh.");
 }
 
+TEST_F(WiredSensorSheetTest, EachPortShowsItsRateAndAClickTakesTheNextCommonRate) {
+    wired.listed = {FakeWiredTransport::usbPort("ttyUSB0"), FakeWiredTransport::usbPort("ttyUSB1")};
+    wired.baudRates["/dev/ttyUSB1"] = 9600;
+    WiredSensorSheet& sheet = WiredSensorSheet::open(window);
+    ASSERT_EQ(sheet.rows().size(), 2U);
+    auto* first = sheet.rows()[0]->findChild<LiveButton*>("baudRate");
+    auto* second = sheet.rows()[1]->findChild<LiveButton*>("baudRate");
+    EXPECT_EQ(first->text(), "波特率 115200");
+    EXPECT_EQ(second->text(), "波特率 9600");
+    EXPECT_EQ(accessibleName(*first), "USB Serial 波特率 115200");
+
+    QTest::mouseClick(first, Qt::LeftButton);
+    EXPECT_EQ(wired.baudRates["/dev/ttyUSB0"], 230400);
+    EXPECT_EQ(first->text(), "波特率 230400");
+    QTest::mouseClick(first, Qt::LeftButton);
+    EXPECT_EQ(wired.baudRates["/dev/ttyUSB0"], 9600) << "after the fastest comes the slowest";
+    EXPECT_EQ(second->text(), "波特率 9600");
+
+    locale->setEnglish(true);
+    EXPECT_EQ(first->text(), "9600 baud");
+}
+
 // The failures a teacher meets: each sentence on the error line, the sheet left open for the
 // next try; a port that answers closes the sheet with its snackbar.
 TEST_F(WiredSensorSheetTest, FailuresGoOnTheErrorLineAndAnAnsweringPortConnects) {
