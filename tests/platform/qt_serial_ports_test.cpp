@@ -87,8 +87,8 @@ protected:
     SerialPeripheral::Bytes noise;
 
     void TearDown() override {
-        for (const auto& sensor : repository->sensors()) {
-            repository->remove(sensor->sensor().id);
+        for (const auto& listed : repository->sensors()) {
+            repository->remove(listed->sensor().id);
         }
         peripheral.reset();
         QCoreApplication::processEvents();
@@ -139,9 +139,9 @@ protected:
     }
 
     std::shared_ptr<SensorController> connectListed() {
-        const DiscoveredSensor sensor = listedPort();
-        EXPECT_FALSE(sensor.id.empty()) << "the port is listed";
-        auto connecting = repository->connect(sensor);
+        const DiscoveredSensor wiredSensor = listedPort();
+        EXPECT_FALSE(wiredSensor.id.empty()) << "the port is listed";
+        auto connecting = repository->connect(wiredSensor);
         const auto controller = await(connecting);
         return controller.value_or(nullptr);
     }

@@ -18,7 +18,7 @@
 namespace quorvel {
 namespace {
 
-constexpr std::uint32_t orange = 0xFFD84315;
+constexpr std::uint32_t themeAccent = 0xFFD84315;
 constexpr std::uint32_t lightBlue = 0xFF3B82F6;
 
 const FakeSystemAppearance lightSystem;
@@ -28,18 +28,18 @@ QRgb windowColor() {
 }
 
 TEST(ActiveTheme, AppliesTheChosenThemeToTheApplicationAtOnceWithoutAnimation) {
-    ThemeController controller(ThemeMode::light, orange, nullptr);
+    ThemeController controller(ThemeMode::light, themeAccent, nullptr);
     ActiveTheme active(controller, lightSystem, false);
     active.applyToApplication();
     int notifications = 0;
     const Subscription subscription = active.addListener([&] { ++notifications; });
 
-    EXPECT_EQ(active.theme(), AppTheme::light(orange));
+    EXPECT_EQ(active.theme(), AppTheme::light(themeAccent));
     EXPECT_EQ(windowColor(), 0xFFF4F7FBU);
     EXPECT_EQ(QApplication::palette().color(QPalette::ToolTipBase).rgba(), 0xFF0F1B2DU);
 
     controller.setMode(ThemeMode::dark);
-    EXPECT_EQ(active.theme(), AppTheme::dark(orange));
+    EXPECT_EQ(active.theme(), AppTheme::dark(themeAccent));
     EXPECT_EQ(windowColor(), 0xFF0A1220U);
 
     controller.setAccent(lightBlue);
@@ -48,7 +48,7 @@ TEST(ActiveTheme, AppliesTheChosenThemeToTheApplicationAtOnceWithoutAnimation) {
 }
 
 TEST(ActiveTheme, SwitchingBrightnessInterpolatesOverTheTransition) {
-    ThemeController controller(ThemeMode::light, orange, nullptr);
+    ThemeController controller(ThemeMode::light, themeAccent, nullptr);
     ActiveTheme active(controller, lightSystem, true);
     active.applyToApplication();
     std::vector<AppPalette> shown;
@@ -59,21 +59,21 @@ TEST(ActiveTheme, SwitchingBrightnessInterpolatesOverTheTransition) {
     QElapsedTimer elapsed;
     elapsed.start();
     controller.setMode(ThemeMode::dark);
-    EXPECT_EQ(active.target(), AppTheme::dark(orange));
-    EXPECT_EQ(active.palette(), AppTheme::light(orange).palette());
+    EXPECT_EQ(active.target(), AppTheme::dark(themeAccent));
+    EXPECT_EQ(active.palette(), AppTheme::light(themeAccent).palette());
 
     finishThemeTransition(active);
     EXPECT_GE(elapsed.elapsed(), ActiveTheme::transitionDuration.count() - 20);
-    EXPECT_EQ(active.theme(), AppTheme::dark(orange));
+    EXPECT_EQ(active.theme(), AppTheme::dark(themeAccent));
     ASSERT_GE(shown.size(), 2U);
-    EXPECT_EQ(shown.back(), AppTheme::dark(orange).palette());
+    EXPECT_EQ(shown.back(), AppTheme::dark(themeAccent).palette());
 }
 
 TEST(ActiveTheme, StyledWidgetsTakeTheNewThemeAtOnceAndPaintedOnesInterpolate) {
-    ThemeController controller(ThemeMode::light, orange, nullptr);
+    ThemeController controller(ThemeMode::light, themeAccent, nullptr);
     ActiveTheme active(controller, lightSystem, true);
     active.applyToApplication();
-    const AppTheme dark = AppTheme::dark(orange);
+    const AppTheme dark = AppTheme::dark(themeAccent);
     QPushButton probe(QStringLiteral("OK"));
     probe.show();
     StyleChangeCounter restyles(probe);
@@ -82,13 +82,13 @@ TEST(ActiveTheme, StyledWidgetsTakeTheNewThemeAtOnceAndPaintedOnesInterpolate) {
     const int restylesOfTheSwitch = restyles.count();
     EXPECT_EQ(windowColor(), dark.palette().background);
     EXPECT_EQ(qApp->styleSheet(), appStyleSheet(dark));
-    EXPECT_EQ(active.palette(), AppTheme::light(orange).palette());
+    EXPECT_EQ(active.palette(), AppTheme::light(themeAccent).palette());
 
     bool sawAFrameBetween = false;
     finishThemeTransition(active, [&] {
         sawAFrameBetween =
             sawAFrameBetween || (active.theme() != active.target() &&
-                                 active.palette() != AppTheme::light(orange).palette());
+                                 active.palette() != AppTheme::light(themeAccent).palette());
         EXPECT_EQ(qApp->styleSheet(), appStyleSheet(dark));
     });
     EXPECT_TRUE(sawAFrameBetween);
@@ -97,7 +97,7 @@ TEST(ActiveTheme, StyledWidgetsTakeTheNewThemeAtOnceAndPaintedOnesInterpolate) {
 }
 
 TEST(ActiveTheme, WidgetsDrawWithTheThemeStyle) {
-    ThemeController controller(ThemeMode::dark, orange, nullptr);
+    ThemeController controller(ThemeMode::dark, themeAccent, nullptr);
     ActiveTheme active(controller, lightSystem, false);
     active.applyToApplication();
     const AppTheme& theme = active.theme();
