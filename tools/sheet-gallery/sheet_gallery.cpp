@@ -162,6 +162,15 @@ int main(int argc, char* argv[]) {
              sheet.chartView().kindSwitch().segment(1).click();
          }},
         {"records-three-meters", 3, 11, [](Bench& b) { RecordSheet::open(b.window).showView(1); }},
+        {"records-eight-meters", 8, 30, [](Bench& b) { RecordSheet::open(b.window).showView(1); }},
+        {"records-xy-origin", 2, 0,
+         [](Bench& b) {
+             b.recordResistor();
+             RecordSheet& sheet = RecordSheet::open(b.window);
+             sheet.showView(1);
+             sheet.chartView().kindSwitch().segment(1).click();
+             sheet.chartView().lineSwitch().segment(1).click();
+         }},
         {"confirm", 3, 11,
          [](Bench& b) {
              RecordSheet& sheet = RecordSheet::open(b.window);

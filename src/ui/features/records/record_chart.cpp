@@ -46,8 +46,14 @@ void RecordChart::setAxes(std::string xKey, std::string yKey) {
     update();
 }
 
+void RecordChart::setFitModel(LineFitModel model) {
+    fitModel_ = model;
+    refresh();
+    update();
+}
+
 RecordChartContent RecordChart::content() const {
-    return {recorder_.records(), recorder_.columns(), kind_, xKey_, yKey_};
+    return {recorder_.records(), recorder_.columns(), kind_, xKey_, yKey_, fitModel_};
 }
 
 // Screen readers get the chart's name and, for the XY plot, the fit's figures or why there is
@@ -57,7 +63,7 @@ void RecordChart::refresh() {
     setAccessibleName(qs(l10n.recordsChart));
     std::string description;
     if (kind_ == RecordChartKind::xy) {
-        const LineFitResult fit = fitLine(xyPoints(recorder_.records(), xKey_, yKey_));
+        const LineFitResult fit = fitLine(xyPoints(recorder_.records(), xKey_, yKey_), fitModel_);
         if (const auto* line = std::get_if<LineFit>(&fit)) {
             const auto unitOf = [this](const std::string& key) {
                 for (const SnapshotEntry& column : recorder_.columns()) {
@@ -68,11 +74,11 @@ void RecordChart::refresh() {
                 return std::string();
             };
             const FitTexts texts = fitTexts(*line, unitOf(xKey_), unitOf(yKey_));
-            description = texts.equation + ", " + texts.rSquared;
+            description = texts.equation + ", " + texts.slope + ", " +
+                          (fitModel_ == LineFitModel::free ? texts.intercept + ", " : "") +
+                          texts.rSquared;
         } else {
-            description = std::get<LineFitRefusal>(fit) == LineFitRefusal::tooFewPoints
-                              ? l10n.fitNeedsTwoPoints
-                              : l10n.fitNeedsDifferentX;
+            description = fitRefusalText(l10n, std::get<LineFitRefusal>(fit));
         }
     } else {
         description = l10n.chartOverTime;

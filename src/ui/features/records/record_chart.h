@@ -24,6 +24,9 @@ public:
     [[nodiscard]] RecordChartKind kind() const { return kind_; }
     // The columns of the XY plot, by column key.
     void setAxes(std::string xKey, std::string yKey);
+    // The XY plot's line: free, or through the origin.
+    void setFitModel(LineFitModel model);
+    [[nodiscard]] LineFitModel fitModel() const { return fitModel_; }
 
     // The height below which the chart gets hard to read at `width`: room for the legend and
     // each unit's panel, or for the XY plot. A view lower than that scrolls.
@@ -43,6 +46,7 @@ private:
     RecordChartKind kind_ = RecordChartKind::overTime;
     std::string xKey_;
     std::string yKey_;
+    LineFitModel fitModel_ = LineFitModel::free;
 };
 
 }  // namespace quorvel

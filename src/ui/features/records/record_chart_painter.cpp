@@ -4,12 +4,15 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <variant>
 
 #include "l10n/display_texts.h"
 #include "ui/features/records/logic/fit_text.h"
+#include "ui/features/records/logic/series_palette.h"
 #include "ui/features/records/logic/time_chart.h"
 #include "ui/features/records/logic/xy_chart.h"
+#include "ui/logic/argb.h"
 #include "ui/logic/sensor_color.h"
 #include "ui/shell/app_font.h"
 #include "ui/shell/painting.h"
@@ -29,6 +32,11 @@ constexpr double legendSpacing = 20;
 constexpr double pointRadius = 3.5;
 // Below this height the XY plot's figures shrink to one line.
 constexpr double compactHeight = 300;
+// The residuals' strip: its share of the plot's height within bounds, and its gap to the plot.
+constexpr double residualShare = 0.22;
+constexpr double residualLeast = 44;
+constexpr double residualMost = 140;
+constexpr double residualGap = 10;
 // Up to this many rows every point of a line also gets a dot.
 constexpr std::size_t dottedRows = 40;
 
@@ -44,16 +52,12 @@ PlotRect toPlot(const QRectF& rect) {
     return {rect.left(), rect.top(), rect.width(), rect.height()};
 }
 
-QColor columnColor(const SnapshotEntry& column, const AppPalette& palette) {
-    return qColor(sensorColor(channelKindFromId(column.channelKindId), palette));
-}
-
-// Columns of one colour are told apart by their line's pattern, in column order.
-QPen seriesPen(QColor color, int sameColorBefore) {
+// The line's pattern is a second cue beside its colour, in column order.
+QPen seriesPen(QColor color, std::size_t column) {
     QPen pen(color, 2);
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
-    switch (sameColorBefore % 4) {
+    switch (column % 4) {
         case 1:
             pen.setDashPattern({5, 3});
             break;
@@ -67,18 +71,6 @@ QPen seriesPen(QColor color, int sameColorBefore) {
             break;
     }
     return pen;
-}
-
-std::vector<QPen> seriesPens(const std::vector<SnapshotEntry>& columns, const AppPalette& palette) {
-    std::vector<QPen> pens;
-    std::vector<QRgb> seen;
-    for (const SnapshotEntry& column : columns) {
-        const QColor color = columnColor(column, palette);
-        pens.push_back(
-            seriesPen(color, static_cast<int>(std::count(seen.begin(), seen.end(), color.rgba()))));
-        seen.push_back(color.rgba());
-    }
-    return pens;
 }
 
 double widestLabel(const QFontMetricsF& metrics, const ChartAxis& axis) {
@@ -169,6 +161,32 @@ void paintDots(QPainter& painter, const QPolygonF& points, const QColor& color) 
 
 }  // namespace
 
+std::vector<QColor> columnColors(const std::vector<SnapshotEntry>& columns,
+                                 const AppPalette& palette) {
+    std::vector<std::uint32_t> own;
+    own.reserve(columns.size());
+    for (const SnapshotEntry& column : columns) {
+        own.push_back(sensorColor(channelKindFromId(column.channelKindId), palette));
+    }
+    std::vector<QColor> colors;
+    for (const std::uint32_t color : seriesColors(own, isDarkColor(palette.surface))) {
+        colors.push_back(qColor(color));
+    }
+    return colors;
+}
+
+std::string_view fitRefusalText(const AppTexts& l10n, LineFitRefusal refusal) {
+    switch (refusal) {
+        case LineFitRefusal::tooFewPoints:
+            return l10n.fitNeedsTwoPoints;
+        case LineFitRefusal::allXEqual:
+            return l10n.fitNeedsDifferentX;
+        case LineFitRefusal::allXZero:
+            return l10n.fitNeedsNonZeroX;
+    }
+    return l10n.fitNeedsTwoPoints;
+}
+
 std::string chartColumnLabel(const AppTexts& l10n, const SnapshotEntry& column) {
     std::string label = snapshotColumnLabel(l10n, column);
     if (!column.unitSymbol.empty()) {
@@ -202,7 +220,11 @@ void RecordChartPainter::paintOverTime(QPainter& painter, const QRectF& area,
     const QFontMetricsF legendMetrics(legendFont);
     const QFontMetricsF tickMetrics(tickFont);
     const QFontMetricsF titleMetrics(titleFont);
-    const std::vector<QPen> pens = seriesPens(content.columns, palette_);
+    const std::vector<QColor> colors = columnColors(content.columns, palette_);
+    std::vector<QPen> pens;
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        pens.push_back(seriesPen(colors[i], i));
+    }
 
     // The legend flows over as many lines as it needs.
     const double lineHeight = legendMetrics.height() + 6;
@@ -319,14 +341,36 @@ void RecordChartPainter::paintXy(QPainter& painter, const QRectF& area,
         labelGap + tickMetrics.height() + (compact ? 0 : titleGap + titleMetrics.height());
     const double leftTitleRoom = titleMetrics.height() + titleGap;
     const double rightRoom = tickMetrics.horizontalAdvance("0000") / 2;
-    const auto layout = [&](double leftRoom) {
+    const auto layout = [&](double leftRoom, double stripRoom) {
         return layoutXyChart(
             content.records, content.xKey, content.yKey,
             toPlot(QRectF(area.left() + leftRoom, plotTop, area.width() - leftRoom - rightRoom,
-                          area.bottom() - plotTop - bottomRoom)));
+                          area.bottom() - plotTop - bottomRoom - stripRoom)),
+            content.fitModel);
     };
-    XyChart chart = layout(leftTitleRoom + labelGap + tickMetrics.horizontalAdvance("00.00"));
-    chart = layout(leftTitleRoom + labelGap + widestLabel(tickMetrics, chart.mapping.y));
+    XyChart chart = layout(leftTitleRoom + labelGap + tickMetrics.horizontalAdvance("00.00"), 0);
+    // A chart with room for it shows the fit's residuals in a strip under the plot, on its x axis.
+    const auto* fitted = std::get_if<LineFit>(&chart.fit);
+    const double stripHeight =
+        compact || fitted == nullptr
+            ? 0
+            : std::clamp(chart.mapping.area.height * residualShare, residualLeast, residualMost);
+    const double stripRoom = stripHeight > 0 ? stripHeight + residualGap : 0;
+    double widest = widestLabel(tickMetrics, chart.mapping.y);
+    if (fitted != nullptr) {
+        widest = std::max(
+            widest,
+            widestLabel(tickMetrics,
+                        layoutResiduals(chart.points, *fitted, chart.mapping.x, {}).mapping.y));
+    }
+    chart = layout(leftTitleRoom + labelGap + widest, stripRoom);
+    std::optional<ResidualStrip> strip;
+    if (const auto* fit = std::get_if<LineFit>(&chart.fit); fit != nullptr && stripHeight > 0) {
+        const PlotRect& above = chart.mapping.area;
+        strip =
+            layoutResiduals(chart.points, *fit, chart.mapping.x,
+                            {above.left, above.bottom() + residualGap, above.width, stripHeight});
+    }
 
     const QRectF block(area.left(), area.top(), area.width(), blockHeight);
     if (const auto* fit = std::get_if<LineFit>(&chart.fit)) {
@@ -351,24 +395,24 @@ void RecordChartPainter::paintXy(QPainter& painter, const QRectF& area,
                              figuresMetrics.elidedText(figures, Qt::ElideRight, block.width()));
         }
     } else {
-        const bool tooFew = std::get<LineFitRefusal>(chart.fit) == LineFitRefusal::tooFewPoints;
         painter.setFont(equationFont);
         painter.setPen(qColor(palette_.textMuted));
         painter.drawText(block, Qt::AlignLeft | Qt::AlignVCenter,
                          equationMetrics.elidedText(
-                             qs(tooFew ? l10n_.fitNeedsTwoPoints : l10n_.fitNeedsDifferentX),
+                             qs(fitRefusalText(l10n_, std::get<LineFitRefusal>(chart.fit))),
                              Qt::ElideRight, block.width()));
     }
 
     const ChartMapping& mapping = chart.mapping;
     const QRectF plot = toRect(mapping.area);
     paintFrame(painter, mapping, palette_, tickFont);
-    paintXLabels(painter, mapping, palette_, tickFont);
+    const ChartMapping& lowest = strip ? strip->mapping : mapping;
+    paintXLabels(painter, lowest, palette_, tickFont);
     painter.setFont(titleFont);
     painter.setPen(qColor(palette_.textMuted));
     if (xColumn != nullptr && !compact) {
         painter.drawText(
-            QRectF(plot.left(), plot.bottom() + labelGap + tickMetrics.height() + titleGap,
+            QRectF(plot.left(), lowest.area.bottom() + labelGap + tickMetrics.height() + titleGap,
                    plot.width(), titleMetrics.height()),
             Qt::AlignHCenter | Qt::AlignTop,
             titleMetrics.elidedText(qs(chartColumnLabel(l10n_, *xColumn)), Qt::ElideRight,
@@ -390,14 +434,47 @@ void RecordChartPainter::paintXy(QPainter& painter, const QRectF& area,
                          toPointF(mapping.toPixel({mapping.x.max, fit->at(mapping.x.max)})));
     }
     painter.setClipRect(plot.adjusted(-pointRadius, -pointRadius, pointRadius, pointRadius));
-    const QColor pointColor =
-        yColumn != nullptr ? columnColor(*yColumn, palette_) : qColor(palette_.accentPrimary);
+    QColor pointColor = qColor(palette_.accentPrimary);
+    if (yColumn != nullptr) {
+        pointColor = columnColors(
+            content.columns, palette_)[static_cast<std::size_t>(yColumn - content.columns.data())];
+    }
     QPolygonF dots;
     dots.reserve(static_cast<qsizetype>(chart.points.size()));
     for (const ChartPoint& point : chart.points) {
         dots.append(toPointF(mapping.toPixel(point)));
     }
     paintDots(painter, dots, pointColor);
+    painter.restore();
+    if (strip) {
+        paintResiduals(painter, *strip, pointColor, tickFont, titleFont, area.left());
+    }
+}
+
+void RecordChartPainter::paintResiduals(QPainter& painter, const ResidualStrip& strip,
+                                        const QColor& color, const QFont& tickFont,
+                                        const QFont& titleFont, double titleX) const {
+    const ChartMapping& mapping = strip.mapping;
+    const QRectF area = toRect(mapping.area);
+    paintFrame(painter, mapping, palette_, tickFont);
+    paintVerticalTitle(painter, area, titleX, qs(l10n_.residuals), titleFont,
+                       qColor(palette_.textMuted));
+    painter.save();
+    painter.setClipRect(area);
+    const double zero = mapping.toPixel({mapping.x.min, 0}).y;
+    painter.setPen(QPen(withAlpha(qColor(palette_.textPrimary), 0.7), 1.5));
+    painter.drawLine(QPointF(area.left(), zero), QPointF(area.right(), zero));
+    // A stem from zero to each residual, so that its sign reads at a glance.
+    painter.setPen(QPen(withAlpha(color, 0.6), 1));
+    QPolygonF dots;
+    dots.reserve(static_cast<qsizetype>(strip.residuals.size()));
+    for (const ChartPoint& residual : strip.residuals) {
+        const QPointF at = toPointF(mapping.toPixel(residual));
+        painter.drawLine(QPointF(at.x(), zero), at);
+        dots.append(at);
+    }
+    painter.setClipRect(area.adjusted(-pointRadius, -pointRadius, pointRadius, pointRadius));
+    paintDots(painter, dots, color);
     painter.restore();
 }
 

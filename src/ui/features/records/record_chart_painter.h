@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QRectF>
 #include <string>
 #include <vector>
@@ -7,8 +8,11 @@
 #include "domain/models/snapshot_entry.h"
 #include "domain/models/snapshot_record.h"
 #include "l10n/app_texts.h"
+#include "ui/features/records/logic/line_fit.h"
+#include "ui/features/records/logic/xy_chart.h"
 #include "ui/logic/app_palette.h"
 
+class QFont;
 class QPainter;
 
 namespace quorvel {
@@ -25,6 +29,7 @@ struct RecordChartContent {
     RecordChartKind kind = RecordChartKind::overTime;
     std::string xKey;
     std::string yKey;
+    LineFitModel fitModel = LineFitModel::free;
 };
 
 // Paints a record chart into any rectangle, on screen or into a picture to save: the legend and
@@ -40,6 +45,8 @@ private:
     void paintOverTime(QPainter& painter, const QRectF& area,
                        const RecordChartContent& content) const;
     void paintXy(QPainter& painter, const QRectF& area, const RecordChartContent& content) const;
+    void paintResiduals(QPainter& painter, const ResidualStrip& strip, const QColor& color,
+                        const QFont& tickFont, const QFont& titleFont, double titleX) const;
 
     const AppPalette& palette_;
     const AppTexts& l10n_;
@@ -48,5 +55,13 @@ private:
 // "Voltmeter · Voltage (V)": a column's name with its unit, without brackets for unit-less
 // columns.
 [[nodiscard]] std::string chartColumnLabel(const AppTexts& l10n, const SnapshotEntry& column);
+
+// Every column's colour in the charts: its sensor's where that names one column, else the
+// series palette's for the palette's surface.
+[[nodiscard]] std::vector<QColor> columnColors(const std::vector<SnapshotEntry>& columns,
+                                               const AppPalette& palette);
+
+// Why no line is drawn, for the chart and for screen readers.
+[[nodiscard]] std::string_view fitRefusalText(const AppTexts& l10n, LineFitRefusal refusal);
 
 }  // namespace quorvel

@@ -11,6 +11,7 @@
 #include "ui/controls/segmented_control.h"
 #include "ui/features/records/column_chooser.h"
 #include "ui/features/records/record_chart.h"
+#include "ui/shell/active_localizations.h"
 #include "ui/shell/qt_string.h"
 #include "ui/shell/watch.h"
 #include "ui/widgets/pressable_scale.h"
@@ -89,6 +90,21 @@ RecordChartView::RecordChartView(QWidget* parent)
     chooserRow_->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(chooserRow_);
 
+    line_ = new SegmentedControl(
+        {[](const AppTexts& l10n) { return qs(l10n.fitFreeLine); },
+         [](const AppTexts& l10n) { return qs(l10n.fitThroughOrigin); }},
+        this, [this](int index) {
+            chart_->setFitModel(index == 0 ? LineFitModel::free : LineFitModel::throughOrigin);
+            line_->setSelected(index);
+        });
+    line_->setObjectName("chartFitLine");
+    line_->setSelected(0);
+    auto* lineRow = new QHBoxLayout;
+    lineRow->setContentsMargins(0, 0, 0, 0);
+    lineRow->addWidget(line_);
+    lineRow->addStretch();
+    layout->addLayout(lineRow);
+
     // A window too low for the chart scrolls it instead of squeezing its panels flat.
     scroller_ = new TransparentScrollArea("chartScroller", this);
     scroller_->setFocusPolicy(Qt::NoFocus);
@@ -134,6 +150,8 @@ std::string RecordChartView::columnFor(const std::string& choice, std::size_t fa
 // X defaults to the first column and Y to the second, so that two meters give a plot at once.
 void RecordChartView::rebuild() {
     fitSegmentsToTexts(*kind_);
+    fitSegmentsToTexts(*line_);
+    line_->setAccessibleName(qs(activeLocalizations(*this).fitLineChoice));
     const std::string xKey = columnFor(xChoice_, 0);
     const std::string yKey = columnFor(yChoice_, 1);
     x_->showColumns(recorder_.columns(), xKey);
@@ -157,6 +175,7 @@ void RecordChartView::arrange() {
         }
     }
     choosers_->setVisible(xy);
+    line_->setVisible(xy);
     chart_->setMinimumHeight(chart_->comfortableHeight(scroller_->viewport()->width()));
 }
 

@@ -16,9 +16,9 @@ class RecordChart;
 class SegmentedControl;
 
 // The record sheet's chart view: the choice between the chart over time and the XY plot with
-// the XY plot's columns above the chart, and under it the view switch the sheet puts there and
-// the button that saves the chart as a picture. The column choices are kept by column key, so
-// they survive new rows and new columns.
+// the XY plot's columns above the chart, and under it the view switch the sheet puts there, the
+// XY plot's choice of line and the buttons that save the chart. The column choices are kept by
+// column key, so they survive new rows and new columns.
 class RecordChartView final : public QWidget {
 public:
     // From this width the column choosers sit beside the kind of chart, else on a row of their
@@ -31,6 +31,7 @@ public:
     [[nodiscard]] SegmentedControl& kindSwitch() const { return *kind_; }
     [[nodiscard]] ColumnChooser& xChooser() const { return *x_; }
     [[nodiscard]] ColumnChooser& yChooser() const { return *y_; }
+    [[nodiscard]] SegmentedControl& lineSwitch() const { return *line_; }
     [[nodiscard]] LiveButton& saveButton() const { return *save_; }
     // Puts `widget` at the start of the row under the chart.
     void setFooterLead(QWidget& widget);
@@ -51,6 +52,7 @@ private:
     QWidget* choosers_;
     ColumnChooser* x_;
     ColumnChooser* y_;
+    SegmentedControl* line_;
     LiveButton* save_;
     QHBoxLayout* topRow_;
     QHBoxLayout* chooserRow_;

@@ -117,6 +117,31 @@ TEST_F(RecordChartTest, WithoutRowsTheSheetShowsTheTablesEmptyState) {
     EXPECT_EQ(sheet.view(), 0) << "no chart of nothing";
 }
 
+TEST_F(RecordChartTest, TheLineThroughTheOriginIsChosenUnderTheChoosersForTheXyPlotOnly) {
+    // A meter that reads 0.1 V over its true value: the free line finds that offset.
+    for (int row = 0; row < 4; ++row) {
+        SnapshotRecord snapshot{start + std::chrono::seconds(row), {}};
+        snapshot.entries.push_back(meter("amps", "Meter A", "A", 0.1 * (row + 1)));
+        snapshot.entries.push_back(meter("volts", "Meter V", "V", row + 1.1 + (row % 2) * 0.02));
+        recorder.addSnapshot(snapshot);
+    }
+    RecordSheet& sheet = openChart();
+    RecordChartView& view = sheet.chartView();
+    EXPECT_FALSE(view.lineSwitch().isVisible());
+    chooseXy(view);
+    ASSERT_TRUE(view.lineSwitch().isVisible());
+    EXPECT_EQ(accessibleName(view.lineSwitch()), "拟合直线");
+    EXPECT_EQ(accessibleDescription(view.chart()).toStdString(),
+              "y = 10.040 V/A · x + 0.100 V, k = (10.040 ± 0.057) V/A, b = (0.100 ± 0.015) V, "
+              "R² = 0.9999");
+
+    QTest::mouseClick(&view.lineSwitch().segment(1), Qt::LeftButton);
+    EXPECT_EQ(view.lineSwitch().selected(), 1);
+    EXPECT_EQ(view.chart().fitModel(), LineFitModel::throughOrigin);
+    EXPECT_EQ(accessibleDescription(view.chart()).toStdString(),
+              "y = 10.373 V/A · x, k = (10.373 ± 0.088) V/A, R² = 0.9998");
+}
+
 TEST_F(RecordChartTest, TheXyPlotsChoicesFollowTheirColumnsAsRowsAndColumnsArrive) {
     recordResistor(2);
     RecordChartView& view = openChart().chartView();
@@ -145,7 +170,7 @@ TEST_F(RecordChartTest, TheXyPlotsChoicesFollowTheirColumnsAsRowsAndColumnsArriv
     EXPECT_EQ(x.chosenKey(), "amps#0");
     EXPECT_EQ(y.chosenKey(), "volts#0");
     EXPECT_EQ(accessibleDescription(view.chart()).toStdString(),
-              "y = 10.00 V/A · x + 0.000 V, R² = 1.0000");
+              "y = 10.00 V/A · x + 0.000 V, k = 10.00 V/A, b = 0.000 V, R² = 1.0000");
 
     // Cleared and recorded again with the thermometer first, the meters' columns move but come
     // back chosen as before.
