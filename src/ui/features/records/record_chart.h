@@ -32,6 +32,9 @@ public:
     // each unit's panel, or for the XY plot. A view lower than that scrolls.
     [[nodiscard]] int comfortableHeight(int width) const;
 
+    // What the chart shows now.
+    [[nodiscard]] RecordChartContent content() const;
+
     // The chart as it shows now, on the sheet's colour, at pictureSize.
     [[nodiscard]] QImage picture() const;
 
@@ -40,7 +43,6 @@ protected:
 
 private:
     void refresh();
-    [[nodiscard]] RecordChartContent content() const;
 
     DataRecorder& recorder_;
     RecordChartKind kind_ = RecordChartKind::overTime;

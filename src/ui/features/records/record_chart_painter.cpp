@@ -1,5 +1,6 @@
 #include "ui/features/records/record_chart_painter.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -140,6 +141,17 @@ void paintDots(QPainter& painter, const QPolygonF& points, const QColor& color) 
     if (points.isEmpty()) {
         return;
     }
+    // A document keeps them vector, so that they print sharp.
+    if (painter.paintEngine() != nullptr && painter.paintEngine()->type() == QPaintEngine::Pdf) {
+        painter.save();
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color);
+        for (const QPointF& point : points) {
+            painter.drawEllipse(point, pointRadius, pointRadius);
+        }
+        painter.restore();
+        return;
+    }
     const double ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1;
     const int side = static_cast<int>(std::ceil((2 * pointRadius + 2) * ratio));
     QImage dot(side, side, QImage::Format_ARGB32_Premultiplied);
@@ -195,13 +207,23 @@ std::string chartColumnLabel(const AppTexts& l10n, const SnapshotEntry& column) 
     return label;
 }
 
+QFont RecordChartPainter::font(TextStyleRole role) const {
+    QFont made = textFont(role);
+    if (target_ == Target::document) {
+        // Shaped Latin text takes the CJK font's proportional digits, which have no character
+        // of their own: a document's figures would then not copy or search.
+        made.setStyleStrategy(QFont::PreferNoShaping);
+    }
+    return made;
+}
+
 void RecordChartPainter::paint(QPainter& painter, const QRectF& area,
                                const RecordChartContent& content) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     if (content.records.empty() || content.columns.empty()) {
-        painter.setFont(textFont(TextStyleRole::bodyMedium));
+        painter.setFont(font(TextStyleRole::bodyMedium));
         painter.setPen(qColor(palette_.textMuted));
         painter.drawText(area, Qt::AlignCenter, qs(l10n_.noRecordsYet));
     } else if (content.kind == RecordChartKind::overTime) {
@@ -214,9 +236,9 @@ void RecordChartPainter::paint(QPainter& painter, const QRectF& area,
 
 void RecordChartPainter::paintOverTime(QPainter& painter, const QRectF& area,
                                        const RecordChartContent& content) const {
-    const QFont legendFont = textFont(TextStyleRole::labelMedium);
-    const QFont tickFont = textFont(TextStyleRole::bodySmall);
-    const QFont titleFont = textFont(TextStyleRole::labelMedium);
+    const QFont legendFont = font(TextStyleRole::labelMedium);
+    const QFont tickFont = font(TextStyleRole::bodySmall);
+    const QFont titleFont = font(TextStyleRole::labelMedium);
     const QFontMetricsF legendMetrics(legendFont);
     const QFontMetricsF tickMetrics(tickFont);
     const QFontMetricsF titleMetrics(titleFont);
@@ -319,10 +341,10 @@ void RecordChartPainter::paintXy(QPainter& painter, const QRectF& area,
     };
     const SnapshotEntry* xColumn = column(content.xKey);
     const SnapshotEntry* yColumn = column(content.yKey);
-    const QFont equationFont = textFont(TextStyleRole::titleSmall);
-    const QFont figuresFont = textFont(TextStyleRole::bodySmall);
-    const QFont tickFont = textFont(TextStyleRole::bodySmall);
-    const QFont titleFont = textFont(TextStyleRole::labelMedium);
+    const QFont equationFont = font(TextStyleRole::titleSmall);
+    const QFont figuresFont = font(TextStyleRole::bodySmall);
+    const QFont tickFont = font(TextStyleRole::bodySmall);
+    const QFont titleFont = font(TextStyleRole::labelMedium);
     const QFontMetricsF equationMetrics(equationFont);
     const QFontMetricsF figuresMetrics(figuresFont);
     const QFontMetricsF tickMetrics(tickFont);
@@ -384,15 +406,17 @@ void RecordChartPainter::paintXy(QPainter& painter, const QRectF& area,
                          Qt::AlignLeft | Qt::AlignVCenter,
                          equationMetrics.elidedText(equation, Qt::ElideRight, block.width()));
         if (!compact) {
-            const QString figures =
-                qs(l10n_.fitSlope(texts.slope) + " · " + l10n_.fitIntercept(texts.intercept) +
-                   " · " + texts.rSquared + " · " + l10n_.fitPoints(fit->points));
+            std::string figures = l10n_.fitSlope(texts.slope);
+            if (fit->model == LineFitModel::free) {
+                figures += " · " + l10n_.fitIntercept(texts.intercept);
+            }
+            figures += " · " + texts.rSquared + " · " + l10n_.fitPoints(fit->points);
             painter.setFont(figuresFont);
             painter.setPen(qColor(palette_.textMuted));
             painter.drawText(QRectF(block.left(), block.bottom() - figuresMetrics.height(),
                                     block.width(), figuresMetrics.height()),
                              Qt::AlignLeft | Qt::AlignVCenter,
-                             figuresMetrics.elidedText(figures, Qt::ElideRight, block.width()));
+                             figuresMetrics.elidedText(qs(figures), Qt::ElideRight, block.width()));
         }
     } else {
         painter.setFont(equationFont);

@@ -11,6 +11,7 @@
 #include "ui/features/records/logic/line_fit.h"
 #include "ui/features/records/logic/xy_chart.h"
 #include "ui/logic/app_palette.h"
+#include "ui/logic/app_text_style.h"
 
 class QFont;
 class QPainter;
@@ -36,8 +37,12 @@ struct RecordChartContent {
 // stacked panels per unit over time, or the XY plot with its fit and the fit's figures.
 class RecordChartPainter {
 public:
-    RecordChartPainter(const AppPalette& palette, const AppTexts& l10n)
-        : palette_(palette), l10n_(l10n) {}
+    // Where the chart goes: a screen or picture, or a document whose texts can be copied.
+    enum class Target { screen, document };
+
+    RecordChartPainter(const AppPalette& palette, const AppTexts& l10n,
+                       Target target = Target::screen)
+        : palette_(palette), l10n_(l10n), target_(target) {}
 
     void paint(QPainter& painter, const QRectF& area, const RecordChartContent& content) const;
 
@@ -48,8 +53,11 @@ private:
     void paintResiduals(QPainter& painter, const ResidualStrip& strip, const QColor& color,
                         const QFont& tickFont, const QFont& titleFont, double titleX) const;
 
+    [[nodiscard]] QFont font(TextStyleRole role) const;
+
     const AppPalette& palette_;
     const AppTexts& l10n_;
+    Target target_;
 };
 
 // "Voltmeter · Voltage (V)": a column's name with its unit, without brackets for unit-less

@@ -122,6 +122,12 @@ RecordChartView::RecordChartView(QWidget* parent)
     save_->setObjectName("saveChartPng");
     new PressableScale(*save_);
     footer_->addWidget(save_, 0, Qt::AlignVCenter);
+    pdf_ = new LiveButton(
+        LiveButton::Role::text, [](const AppTexts& l10n) { return qs(l10n.exportPdf); }, this,
+        QStringLiteral("download"));
+    pdf_->setObjectName("exportLabSheet");
+    new PressableScale(*pdf_);
+    footer_->addWidget(pdf_, 0, Qt::AlignVCenter);
     layout->addLayout(footer_);
 
     watchModel<DataRecorder>(*this, [this] { rebuild(); });

@@ -33,6 +33,7 @@ public:
     [[nodiscard]] ColumnChooser& yChooser() const { return *y_; }
     [[nodiscard]] SegmentedControl& lineSwitch() const { return *line_; }
     [[nodiscard]] LiveButton& saveButton() const { return *save_; }
+    [[nodiscard]] LiveButton& pdfButton() const { return *pdf_; }
     // Puts `widget` at the start of the row under the chart.
     void setFooterLead(QWidget& widget);
 
@@ -54,6 +55,7 @@ private:
     ColumnChooser* y_;
     SegmentedControl* line_;
     LiveButton* save_;
+    LiveButton* pdf_;
     QHBoxLayout* topRow_;
     QHBoxLayout* chooserRow_;
     QHBoxLayout* footer_;

@@ -13,10 +13,13 @@
 #include "ui/controls/icon_button.h"
 #include "ui/controls/live_button.h"
 #include "ui/controls/segmented_control.h"
+#include "ui/features/records/lab_sheet.h"
+#include "ui/features/records/lab_sheet_dialog.h"
 #include "ui/features/records/record_chart.h"
 #include "ui/features/records/record_chart_view.h"
 #include "ui/features/records/record_table.h"
 #include "ui/logic/locale_controller.h"
+#include "ui/logic/theme_controller.h"
 #include "ui/modal/confirm_dialog.h"
 #include "ui/modal/modal_layer.h"
 #include "ui/modal/sheet_header.h"
@@ -59,6 +62,7 @@ RecordSheet::RecordSheet(QWidget* parent) : QWidget(parent) {
     connect(&header_->exportButton(), &LiveButton::clicked, this, [this] { exportRows(); });
     connect(&header_->clearButton(), &IconButton::clicked, this, [this] { confirmClear(); });
     connect(&chartView_->saveButton(), &LiveButton::clicked, this, [this] { saveChart(); });
+    connect(&chartView_->pdfButton(), &LiveButton::clicked, this, [this] { exportLabSheet(); });
     // Without rows there is nothing to chart: the sheet shows the table's empty state.
     watchModel<DataRecorder>(*this, [this] {
         if (readModel<DataRecorder>(*this).isEmpty()) {
@@ -154,6 +158,48 @@ Task<void> RecordSheet::savePng(QPointer<RecordSheet> sheet, DataRecorder& recor
             Task<std::filesystem::path> saving = recorder.exportFile(
                 std::string(labels.chartFilePrefix), "png",
                 std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+            path = co_await saving;
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+    }
+    if (sheet == nullptr || !sheet->open_) {
+        co_return;
+    }
+    const AppTexts& l10n = activeLocalizations(*sheet);
+    sheet->showMessage(failure ? l10n.exportFailed(*failure) : l10n.savedTo(utf8FromPath(*path)));
+}
+
+void RecordSheet::exportLabSheet() {
+    LabSheetDialog::open(*this, [sheet = QPointer<RecordSheet>(this)](std::string title) {
+        if (sheet == nullptr) {
+            return;
+        }
+        const bool english = readModel<LocaleController>(*sheet).isEnglish();
+        DataRecorder& recorder = readModel<DataRecorder>(*sheet);
+        // Paper is white: the light theme of the accent on screen.
+        const AppTheme paper = readModel<ThemeController>(*sheet).lightTheme();
+        const QByteArray pdf =
+            LabSheet(paper.palette(), lookupAppLocalizations(english ? "en" : "zh"))
+                .pdf({std::move(title), std::chrono::system_clock::now(),
+                      sheet->chartView_->chart().content()});
+        startWithoutWaiting(savePdf(sheet, recorder, english, pdf));
+    });
+}
+
+// Saved like the CSV export: the same folder, a name of the same kind, the same messages.
+Task<void> RecordSheet::savePdf(QPointer<RecordSheet> sheet, DataRecorder& recorder, bool english,
+                                QByteArray pdf) {
+    const AppTexts& labels = lookupAppLocalizations(english ? "en" : "zh");
+    std::optional<std::filesystem::path> path;
+    std::optional<std::string> failure;
+    if (pdf.isEmpty()) {
+        failure = labels.labSheetNotMade;
+    } else {
+        try {
+            Task<std::filesystem::path> saving = recorder.exportFile(
+                std::string(labels.labSheetFilePrefix), "pdf",
+                std::string(pdf.constData(), static_cast<std::size_t>(pdf.size())));
             path = co_await saving;
         } catch (const std::exception& error) {
             failure = error.what();

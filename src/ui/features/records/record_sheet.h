@@ -44,10 +44,14 @@ private:
 
     void exportRows();
     void saveChart();
+    void exportLabSheet();
     void confirmClear();
     void showMessage(const std::string& message);
 
     static Task<void> exportCsv(QPointer<RecordSheet> sheet, DataRecorder& recorder, bool english);
+    // The lab sheet's PDF, made for `bytes`' title, saved like the CSV.
+    static Task<void> savePdf(QPointer<RecordSheet> sheet, DataRecorder& recorder, bool english,
+                              QByteArray pdf);
     static Task<void> savePng(QPointer<RecordSheet> sheet, DataRecorder& recorder, bool english,
                               QImage picture);
 
