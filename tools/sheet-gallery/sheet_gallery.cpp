@@ -9,6 +9,7 @@
 
 #include "tests/support/published_models.h"
 #include "tools/gallery/screen_gallery.h"
+#include "ui/controls/icon_button.h"
 #include "ui/controls/live_button.h"
 #include "ui/controls/segmented_control.h"
 #include "ui/features/add_sensor/add_sensor_menu.h"
@@ -163,6 +164,30 @@ int main(int argc, char* argv[]) {
          }},
         {"records-three-meters", 3, 11, [](Bench& b) { RecordSheet::open(b.window).showView(1); }},
         {"records-eight-meters", 8, 30, [](Bench& b) { RecordSheet::open(b.window).showView(1); }},
+        {"records-full-window", 8, 30,
+         [](Bench& b) {
+             RecordSheet& sheet = RecordSheet::open(b.window);
+             sheet.showView(1);
+             QApplication::processEvents();
+             sheet.chartView().toggleSeries(b.recorder.columns()[2].columnKey());
+             sheet.chartView().enlargeButton().click();
+         }},
+        {"records-reading", 2, 0,
+         [](Bench& b) {
+             b.recordResistor();
+             RecordSheet& sheet = RecordSheet::open(b.window);
+             sheet.showView(1);
+             sheet.chartView().kindSwitch().segment(1).click();
+             QApplication::processEvents();
+             sheet.chartView().chart().setReadRow(12);
+         }},
+        {"lab-sheet-title", 2, 0,
+         [](Bench& b) {
+             b.recordResistor();
+             RecordSheet& sheet = RecordSheet::open(b.window);
+             sheet.showView(1);
+             sheet.chartView().pdfButton().click();
+         }},
         {"records-xy-origin", 2, 0,
          [](Bench& b) {
              b.recordResistor();

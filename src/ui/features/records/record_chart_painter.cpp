@@ -4,11 +4,15 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <variant>
 
+#include "data/export/csv_text.h"
+#include "data/export/local_time.h"
 #include "l10n/display_texts.h"
+#include "ui/features/records/logic/chart_value.h"
 #include "ui/features/records/logic/fit_text.h"
 #include "ui/features/records/logic/series_palette.h"
 #include "ui/features/records/logic/time_chart.h"
@@ -187,6 +191,31 @@ std::vector<QColor> columnColors(const std::vector<SnapshotEntry>& columns,
     return colors;
 }
 
+std::vector<std::string> pointReadingLines(const AppTexts& l10n,
+                                           const std::vector<SnapshotRecord>& records,
+                                           const std::vector<SnapshotEntry>& columns,
+                                           std::size_t row) {
+    const SnapshotRecord& record = records.at(row);
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(record.time - records.front().time);
+    std::vector<std::string> lines{l10n.chartRow(row + 1) + " · " +
+                                   formatTimestamp(toLocalDateTime(record.time)).substr(11, 8) +
+                                   " (" + secondsNumber(elapsed) + " s)"};
+    for (const SnapshotEntry& column : columns) {
+        const std::string key = column.columnKey();
+        for (const SnapshotEntry& entry : record.entries) {
+            if (entry.columnKey() == key) {
+                std::string value = csvValueCell(entry.value, entry.decimals);
+                if (!column.unitSymbol.empty()) {
+                    value += " " + column.unitSymbol;
+                }
+                lines.push_back(snapshotColumnLabel(l10n, column) + "  " + value);
+            }
+        }
+    }
+    return lines;
+}
+
 std::string_view fitRefusalText(const AppTexts& l10n, LineFitRefusal refusal) {
     switch (refusal) {
         case LineFitRefusal::tooFewPoints:
@@ -218,7 +247,10 @@ QFont RecordChartPainter::font(TextStyleRole role) const {
 }
 
 void RecordChartPainter::paint(QPainter& painter, const QRectF& area,
-                               const RecordChartContent& content) const {
+                               const RecordChartContent& content, RecordChartLayout* layout) const {
+    RecordChartLayout unused;
+    RecordChartLayout& laidOut = layout != nullptr ? *layout : unused;
+    laidOut = {};
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -227,15 +259,16 @@ void RecordChartPainter::paint(QPainter& painter, const QRectF& area,
         painter.setPen(qColor(palette_.textMuted));
         painter.drawText(area, Qt::AlignCenter, qs(l10n_.noRecordsYet));
     } else if (content.kind == RecordChartKind::overTime) {
-        paintOverTime(painter, area, content);
+        paintOverTime(painter, area, content, laidOut);
     } else {
-        paintXy(painter, area, content);
+        paintXy(painter, area, content, laidOut);
     }
     painter.restore();
 }
 
 void RecordChartPainter::paintOverTime(QPainter& painter, const QRectF& area,
-                                       const RecordChartContent& content) const {
+                                       const RecordChartContent& content,
+                                       RecordChartLayout& laidOut) const {
     const QFont legendFont = font(TextStyleRole::labelMedium);
     const QFont tickFont = font(TextStyleRole::bodySmall);
     const QFont titleFont = font(TextStyleRole::labelMedium);
@@ -253,6 +286,10 @@ void RecordChartPainter::paintOverTime(QPainter& painter, const QRectF& area,
     double x = area.left();
     double y = area.top();
     painter.setFont(legendFont);
+    const auto hidden = [&content](std::size_t column) {
+        return std::find(content.hiddenKeys.begin(), content.hiddenKeys.end(),
+                         content.columns[column].columnKey()) != content.hiddenKeys.end();
+    };
     for (std::size_t i = 0; i < content.columns.size(); ++i) {
         const QString label = qs(chartColumnLabel(l10n_, content.columns[i]));
         const double width =
@@ -262,12 +299,20 @@ void RecordChartPainter::paintOverTime(QPainter& painter, const QRectF& area,
             y += lineHeight;
         }
         const double middle = y + lineHeight / 2;
-        painter.setPen(pens[i]);
+        // A hidden series keeps a faint entry, to be shown again.
+        const bool shown = !hidden(i);
+        QPen swatch = pens[i];
+        swatch.setColor(withAlpha(swatch.color(), shown ? 1 : 0.3));
+        painter.setPen(swatch);
         painter.drawLine(QPointF(x + 1, middle), QPointF(x + legendSwatch - 1, middle));
-        painter.setPen(qColor(palette_.textPrimary));
+        painter.setPen(qColor(shown ? palette_.textPrimary : palette_.textMuted));
         const QRectF text(x + legendSwatch + 6, y, width - legendSwatch - 6, lineHeight);
+        QFont entryFont = legendFont;
+        entryFont.setStrikeOut(!shown);
+        painter.setFont(entryFont);
         painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
                          legendMetrics.elidedText(label, Qt::ElideRight, text.width()));
+        laidOut.legend.push_back({QRectF(x, y, width, lineHeight), i});
         x += width + legendSpacing;
     }
     const double legendBottom = y + lineHeight + 10;
@@ -298,6 +343,9 @@ void RecordChartPainter::paintOverTime(QPainter& painter, const QRectF& area,
                                 .adjusted(-pointRadius, -pointRadius, pointRadius, pointRadius));
         for (const std::size_t index : panel.series) {
             const ChartSeries& series = chart.series[index];
+            if (hidden(series.column)) {
+                continue;
+            }
             const QPen& pen = pens[series.column];
             for (const std::vector<ChartPoint>& run : series.runs) {
                 std::vector<ChartPoint> pixels;
@@ -317,6 +365,27 @@ void RecordChartPainter::paintOverTime(QPainter& painter, const QRectF& area,
             }
         }
         painter.restore();
+        laidOut.mappings.push_back(panel.mapping);
+    }
+    if (content.readRow && *content.readRow < content.records.size() && !chart.panels.empty()) {
+        const SnapshotRecord& row = content.records[*content.readRow];
+        const double seconds =
+            std::chrono::duration<double>(row.time - content.records.front().time).count();
+        const double at = chart.panels.front().mapping.toPixel({seconds, 0}).x;
+        painter.setPen(QPen(withAlpha(qColor(palette_.textPrimary), 0.5), 1));
+        painter.drawLine(QPointF(at, chart.panels.front().mapping.area.top),
+                         QPointF(at, chart.panels.back().mapping.area.bottom()));
+        for (const TimePanel& panel : chart.panels) {
+            for (const std::size_t index : panel.series) {
+                const std::size_t columnIndex = chart.series[index].column;
+                const std::optional<double> value =
+                    chartValue(row, content.columns[columnIndex].columnKey());
+                if (value && !hidden(columnIndex)) {
+                    paintReadingRing(painter, toPointF(panel.mapping.toPixel({seconds, *value})),
+                                     pens[columnIndex].color());
+                }
+            }
+        }
     }
     if (!chart.panels.empty()) {
         const ChartMapping& bottom = chart.panels.back().mapping;
@@ -331,8 +400,18 @@ void RecordChartPainter::paintOverTime(QPainter& painter, const QRectF& area,
     }
 }
 
+void RecordChartPainter::paintReadingRing(QPainter& painter, const QPointF& at,
+                                          const QColor& color) const {
+    painter.save();
+    painter.setBrush(qColor(palette_.surface));
+    painter.setPen(QPen(color, 2.5));
+    painter.drawEllipse(at, pointRadius + 3, pointRadius + 3);
+    painter.restore();
+}
+
 void RecordChartPainter::paintXy(QPainter& painter, const QRectF& area,
-                                 const RecordChartContent& content) const {
+                                 const RecordChartContent& content,
+                                 RecordChartLayout& laidOut) const {
     const auto column = [&content](const std::string& key) -> const SnapshotEntry* {
         const auto found = std::find_if(
             content.columns.begin(), content.columns.end(),
@@ -470,6 +549,15 @@ void RecordChartPainter::paintXy(QPainter& painter, const QRectF& area,
     }
     paintDots(painter, dots, pointColor);
     painter.restore();
+    laidOut.mappings.push_back(mapping);
+    if (content.readRow && *content.readRow < content.records.size()) {
+        const SnapshotRecord& row = content.records[*content.readRow];
+        const std::optional<double> x = chartValue(row, content.xKey);
+        const std::optional<double> y = chartValue(row, content.yKey);
+        if (x && y) {
+            paintReadingRing(painter, toPointF(mapping.toPixel({*x, *y})), pointColor);
+        }
+    }
     if (strip) {
         paintResiduals(painter, *strip, pointColor, tickFont, titleFont, area.left());
     }

@@ -3,12 +3,16 @@
 #include "ui/controls/transparent_scroll_area.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "data/data_recorder.h"
+#include "ui/controls/icon_button.h"
 #include "ui/controls/live_button.h"
 #include "ui/controls/live_label.h"
 #include "ui/controls/segmented_control.h"
+#include "ui/features/records/chart_full_window.h"
 #include "ui/features/records/column_chooser.h"
 #include "ui/features/records/record_chart.h"
 #include "ui/shell/active_localizations.h"
@@ -84,6 +88,21 @@ RecordChartView::RecordChartView(QWidget* parent)
     });
 
     topRow_->addStretch();
+    enlarge_ = new IconButton(
+        QStringLiteral("open_in_full"), [](const AppTexts& l10n) { return qs(l10n.enlargeChart); },
+        this);
+    enlarge_->setObjectName("enlargeChart");
+    connect(enlarge_, &IconButton::clicked, this, [this] {
+        RecordChart& full = ChartFullWindow::open(*this, *chart_).chart();
+        full.setOnLegendClicked(
+            [view = QPointer<RecordChartView>(this), &full](const std::string& key) {
+                if (view != nullptr) {
+                    view->toggleSeries(key);
+                    full.setHiddenKeys(view->hiddenSeries());
+                }
+            });
+    });
+    topRow_->addWidget(enlarge_, 0, Qt::AlignVCenter);
     layout->addLayout(topRow_);
 
     chooserRow_ = new QHBoxLayout;
@@ -110,6 +129,7 @@ RecordChartView::RecordChartView(QWidget* parent)
     scroller_->setFocusPolicy(Qt::NoFocus);
     scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     chart_ = new RecordChart(this);
+    chart_->setOnLegendClicked([this](const std::string& key) { toggleSeries(key); });
     scroller_->setWidget(chart_);
     layout->addWidget(scroller_, 1);
 
@@ -134,6 +154,16 @@ RecordChartView::RecordChartView(QWidget* parent)
     watchAppearance(*this, [this] { rebuild(); });
     rebuild();
     arrange();
+}
+
+void RecordChartView::toggleSeries(const std::string& columnKey) {
+    const auto found = std::find(hidden_.begin(), hidden_.end(), columnKey);
+    if (found == hidden_.end()) {
+        hidden_.push_back(columnKey);
+    } else {
+        hidden_.erase(found);
+    }
+    chart_->setHiddenKeys(hidden_);
 }
 
 void RecordChartView::setFooterLead(QWidget& widget) {

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <string>
+#include <vector>
 
 class QHBoxLayout;
 class QScrollArea;
@@ -9,6 +10,7 @@ class QScrollArea;
 namespace quorvel {
 
 class ColumnChooser;
+class IconButton;
 class DataRecorder;
 class LiveButton;
 class LiveLabel;
@@ -34,6 +36,10 @@ public:
     [[nodiscard]] SegmentedControl& lineSwitch() const { return *line_; }
     [[nodiscard]] LiveButton& saveButton() const { return *save_; }
     [[nodiscard]] LiveButton& pdfButton() const { return *pdf_; }
+    [[nodiscard]] IconButton& enlargeButton() const { return *enlarge_; }
+    // Shows or hides a series over time, here and in the chart over the whole window.
+    void toggleSeries(const std::string& columnKey);
+    [[nodiscard]] const std::vector<std::string>& hiddenSeries() const { return hidden_; }
     // Puts `widget` at the start of the row under the chart.
     void setFooterLead(QWidget& widget);
 
@@ -56,6 +62,9 @@ private:
     SegmentedControl* line_;
     LiveButton* save_;
     LiveButton* pdf_;
+    IconButton* enlarge_;
+    // The series hidden over time, by column key; a key whose column is gone waits for it.
+    std::vector<std::string> hidden_;
     QHBoxLayout* topRow_;
     QHBoxLayout* chooserRow_;
     QHBoxLayout* footer_;
