@@ -57,25 +57,54 @@ PlotRect toPlot(const QRectF& rect) {
     return {rect.left(), rect.top(), rect.width(), rect.height()};
 }
 
-// The line's pattern is a second cue beside its colour, in column order.
+// The line's pattern is a second cue beside its colour, in column order. Flat ends and bevelled
+// corners stroke in half the time of round ones, which a line of thousands of rows notices; the
+// dots are therefore a pen's width long.
 QPen seriesPen(QColor color, std::size_t column) {
     QPen pen(color, 2);
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::BevelJoin);
     switch (column % 4) {
         case 1:
             pen.setDashPattern({5, 3});
             break;
         case 2:
-            pen.setDashPattern({0.5, 3});
+            pen.setDashPattern({1, 2});
             break;
         case 3:
-            pen.setDashPattern({6, 3, 0.5, 3});
+            pen.setDashPattern({6, 2, 1, 2});
             break;
         default:
             break;
     }
     return pen;
+}
+
+// A long line in short pieces: the rasterizer fills a stroke's outline as one polygon, and a
+// dense line's outline crosses itself thousands of times, which costs far more than the same
+// strokes cut up. Each piece carries on the dash pattern where the one before left off.
+void paintLine(QPainter& painter, const QPolygonF& line, QPen pen) {
+    constexpr qsizetype piece = 48;
+    double patternLength = 0;
+    for (const double dash : pen.dashPattern()) {
+        patternLength += dash;
+    }
+    const bool dashed = pen.style() == Qt::CustomDashLine && patternLength > 0;
+    double offset = 0;
+    for (qsizetype start = 0; start + 1 < line.size(); start += piece) {
+        const qsizetype count = std::min(piece + 1, line.size() - start);
+        if (dashed) {
+            pen.setDashOffset(offset);
+            painter.setPen(pen);
+            for (qsizetype i = start + 1; i < start + count; ++i) {
+                offset += QLineF(line[i - 1], line[i]).length() / pen.widthF();
+            }
+            offset = std::fmod(offset, patternLength);
+        } else if (start == 0) {
+            painter.setPen(pen);
+        }
+        painter.drawPolyline(line.constData() + start, static_cast<int>(count));
+    }
 }
 
 double widestLabel(const QFontMetricsF& metrics, const ChartAxis& axis) {
@@ -357,8 +386,7 @@ void RecordChartPainter::paintOverTime(QPainter& painter, const QRectF& area,
                 for (const ChartPoint& pixel : thinToPixelColumns(pixels)) {
                     line.append(toPointF(pixel));
                 }
-                painter.setPen(pen);
-                painter.drawPolyline(line);
+                paintLine(painter, line, pen);
                 if (run.size() == 1 || content.records.size() <= dottedRows) {
                     paintDots(painter, line, pen.color());
                 }

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 #include "data/data_recorder.h"
 #include "data/export/utf8_path.h"
@@ -172,38 +173,42 @@ Task<void> RecordSheet::savePng(QPointer<RecordSheet> sheet, DataRecorder& recor
 
 void RecordSheet::exportLabSheet() {
     LabSheetDialog::open(*this, [sheet = QPointer<RecordSheet>(this)](std::string title) {
-        if (sheet == nullptr) {
-            return;
+        if (sheet != nullptr) {
+            startWithoutWaiting(savePdf(sheet, readModel<DataRecorder>(*sheet),
+                                        readModel<LocaleController>(*sheet).isEnglish(),
+                                        std::move(title)));
         }
-        const bool english = readModel<LocaleController>(*sheet).isEnglish();
-        DataRecorder& recorder = readModel<DataRecorder>(*sheet);
-        // Paper is white: the light theme of the accent on screen.
-        const AppTheme paper = readModel<ThemeController>(*sheet).lightTheme();
-        const QByteArray pdf =
-            LabSheet(paper.palette(), lookupAppLocalizations(english ? "en" : "zh"))
-                .pdf({std::move(title), std::chrono::system_clock::now(),
-                      sheet->chartView_->chart().content()});
-        startWithoutWaiting(savePdf(sheet, recorder, english, pdf));
     });
 }
 
-// Saved like the CSV export: the same folder, a name of the same kind, the same messages.
+// Made on the writer's thread from a copy of the rows, since a long table takes a while, and
+// saved like the CSV export: the same folder, a name of the same kind, the same messages.
 Task<void> RecordSheet::savePdf(QPointer<RecordSheet> sheet, DataRecorder& recorder, bool english,
-                                QByteArray pdf) {
+                                std::string title) {
     const AppTexts& labels = lookupAppLocalizations(english ? "en" : "zh");
+    const RecordChartContent shown = sheet->chartView_->chart().content();
+    // Paper is white: the light theme of the accent on screen.
+    const AppPalette paper = readModel<ThemeController>(*sheet).lightTheme().palette();
+    auto make = [&labels, paper, title = std::move(title), records = shown.records,
+                 columns = shown.columns, kind = shown.kind, xKey = shown.xKey, yKey = shown.yKey,
+                 model = shown.fitModel, hidden = shown.hiddenKeys,
+                 madeAt = std::chrono::system_clock::now()] {
+        const QByteArray pdf =
+            LabSheet(paper, labels)
+                .pdf({title, madeAt, {records, columns, kind, xKey, yKey, model, hidden}});
+        if (pdf.isEmpty()) {
+            throw std::runtime_error(std::string(labels.labSheetNotMade));
+        }
+        return std::string(pdf.constData(), static_cast<std::size_t>(pdf.size()));
+    };
     std::optional<std::filesystem::path> path;
     std::optional<std::string> failure;
-    if (pdf.isEmpty()) {
-        failure = labels.labSheetNotMade;
-    } else {
-        try {
-            Task<std::filesystem::path> saving = recorder.exportFile(
-                std::string(labels.labSheetFilePrefix), "pdf",
-                std::string(pdf.constData(), static_cast<std::size_t>(pdf.size())));
-            path = co_await saving;
-        } catch (const std::exception& error) {
-            failure = error.what();
-        }
+    try {
+        Task<std::filesystem::path> saving =
+            recorder.exportFile(std::string(labels.labSheetFilePrefix), "pdf", std::move(make));
+        path = co_await saving;
+    } catch (const std::exception& error) {
+        failure = error.what();
     }
     if (sheet == nullptr || !sheet->open_) {
         co_return;

@@ -49,9 +49,8 @@ private:
     void showMessage(const std::string& message);
 
     static Task<void> exportCsv(QPointer<RecordSheet> sheet, DataRecorder& recorder, bool english);
-    // The lab sheet's PDF, made for `bytes`' title, saved like the CSV.
     static Task<void> savePdf(QPointer<RecordSheet> sheet, DataRecorder& recorder, bool english,
-                              QByteArray pdf);
+                              std::string title);
     static Task<void> savePng(QPointer<RecordSheet> sheet, DataRecorder& recorder, bool english,
                               QImage picture);
 
