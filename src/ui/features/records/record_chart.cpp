@@ -140,6 +140,14 @@ void RecordChart::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const std::size_t last = count - 1;
+    // Over time the number keys stand for the legend's entries, in its order.
+    const int number = event->key() - Qt::Key_1;
+    if (kind_ == RecordChartKind::overTime && number >= 0 && number < 9 &&
+        static_cast<std::size_t>(number) < recorder_.columns().size() && onLegendClicked_) {
+        onLegendClicked_(recorder_.columns()[static_cast<std::size_t>(number)].columnKey());
+        event->accept();
+        return;
+    }
     switch (event->key()) {
         case Qt::Key_Right:
         case Qt::Key_Down:
@@ -294,9 +302,12 @@ QImage RecordChart::picture() const {
     image.fill(qColor(palette.surface));
     QPainter painter(&image);
     const QRectF area(QPointF(0, 0), QSizeF(pictureSize) / pictureScale);
+    // The row being read is the screen's business, not the picture's.
+    RecordChartContent shown = content();
+    shown.readRow.reset();
     RecordChartPainter(palette, activeLocalizations(*this))
         .paint(painter, area.adjusted(pictureMargin, pictureMargin, -pictureMargin, -pictureMargin),
-               content());
+               shown);
     return image;
 }
 

@@ -17,7 +17,8 @@ class DataRecorder;
 // their fitted line. Follows the recorder, the theme and the language. A pointer over the chart
 // or a tap reads the nearest row off it, and with the focus the arrow keys, Home and End step
 // through the rows; the reading shows beside the chart and is the chart's accessible
-// description. A click on a legend entry of the chart over time shows or hides its series.
+// description. A click on a legend entry of the chart over time shows or hides its series, as
+// the number key of its place in the legend does (1 for the first, up to 9).
 class RecordChart final : public QWidget {
 public:
     // The saved picture: 1600 × 1000 pixels, laid out like a window of 1067 × 667.

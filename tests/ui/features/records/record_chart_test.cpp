@@ -162,6 +162,12 @@ TEST_F(RecordChartTest, LegendEntriesHideAndShowTheirSeriesByColumnKey) {
     ASSERT_EQ(chart.layout().legend.size(), 3U);
     QTest::mouseClick(&chart, Qt::LeftButton, {}, chart.layout().legend[1].area.center().toPoint());
     EXPECT_TRUE(chart.hiddenKeys().empty());
+    // By keyboard, the number of the entry.
+    chart.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&chart, Qt::Key_3);
+    EXPECT_EQ(chart.hiddenKeys(), std::vector<std::string>{"temp#0"});
+    QTest::keyClick(&chart, Qt::Key_3);
+    EXPECT_TRUE(chart.hiddenKeys().empty());
 }
 
 TEST_F(RecordChartTest, APointerOrTheArrowKeysReadARowOffTheChart) {
@@ -294,6 +300,9 @@ TEST_F(RecordChartTest, TheSavedPictureIsDrawnInTheThemeOnScreen) {
     RecordChart& chart = openChart().chartView().chart();
     const QImage light = chart.picture();
     EXPECT_EQ(light.pixelColor(2, 2), qColor(appPalette(chart).surface));
+    // A row read on screen is not marked in the picture.
+    chart.setReadRow(1);
+    EXPECT_EQ(chart.picture(), light);
     theme->setMode(ThemeMode::dark);
     const QImage dark = chart.picture();
     EXPECT_EQ(dark.pixelColor(2, 2), qColor(appPalette(chart).surface));
