@@ -21,15 +21,15 @@ namespace {
 
 // The chart is laid out as on a screen of this width and scaled onto the page, so that its
 // texts come out at print sizes.
-constexpr double chartLayoutWidth = 820;
-constexpr double chartHeight = 250;
-constexpr double rowHeight = 13;
-constexpr double headerHeight = 26;
-constexpr double footerHeight = 18;
-constexpr double notesLeast = 96;
-constexpr double noteLineGap = 24;
-constexpr double numberColumnWidth = 28;
-constexpr double timeColumnWidth = 56;
+constexpr double sheetChartLayoutWidth = 820;
+constexpr double sheetChartHeight = 250;
+constexpr double sheetRowHeight = 13;
+constexpr double sheetHeaderHeight = 26;
+constexpr double sheetFooterHeight = 18;
+constexpr double sheetNotesLeast = 96;
+constexpr double sheetNoteLineGap = 24;
+constexpr double sheetNumberColumnWidth = 28;
+constexpr double sheetTimeColumnWidth = 56;
 
 QFont sheetFont(int size, QFont::Weight weight = QFont::Normal) {
     QFont font(appFontFamily());
@@ -40,12 +40,12 @@ QFont sheetFont(int size, QFont::Weight weight = QFont::Normal) {
     return font;
 }
 
-std::string clockOf(std::chrono::system_clock::time_point time) {
+std::string sheetClock(std::chrono::system_clock::time_point time) {
     // "2025-03-07 09:05:03.042" → "09:05:03"
     return formatTimestamp(toLocalDateTime(time)).substr(11, 8);
 }
 
-std::string cellOf(const SnapshotRecord& record, const SnapshotEntry& column) {
+std::string sheetCell(const SnapshotRecord& record, const SnapshotEntry& column) {
     const std::string key = column.columnKey();
     for (const SnapshotEntry& entry : record.entries) {
         if (entry.columnKey() == key) {
@@ -55,7 +55,7 @@ std::string cellOf(const SnapshotRecord& record, const SnapshotEntry& column) {
     return {};
 }
 
-const SnapshotEntry* columnOf(const RecordChartContent& content, const std::string& key) {
+const SnapshotEntry* sheetColumn(const RecordChartContent& content, const std::string& key) {
     for (const SnapshotEntry& column : content.columns) {
         if (column.columnKey() == key) {
             return &column;
@@ -105,7 +105,7 @@ QByteArray LabSheet::pdf(const LabSheetContent& content) const {
     const QFont cellFont = sheetFont(8);
     const QFont cellHeadFont = sheetFont(8, QFont::DemiBold);
     const double width = pageWidth - 2 * margin;
-    const double bottom = pageHeight - margin - footerHeight;
+    const double bottom = pageHeight - margin - sheetFooterHeight;
 
     // The head of the first page: title, date, sensors.
     double y = margin;
@@ -131,13 +131,13 @@ QByteArray LabSheet::pdf(const LabSheetContent& content) const {
     const QRectF sensorBox = painter.boundingRect(QRectF(margin, dateBox.bottom() + 4, width, 200),
                                                   Qt::TextWordWrap, sensorLine);
     y = sensorBox.bottom() + 14;
-    const QRectF chartBox(margin, y, width, chartHeight);
+    const QRectF chartBox(margin, y, width, sheetChartHeight);
     y = chartBox.bottom() + 14;
 
     // The XY fit of the chart's columns, whichever chart shows.
     std::vector<QString> fitLines;
-    const SnapshotEntry* xColumn = columnOf(content.chart, content.chart.xKey);
-    const SnapshotEntry* yColumn = columnOf(content.chart, content.chart.yKey);
+    const SnapshotEntry* xColumn = sheetColumn(content.chart, content.chart.xKey);
+    const SnapshotEntry* yColumn = sheetColumn(content.chart, content.chart.yKey);
     if (xColumn != nullptr && yColumn != nullptr) {
         fitLines.push_back(
             qs(chartColumnLabel(l10n_, *yColumn) + " — " + chartColumnLabel(l10n_, *xColumn)));
@@ -169,7 +169,8 @@ QByteArray LabSheet::pdf(const LabSheetContent& content) const {
     SheetPlan plan;
     plan.tableTopOnFirstPage = y + QFontMetricsF(headingFont).height() + 4;
     const auto rowsIn = [](double height) {
-        return static_cast<std::size_t>(std::max(0.0, (height - headerHeight) / rowHeight));
+        return static_cast<std::size_t>(
+            std::max(0.0, (height - sheetHeaderHeight) / sheetRowHeight));
     };
     plan.firstPageRows = std::min(rows, rowsIn(bottom - plan.tableTopOnFirstPage));
     plan.rowsPerPage = std::max<std::size_t>(1, rowsIn(bottom - margin));
@@ -179,26 +180,27 @@ QByteArray LabSheet::pdf(const LabSheetContent& content) const {
         rest == 0 ? plan.firstPageRows : rest - (plan.pages - 2) * plan.rowsPerPage;
     const double lastTableTop = plan.pages == 1 ? plan.tableTopOnFirstPage : margin;
     const double lastTableBottom =
-        lastTableTop + headerHeight + static_cast<double>(lastPageRows) * rowHeight;
-    plan.notesOnNewPage = bottom - lastTableBottom - 16 < notesLeast;
+        lastTableTop + sheetHeaderHeight + static_cast<double>(lastPageRows) * sheetRowHeight;
+    plan.notesOnNewPage = bottom - lastTableBottom - 16 < sheetNotesLeast;
     if (plan.notesOnNewPage) {
         ++plan.pages;
     }
 
     const std::size_t columnCount = content.chart.columns.size();
-    const double valueWidth = columnCount == 0 ? 0
-                                               : (width - numberColumnWidth - timeColumnWidth) /
-                                                     static_cast<double>(columnCount);
+    const double valueWidth = columnCount == 0
+                                  ? 0
+                                  : (width - sheetNumberColumnWidth - sheetTimeColumnWidth) /
+                                        static_cast<double>(columnCount);
     const auto paintTable = [&](double top, std::size_t first, std::size_t count) {
         painter.setPen(QPen(rule, 0.6));
         painter.setBrush(qColor(palette_.surfaceMuted));
-        painter.drawRect(QRectF(margin, top, width, headerHeight));
+        painter.drawRect(QRectF(margin, top, width, sheetHeaderHeight));
         painter.setBrush(Qt::NoBrush);
         painter.setFont(cellHeadFont);
         painter.setPen(ink);
         const QFontMetricsF metrics(cellHeadFont);
         const auto headCell = [&](double left, double cellWidth, const QString& text) {
-            const QRectF box(left + 2, top + 1, cellWidth - 4, headerHeight - 2);
+            const QRectF box(left + 2, top + 1, cellWidth - 4, sheetHeaderHeight - 2);
             QString shown = text;
             // Two lines at most; what does not fit is elided.
             if (metrics.boundingRect(box, Qt::TextWordWrap, text).height() > box.height()) {
@@ -206,35 +208,36 @@ QByteArray LabSheet::pdf(const LabSheetContent& content) const {
             }
             painter.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, shown);
         };
-        headCell(margin, numberColumnWidth, QStringLiteral("#"));
-        headCell(margin + numberColumnWidth, timeColumnWidth, qs(l10n_.timeHeader));
+        headCell(margin, sheetNumberColumnWidth, QStringLiteral("#"));
+        headCell(margin + sheetNumberColumnWidth, sheetTimeColumnWidth, qs(l10n_.timeHeader));
         for (std::size_t c = 0; c < columnCount; ++c) {
-            headCell(
-                margin + numberColumnWidth + timeColumnWidth + valueWidth * static_cast<double>(c),
-                valueWidth, qs(chartColumnLabel(l10n_, content.chart.columns[c])));
+            headCell(margin + sheetNumberColumnWidth + sheetTimeColumnWidth +
+                         valueWidth * static_cast<double>(c),
+                     valueWidth, qs(chartColumnLabel(l10n_, content.chart.columns[c])));
         }
         painter.setFont(cellFont);
-        double rowTop = top + headerHeight;
+        double rowTop = top + sheetHeaderHeight;
         for (std::size_t i = first; i < first + count; ++i) {
             const SnapshotRecord& record = content.chart.records[i];
             if ((i - first) % 2 == 1) {
-                painter.fillRect(QRectF(margin, rowTop, width, rowHeight),
+                painter.fillRect(QRectF(margin, rowTop, width, sheetRowHeight),
                                  withAlpha(qColor(palette_.surfaceMuted), 0.7));
             }
             painter.setPen(muted);
-            painter.drawText(QRectF(margin, rowTop, numberColumnWidth - 4, rowHeight),
+            painter.drawText(QRectF(margin, rowTop, sheetNumberColumnWidth - 4, sheetRowHeight),
                              Qt::AlignRight | Qt::AlignVCenter, QString::number(i + 1));
             painter.setPen(ink);
-            painter.drawText(QRectF(margin + numberColumnWidth, rowTop, timeColumnWidth, rowHeight),
-                             Qt::AlignCenter, qs(clockOf(record.time)));
+            painter.drawText(QRectF(margin + sheetNumberColumnWidth, rowTop, sheetTimeColumnWidth,
+                                    sheetRowHeight),
+                             Qt::AlignCenter, qs(sheetClock(record.time)));
             for (std::size_t c = 0; c < columnCount; ++c) {
-                painter.drawText(QRectF(margin + numberColumnWidth + timeColumnWidth +
+                painter.drawText(QRectF(margin + sheetNumberColumnWidth + sheetTimeColumnWidth +
                                             valueWidth * static_cast<double>(c),
-                                        rowTop, valueWidth - 6, rowHeight),
+                                        rowTop, valueWidth - 6, sheetRowHeight),
                                  Qt::AlignRight | Qt::AlignVCenter,
-                                 qs(cellOf(record, content.chart.columns[c])));
+                                 qs(sheetCell(record, content.chart.columns[c])));
             }
-            rowTop += rowHeight;
+            rowTop += sheetRowHeight;
         }
         painter.setPen(QPen(rule, 0.6));
         painter.drawLine(QPointF(margin, rowTop), QPointF(margin + width, rowTop));
@@ -243,7 +246,8 @@ QByteArray LabSheet::pdf(const LabSheetContent& content) const {
     const auto paintFooter = [&](std::size_t page) {
         painter.setFont(cellFont);
         painter.setPen(muted);
-        const QRectF box(margin, pageHeight - margin - footerHeight + 6, width, footerHeight);
+        const QRectF box(margin, pageHeight - margin - sheetFooterHeight + 6, width,
+                         sheetFooterHeight);
         painter.drawText(
             box, Qt::AlignLeft | Qt::AlignVCenter,
             QFontMetricsF(cellFont).elidedText(qs(content.title), Qt::ElideRight, width * 0.6));
@@ -256,8 +260,8 @@ QByteArray LabSheet::pdf(const LabSheetContent& content) const {
         painter.drawText(QRectF(margin, top, width, QFontMetricsF(headingFont).height()),
                          Qt::AlignLeft | Qt::AlignVCenter, qs(l10n_.labSheetNotes));
         painter.setPen(QPen(rule, 0.8));
-        for (double line = top + QFontMetricsF(headingFont).height() + noteLineGap; line <= bottom;
-             line += noteLineGap) {
+        for (double line = top + QFontMetricsF(headingFont).height() + sheetNoteLineGap;
+             line <= bottom; line += sheetNoteLineGap) {
             painter.drawLine(QPointF(margin, line), QPointF(margin + width, line));
         }
     };
@@ -270,10 +274,11 @@ QByteArray LabSheet::pdf(const LabSheetContent& content) const {
     painter.drawText(sensorBox, Qt::TextWordWrap, sensorLine);
     painter.save();
     painter.translate(chartBox.topLeft());
-    const double scale = chartBox.width() / chartLayoutWidth;
+    const double scale = chartBox.width() / sheetChartLayoutWidth;
     painter.scale(scale, scale);
     RecordChartPainter(palette_, l10n_, RecordChartPainter::Target::document)
-        .paint(painter, QRectF(0, 0, chartLayoutWidth, chartBox.height() / scale), content.chart);
+        .paint(painter, QRectF(0, 0, sheetChartLayoutWidth, chartBox.height() / scale),
+               content.chart);
     painter.restore();
     if (!fitLines.empty()) {
         painter.setFont(headingFont);

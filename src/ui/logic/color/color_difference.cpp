@@ -6,7 +6,7 @@
 namespace quorvel::color {
 namespace {
 
-double radians(double degrees) {
+double radiansOf(double degrees) {
     return degrees * std::numbers::pi / 180;
 }
 
@@ -46,7 +46,7 @@ double labDifference(const Vec3& lab1, const Vec3& lab2) {
     }
     const double deltaL = lab2[0] - lab1[0];
     const double deltaC = c2 - c1;
-    const double deltaH = 2 * std::sqrt(c1 * c2) * std::sin(radians(hueStep / 2));
+    const double deltaH = 2 * std::sqrt(c1 * c2) * std::sin(radiansOf(hueStep / 2));
 
     const double meanL = (lab1[0] + lab2[0]) / 2;
     const double meanC = (c1 + c2) / 2;
@@ -58,11 +58,11 @@ double labDifference(const Vec3& lab1, const Vec3& lab2) {
             meanH = (meanH + (meanH < 360 ? 360 : -360)) / 2;
         }
     }
-    const double t = 1 - 0.17 * std::cos(radians(meanH - 30)) +
-                     0.24 * std::cos(radians(2 * meanH)) + 0.32 * std::cos(radians(3 * meanH + 6)) -
-                     0.20 * std::cos(radians(4 * meanH - 63));
+    const double t =
+        1 - 0.17 * std::cos(radiansOf(meanH - 30)) + 0.24 * std::cos(radiansOf(2 * meanH)) +
+        0.32 * std::cos(radiansOf(3 * meanH + 6)) - 0.20 * std::cos(radiansOf(4 * meanH - 63));
     const double rotation = 30 * std::exp(-std::pow((meanH - 275) / 25, 2));
-    const double rotationTerm = -std::sin(radians(2 * rotation)) * 2 * seventhPowerShare(meanC);
+    const double rotationTerm = -std::sin(radiansOf(2 * rotation)) * 2 * seventhPowerShare(meanC);
     const double lightnessOffset = (meanL - 50) * (meanL - 50);
     const double sl = 1 + 0.015 * lightnessOffset / std::sqrt(20 + lightnessOffset);
     const double sc = 1 + 0.045 * meanC;

@@ -22,8 +22,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-SnapshotEntry meter(const std::string& sensor, const std::string& name, const std::string& unit,
-                    double value) {
+SnapshotEntry labMeter(const std::string& sensor, const std::string& name, const std::string& unit,
+                       double value) {
     SnapshotEntry made;
     made.sensorId = sensor;
     made.sensorName = name;
@@ -57,9 +57,9 @@ protected:
         for (int row = 0; row < count; ++row) {
             const double volts = 0.5 * (row + 1);
             SnapshotRecord snapshot{start + std::chrono::seconds(2 * row), {}};
-            snapshot.entries.push_back(meter("volts", "Voltmeter", "V", volts));
+            snapshot.entries.push_back(labMeter("volts", "Voltmeter", "V", volts));
             snapshot.entries.push_back(
-                meter("amps", "Ammeter", "A", volts / 20 + (row % 2 == 0 ? 0.001 : -0.001)));
+                labMeter("amps", "Ammeter", "A", volts / 20 + (row % 2 == 0 ? 0.001 : -0.001)));
             recorder.addSnapshot(snapshot);
         }
     }

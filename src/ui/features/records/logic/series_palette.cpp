@@ -9,7 +9,7 @@
 namespace quorvel {
 namespace {
 
-constexpr std::array<std::uint32_t, 8> lightPalette{
+constexpr std::array<std::uint32_t, 8> lightSeriesColors{
     0xFF0072B2,  // blue
     0xFFD55E00,  // vermillion
     0xFF009E73,  // bluish green
@@ -20,7 +20,7 @@ constexpr std::array<std::uint32_t, 8> lightPalette{
     0xFF775566,  // plum grey
 };
 
-constexpr std::array<std::uint32_t, 8> darkPalette{
+constexpr std::array<std::uint32_t, 8> darkSeriesColors{
     0xFF56B4E9,  // sky blue
     0xFFE69F00,  // orange
     0xFF009E73,  // bluish green
@@ -34,8 +34,8 @@ constexpr std::array<std::uint32_t, 8> darkPalette{
 }  // namespace
 
 std::span<const std::uint32_t> seriesPalette(bool darkSurface) {
-    return darkSurface ? std::span<const std::uint32_t>(darkPalette)
-                       : std::span<const std::uint32_t>(lightPalette);
+    return darkSurface ? std::span<const std::uint32_t>(darkSeriesColors)
+                       : std::span<const std::uint32_t>(lightSeriesColors);
 }
 
 bool distinctForEveryVision(std::uint32_t first, std::uint32_t second) {
