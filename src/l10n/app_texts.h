@@ -305,8 +305,6 @@ struct AppTexts {
     std::string_view fitLineChoice;
     // The strip of residuals under the XY plot, and its name for screen readers.
     std::string_view residuals;
-    // The time chart's legend entries show and hide their series; for screen readers.
-    TextPattern<std::string_view> showSeries;
     // A point read off the chart: its row, then its time and values.
     TextPattern<std::size_t> chartRow;
     // The control that shows the chart over the whole window, and the one that brings it back.

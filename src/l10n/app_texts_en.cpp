@@ -270,7 +270,6 @@ constinit const AppTexts englishTexts{
     .fitThroughOrigin = "Through origin y = kx",
     .fitLineChoice = "Fitted line",
     .residuals = "Residuals",
-    .showSeries = "Show {0}",
     .chartRow = "Row {0}",
     .enlargeChart = "Enlarge chart",
     .shrinkChart = "Restore chart",

@@ -261,7 +261,6 @@ constinit const AppTexts chineseTexts{
     .fitThroughOrigin = "过原点 y = kx",
     .fitLineChoice = "拟合直线",
     .residuals = "残差",
-    .showSeries = "显示 {0}",
     .chartRow = "第 {0} 行",
     .enlargeChart = "放大图表",
     .shrinkChart = "还原图表",
