@@ -61,4 +61,13 @@ Task<std::filesystem::path> DataRecorder::exportFile(std::string prefix, std::st
     co_return target;
 }
 
+Task<std::filesystem::path> DataRecorder::exportFile(std::string prefix, std::string extension,
+                                                     FileWriter::MakeContent make) {
+    std::filesystem::path target =
+        exportPath(paths_, exportFileName(loop_.now(), prefix, extension));
+    Task<void> writing = files_.writeMade(target, std::move(make));
+    co_await writing;
+    co_return target;
+}
+
 }  // namespace quorvel

@@ -58,6 +58,10 @@ public:
     // propagate.
     [[nodiscard]] Task<std::filesystem::path> exportFile(std::string prefix, std::string extension,
                                                          std::string content);
+    // The same for an export whose bytes take long to make: `make` runs where the file is
+    // written, off the event loop, and its failure propagates.
+    [[nodiscard]] Task<std::filesystem::path> exportFile(std::string prefix, std::string extension,
+                                                         FileWriter::MakeContent make);
 
 private:
     const EventLoop& loop_;

@@ -303,6 +303,38 @@ struct AppTexts {
     std::string_view fitNeedsDifferentX;
     // The chart's picture could not be encoded, so nothing was saved.
     std::string_view pictureNotMade;
+    // Through the origin no line fits points whose x are all 0.
+    std::string_view fitNeedsNonZeroX;
+    // The XY plot's choice of line: free, or through the origin; the choice's name.
+    std::string_view fitFreeLine;
+    std::string_view fitThroughOrigin;
+    std::string_view fitLineChoice;
+    // The strip of residuals under the XY plot, and its name for screen readers.
+    std::string_view residuals;
+    // A point read off the chart: its row, then its time and values.
+    TextPattern<std::size_t> chartRow;
+    // The control that shows the chart over the whole window, and the one that brings it back.
+    std::string_view enlargeChart;
+    std::string_view shrinkChart;
+
+    // The lab sheet: a printable PDF of the rows.
+    std::string_view exportPdf;
+    // Start of the lab sheet's file name.
+    std::string_view labSheetFilePrefix;
+    // The dialog that asks for the sheet's title before saving, its field and its button.
+    std::string_view labSheetDialogTitle;
+    std::string_view labSheetTitleField;
+    std::string_view labSheetSave;
+    // The title a new sheet proposes.
+    std::string_view labSheetDefaultTitle;
+    TextPattern<std::string_view> labSheetDate;
+    TextPattern<std::string_view> labSheetSensors;
+    std::string_view labSheetFit;
+    std::string_view labSheetRows;
+    std::string_view labSheetNotes;
+    TextPattern<std::size_t, std::size_t> labSheetPage;
+    // The PDF could not be made, so nothing was saved.
+    std::string_view labSheetNotMade;
 };
 
 extern const AppTexts englishTexts;

@@ -21,15 +21,21 @@ BackgroundFileWriter::~BackgroundFileWriter() {
 }
 
 Task<void> BackgroundFileWriter::write(std::filesystem::path path, std::string content) {
+    Task<void> writing =
+        writeMade(std::move(path), [content = std::move(content)] { return content; });
+    co_await writing;
+}
+
+Task<void> BackgroundFileWriter::writeMade(std::filesystem::path path, MakeContent make) {
     const std::uint64_t id = nextId_++;
     Completer<> written(loop_);
     pending_.emplace(id, written);
     // The writer's thread touches neither the completer nor the loop: it only hands the outcome
     // back to this thread.
-    pool_.start([this, id, path = std::move(path), content = std::move(content)] {
+    pool_.start([this, id, path = std::move(path), make = std::move(make)] {
         std::exception_ptr failure;
         try {
-            write_(path, content);
+            write_(path, make());
         } catch (...) {
             failure = std::current_exception();
         }

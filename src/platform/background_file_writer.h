@@ -31,6 +31,7 @@ public:
     ~BackgroundFileWriter() override;
 
     [[nodiscard]] Task<void> write(std::filesystem::path path, std::string content) override;
+    [[nodiscard]] Task<void> writeMade(std::filesystem::path path, MakeContent make) override;
 
     // Blocks until every write asked for so far has ended; their outcomes still come back
     // through the event queue.

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <semaphore>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -78,6 +79,25 @@ TEST_F(BackgroundFileWriterTest, AWriterGoneBeforeItsOutcomeCameBackFailsTheWrit
     ASSERT_TRUE(writing.isDone());
     EXPECT_THROW(writing.result(), FileSaveException);
     EXPECT_EQ(written, std::vector<std::string>{"a.csv=1"}) << "the file was written first";
+}
+
+TEST_F(BackgroundFileWriterTest, MadeContentIsMadeOnTheWritersThreadInTurnAndItsFailureFails) {
+    std::thread::id madeOn;
+    auto before = files->write("a.csv", "1");
+    auto made = files->writeMade("sheet.pdf", [&madeOn] {
+        madeOn = std::this_thread::get_id();
+        return std::string("%PDF");
+    });
+    auto refused = files->writeMade(
+        "b.pdf", []() -> std::string { throw std::runtime_error("无法生成 PDF"); });
+    go.release(2);
+    files->waitForWrites();
+    settle(loop);
+    EXPECT_NE(madeOn, loopThread);
+    EXPECT_EQ(written, (std::vector<std::string>{"a.csv=1", "sheet.pdf=%PDF"}));
+    EXPECT_EQ(failureOf(made), "");
+    EXPECT_EQ(failureOf(refused), "无法生成 PDF");
+    EXPECT_EQ(failureOf(before), "");
 }
 
 }  // namespace

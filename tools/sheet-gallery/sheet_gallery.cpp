@@ -10,6 +10,7 @@
 #include "data/transport/serial_failure_text.h"
 #include "tests/support/published_models.h"
 #include "tools/gallery/screen_gallery.h"
+#include "ui/controls/icon_button.h"
 #include "ui/controls/live_button.h"
 #include "ui/controls/segmented_control.h"
 #include "ui/features/add_sensor/add_sensor_menu.h"
@@ -182,6 +183,39 @@ int main(int argc, char* argv[]) {
              sheet.chartView().kindSwitch().segment(1).click();
          }},
         {"records-three-meters", 3, 11, [](Bench& b) { RecordSheet::open(b.window).showView(1); }},
+        {"records-eight-meters", 8, 30, [](Bench& b) { RecordSheet::open(b.window).showView(1); }},
+        {"records-full-window", 8, 30,
+         [](Bench& b) {
+             RecordSheet& sheet = RecordSheet::open(b.window);
+             sheet.showView(1);
+             QApplication::processEvents();
+             sheet.chartView().toggleSeries(b.recorder.columns()[2].columnKey());
+             sheet.chartView().enlargeButton().click();
+         }},
+        {"records-reading", 2, 0,
+         [](Bench& b) {
+             b.recordResistor();
+             RecordSheet& sheet = RecordSheet::open(b.window);
+             sheet.showView(1);
+             sheet.chartView().kindSwitch().segment(1).click();
+             QApplication::processEvents();
+             sheet.chartView().chart().setReadRow(12);
+         }},
+        {"lab-sheet-title", 2, 0,
+         [](Bench& b) {
+             b.recordResistor();
+             RecordSheet& sheet = RecordSheet::open(b.window);
+             sheet.showView(1);
+             sheet.chartView().pdfButton().click();
+         }},
+        {"records-xy-origin", 2, 0,
+         [](Bench& b) {
+             b.recordResistor();
+             RecordSheet& sheet = RecordSheet::open(b.window);
+             sheet.showView(1);
+             sheet.chartView().kindSwitch().segment(1).click();
+             sheet.chartView().lineSwitch().segment(1).click();
+         }},
         {"confirm", 3, 11,
          [](Bench& b) {
              RecordSheet& sheet = RecordSheet::open(b.window);

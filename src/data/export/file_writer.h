@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "base/task.h"
@@ -17,8 +18,15 @@ public:
     FileWriter& operator=(const FileWriter&) = delete;
     virtual ~FileWriter() = default;
 
+    // Makes an export's bytes; touches nothing but what it holds, so it may run on any thread.
+    using MakeContent = std::function<std::string()>;
+
     // Writes `content` to `path` as writeTextFile() does and fails with its FileSaveException.
     [[nodiscard]] virtual Task<void> write(std::filesystem::path path, std::string content) = 0;
+    // Makes the bytes where they are written, then writes them as write() does: a document that
+    // takes long to make (a lab sheet of thousands of rows) is made off the event loop. A
+    // failure to make them fails the write.
+    [[nodiscard]] virtual Task<void> writeMade(std::filesystem::path path, MakeContent make) = 0;
 };
 
 }  // namespace quorvel

@@ -9,4 +9,9 @@ Task<void> InlineFileWriter::write(std::filesystem::path path, std::string conte
     co_return;
 }
 
+Task<void> InlineFileWriter::writeMade(std::filesystem::path path, MakeContent make) {
+    writeTextFile(path, make());
+    co_return;
+}
+
 }  // namespace quorvel

@@ -9,6 +9,7 @@ namespace quorvel {
 class InlineFileWriter final : public FileWriter {
 public:
     [[nodiscard]] Task<void> write(std::filesystem::path path, std::string content) override;
+    [[nodiscard]] Task<void> writeMade(std::filesystem::path path, MakeContent make) override;
 };
 
 }  // namespace quorvel

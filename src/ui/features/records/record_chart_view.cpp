@@ -3,14 +3,19 @@
 #include "ui/controls/transparent_scroll_area.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "data/data_recorder.h"
+#include "ui/controls/icon_button.h"
 #include "ui/controls/live_button.h"
 #include "ui/controls/live_label.h"
 #include "ui/controls/segmented_control.h"
+#include "ui/features/records/chart_full_window.h"
 #include "ui/features/records/column_chooser.h"
 #include "ui/features/records/record_chart.h"
+#include "ui/shell/active_localizations.h"
 #include "ui/shell/qt_string.h"
 #include "ui/shell/watch.h"
 #include "ui/widgets/pressable_scale.h"
@@ -83,17 +88,48 @@ RecordChartView::RecordChartView(QWidget* parent)
     });
 
     topRow_->addStretch();
+    enlarge_ = new IconButton(
+        QStringLiteral("open_in_full"), [](const AppTexts& l10n) { return qs(l10n.enlargeChart); },
+        this);
+    enlarge_->setObjectName("enlargeChart");
+    connect(enlarge_, &IconButton::clicked, this, [this] {
+        RecordChart& full = ChartFullWindow::open(*this, *chart_).chart();
+        full.setOnLegendClicked(
+            [view = QPointer<RecordChartView>(this), &full](const std::string& key) {
+                if (view != nullptr) {
+                    view->toggleSeries(key);
+                    full.setHiddenKeys(view->hiddenSeries());
+                }
+            });
+    });
+    topRow_->addWidget(enlarge_, 0, Qt::AlignVCenter);
     layout->addLayout(topRow_);
 
     chooserRow_ = new QHBoxLayout;
     chooserRow_->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(chooserRow_);
 
+    line_ = new SegmentedControl(
+        {[](const AppTexts& l10n) { return qs(l10n.fitFreeLine); },
+         [](const AppTexts& l10n) { return qs(l10n.fitThroughOrigin); }},
+        this, [this](int index) {
+            chart_->setFitModel(index == 0 ? LineFitModel::free : LineFitModel::throughOrigin);
+            line_->setSelected(index);
+        });
+    line_->setObjectName("chartFitLine");
+    line_->setSelected(0);
+    auto* lineRow = new QHBoxLayout;
+    lineRow->setContentsMargins(0, 0, 0, 0);
+    lineRow->addWidget(line_);
+    lineRow->addStretch();
+    layout->addLayout(lineRow);
+
     // A window too low for the chart scrolls it instead of squeezing its panels flat.
     scroller_ = new TransparentScrollArea("chartScroller", this);
     scroller_->setFocusPolicy(Qt::NoFocus);
     scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     chart_ = new RecordChart(this);
+    chart_->setOnLegendClicked([this](const std::string& key) { toggleSeries(key); });
     scroller_->setWidget(chart_);
     layout->addWidget(scroller_, 1);
 
@@ -106,12 +142,28 @@ RecordChartView::RecordChartView(QWidget* parent)
     save_->setObjectName("saveChartPng");
     new PressableScale(*save_);
     footer_->addWidget(save_, 0, Qt::AlignVCenter);
+    pdf_ = new LiveButton(
+        LiveButton::Role::text, [](const AppTexts& l10n) { return qs(l10n.exportPdf); }, this,
+        QStringLiteral("download"));
+    pdf_->setObjectName("exportLabSheet");
+    new PressableScale(*pdf_);
+    footer_->addWidget(pdf_, 0, Qt::AlignVCenter);
     layout->addLayout(footer_);
 
     watchModel<DataRecorder>(*this, [this] { rebuild(); });
     watchAppearance(*this, [this] { rebuild(); });
     rebuild();
     arrange();
+}
+
+void RecordChartView::toggleSeries(const std::string& columnKey) {
+    const auto found = std::find(hidden_.begin(), hidden_.end(), columnKey);
+    if (found == hidden_.end()) {
+        hidden_.push_back(columnKey);
+    } else {
+        hidden_.erase(found);
+    }
+    chart_->setHiddenKeys(hidden_);
 }
 
 void RecordChartView::setFooterLead(QWidget& widget) {
@@ -134,6 +186,8 @@ std::string RecordChartView::columnFor(const std::string& choice, std::size_t fa
 // X defaults to the first column and Y to the second, so that two meters give a plot at once.
 void RecordChartView::rebuild() {
     fitSegmentsToTexts(*kind_);
+    fitSegmentsToTexts(*line_);
+    line_->setAccessibleName(qs(activeLocalizations(*this).fitLineChoice));
     const std::string xKey = columnFor(xChoice_, 0);
     const std::string yKey = columnFor(yChoice_, 1);
     x_->showColumns(recorder_.columns(), xKey);
@@ -157,6 +211,7 @@ void RecordChartView::arrange() {
         }
     }
     choosers_->setVisible(xy);
+    line_->setVisible(xy);
     chart_->setMinimumHeight(chart_->comfortableHeight(scroller_->viewport()->width()));
 }
 

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <string>
+#include <vector>
 
 class QHBoxLayout;
 class QScrollArea;
@@ -9,6 +10,7 @@ class QScrollArea;
 namespace quorvel {
 
 class ColumnChooser;
+class IconButton;
 class DataRecorder;
 class LiveButton;
 class LiveLabel;
@@ -16,9 +18,9 @@ class RecordChart;
 class SegmentedControl;
 
 // The record sheet's chart view: the choice between the chart over time and the XY plot with
-// the XY plot's columns above the chart, and under it the view switch the sheet puts there and
-// the button that saves the chart as a picture. The column choices are kept by column key, so
-// they survive new rows and new columns.
+// the XY plot's columns above the chart, and under it the view switch the sheet puts there, the
+// XY plot's choice of line and the buttons that save the chart. The column choices are kept by
+// column key, so they survive new rows and new columns.
 class RecordChartView final : public QWidget {
 public:
     // From this width the column choosers sit beside the kind of chart, else on a row of their
@@ -31,7 +33,13 @@ public:
     [[nodiscard]] SegmentedControl& kindSwitch() const { return *kind_; }
     [[nodiscard]] ColumnChooser& xChooser() const { return *x_; }
     [[nodiscard]] ColumnChooser& yChooser() const { return *y_; }
+    [[nodiscard]] SegmentedControl& lineSwitch() const { return *line_; }
     [[nodiscard]] LiveButton& saveButton() const { return *save_; }
+    [[nodiscard]] LiveButton& pdfButton() const { return *pdf_; }
+    [[nodiscard]] IconButton& enlargeButton() const { return *enlarge_; }
+    // Shows or hides a series over time, here and in the chart over the whole window.
+    void toggleSeries(const std::string& columnKey);
+    [[nodiscard]] const std::vector<std::string>& hiddenSeries() const { return hidden_; }
     // Puts `widget` at the start of the row under the chart.
     void setFooterLead(QWidget& widget);
 
@@ -51,7 +59,12 @@ private:
     QWidget* choosers_;
     ColumnChooser* x_;
     ColumnChooser* y_;
+    SegmentedControl* line_;
     LiveButton* save_;
+    LiveButton* pdf_;
+    IconButton* enlarge_;
+    // The series hidden over time, by column key; a key whose column is gone waits for it.
+    std::vector<std::string> hidden_;
     QHBoxLayout* topRow_;
     QHBoxLayout* chooserRow_;
     QHBoxLayout* footer_;

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 #include "data/data_recorder.h"
 #include "data/export/utf8_path.h"
@@ -13,10 +14,13 @@
 #include "ui/controls/icon_button.h"
 #include "ui/controls/live_button.h"
 #include "ui/controls/segmented_control.h"
+#include "ui/features/records/lab_sheet.h"
+#include "ui/features/records/lab_sheet_dialog.h"
 #include "ui/features/records/record_chart.h"
 #include "ui/features/records/record_chart_view.h"
 #include "ui/features/records/record_table.h"
 #include "ui/logic/locale_controller.h"
+#include "ui/logic/theme_controller.h"
 #include "ui/modal/confirm_dialog.h"
 #include "ui/modal/modal_layer.h"
 #include "ui/modal/sheet_header.h"
@@ -59,6 +63,7 @@ RecordSheet::RecordSheet(QWidget* parent) : QWidget(parent) {
     connect(&header_->exportButton(), &LiveButton::clicked, this, [this] { exportRows(); });
     connect(&header_->clearButton(), &IconButton::clicked, this, [this] { confirmClear(); });
     connect(&chartView_->saveButton(), &LiveButton::clicked, this, [this] { saveChart(); });
+    connect(&chartView_->pdfButton(), &LiveButton::clicked, this, [this] { exportLabSheet(); });
     // Without rows there is nothing to chart: the sheet shows the table's empty state.
     watchModel<DataRecorder>(*this, [this] {
         if (readModel<DataRecorder>(*this).isEmpty()) {
@@ -158,6 +163,52 @@ Task<void> RecordSheet::savePng(QPointer<RecordSheet> sheet, DataRecorder& recor
         } catch (const std::exception& error) {
             failure = error.what();
         }
+    }
+    if (sheet == nullptr || !sheet->open_) {
+        co_return;
+    }
+    const AppTexts& l10n = activeLocalizations(*sheet);
+    sheet->showMessage(failure ? l10n.exportFailed(*failure) : l10n.savedTo(utf8FromPath(*path)));
+}
+
+void RecordSheet::exportLabSheet() {
+    LabSheetDialog::open(*this, [sheet = QPointer<RecordSheet>(this)](std::string title) {
+        if (sheet != nullptr) {
+            startWithoutWaiting(savePdf(sheet, readModel<DataRecorder>(*sheet),
+                                        readModel<LocaleController>(*sheet).isEnglish(),
+                                        std::move(title)));
+        }
+    });
+}
+
+// Made on the writer's thread from a copy of the rows, since a long table takes a while, and
+// saved like the CSV export: the same folder, a name of the same kind, the same messages.
+Task<void> RecordSheet::savePdf(QPointer<RecordSheet> sheet, DataRecorder& recorder, bool english,
+                                std::string title) {
+    const AppTexts& labels = lookupAppLocalizations(english ? "en" : "zh");
+    const RecordChartContent shown = sheet->chartView_->chart().content();
+    // Paper is white: the light theme of the accent on screen.
+    const AppPalette paper = readModel<ThemeController>(*sheet).lightTheme().palette();
+    auto make = [&labels, paper, title = std::move(title), records = shown.records,
+                 columns = shown.columns, kind = shown.kind, xKey = shown.xKey, yKey = shown.yKey,
+                 model = shown.fitModel, hidden = shown.hiddenKeys,
+                 madeAt = std::chrono::system_clock::now()] {
+        const QByteArray pdf =
+            LabSheet(paper, labels)
+                .pdf({title, madeAt, {records, columns, kind, xKey, yKey, model, hidden}});
+        if (pdf.isEmpty()) {
+            throw std::runtime_error(std::string(labels.labSheetNotMade));
+        }
+        return std::string(pdf.constData(), static_cast<std::size_t>(pdf.size()));
+    };
+    std::optional<std::filesystem::path> path;
+    std::optional<std::string> failure;
+    try {
+        Task<std::filesystem::path> saving =
+            recorder.exportFile(std::string(labels.labSheetFilePrefix), "pdf", std::move(make));
+        path = co_await saving;
+    } catch (const std::exception& error) {
+        failure = error.what();
     }
     if (sheet == nullptr || !sheet->open_) {
         co_return;

@@ -44,10 +44,13 @@ private:
 
     void exportRows();
     void saveChart();
+    void exportLabSheet();
     void confirmClear();
     void showMessage(const std::string& message);
 
     static Task<void> exportCsv(QPointer<RecordSheet> sheet, DataRecorder& recorder, bool english);
+    static Task<void> savePdf(QPointer<RecordSheet> sheet, DataRecorder& recorder, bool english,
+                              std::string title);
     static Task<void> savePng(QPointer<RecordSheet> sheet, DataRecorder& recorder, bool english,
                               QImage picture);
 

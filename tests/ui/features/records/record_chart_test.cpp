@@ -7,8 +7,10 @@
 #include "tests/support/scoped_time_zone.h"
 #include "tests/support/sheet_test_bench.h"
 #include "tests/support/temporary_directory.h"
+#include "ui/controls/icon_button.h"
 #include "ui/controls/live_button.h"
 #include "ui/controls/segmented_control.h"
+#include "ui/features/records/chart_full_window.h"
 #include "ui/features/records/column_chooser.h"
 #include "ui/features/records/record_chart.h"
 #include "ui/features/records/record_chart_view.h"
@@ -117,6 +119,115 @@ TEST_F(RecordChartTest, WithoutRowsTheSheetShowsTheTablesEmptyState) {
     EXPECT_EQ(sheet.view(), 0) << "no chart of nothing";
 }
 
+TEST_F(RecordChartTest, TheLineThroughTheOriginIsChosenUnderTheChoosersForTheXyPlotOnly) {
+    // A meter that reads 0.1 V over its true value: the free line finds that offset.
+    for (int row = 0; row < 4; ++row) {
+        SnapshotRecord snapshot{start + std::chrono::seconds(row), {}};
+        snapshot.entries.push_back(meter("amps", "Meter A", "A", 0.1 * (row + 1)));
+        snapshot.entries.push_back(meter("volts", "Meter V", "V", row + 1.1 + (row % 2) * 0.02));
+        recorder.addSnapshot(snapshot);
+    }
+    RecordSheet& sheet = openChart();
+    RecordChartView& view = sheet.chartView();
+    EXPECT_FALSE(view.lineSwitch().isVisible());
+    chooseXy(view);
+    ASSERT_TRUE(view.lineSwitch().isVisible());
+    EXPECT_EQ(accessibleName(view.lineSwitch()), "拟合直线");
+    EXPECT_EQ(accessibleDescription(view.chart()).toStdString(),
+              "y = 10.040 V/A · x + 0.100 V, k = (10.040 ± 0.057) V/A, b = (0.100 ± 0.015) V, "
+              "R² = 0.9999");
+
+    QTest::mouseClick(&view.lineSwitch().segment(1), Qt::LeftButton);
+    EXPECT_EQ(view.lineSwitch().selected(), 1);
+    EXPECT_EQ(view.chart().fitModel(), LineFitModel::throughOrigin);
+    EXPECT_EQ(accessibleDescription(view.chart()).toStdString(),
+              "y = 10.373 V/A · x, k = (10.373 ± 0.088) V/A, R² = 0.9998");
+}
+
+TEST_F(RecordChartTest, LegendEntriesHideAndShowTheirSeriesByColumnKey) {
+    recordResistor(3);
+    RecordSheet& sheet = openChart();
+    RecordChartView& view = sheet.chartView();
+    RecordChart& chart = view.chart();
+    chart.repaint();
+    ASSERT_EQ(chart.layout().legend.size(), 2U);
+    const QPoint ammeter = chart.layout().legend[1].area.center().toPoint();
+    QTest::mouseClick(&chart, Qt::LeftButton, {}, ammeter);
+    EXPECT_EQ(view.hiddenSeries(), std::vector<std::string>{"amps#0"});
+    EXPECT_EQ(chart.hiddenKeys(), view.hiddenSeries());
+    // New rows and a column that joins keep the choice.
+    recordResistor(1, {meter("temp", "Thermometer", "°C", 21.5)});
+    EXPECT_EQ(chart.hiddenKeys(), std::vector<std::string>{"amps#0"});
+    chart.repaint();
+    ASSERT_EQ(chart.layout().legend.size(), 3U);
+    QTest::mouseClick(&chart, Qt::LeftButton, {}, chart.layout().legend[1].area.center().toPoint());
+    EXPECT_TRUE(chart.hiddenKeys().empty());
+    // By keyboard, the number of the entry.
+    chart.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&chart, Qt::Key_3);
+    EXPECT_EQ(chart.hiddenKeys(), std::vector<std::string>{"temp#0"});
+    QTest::keyClick(&chart, Qt::Key_3);
+    EXPECT_TRUE(chart.hiddenKeys().empty());
+}
+
+TEST_F(RecordChartTest, APointerOrTheArrowKeysReadARowOffTheChart) {
+    recordResistor(3);
+    RecordSheet& sheet = openChart();
+    RecordChartView& view = sheet.chartView();
+    chooseXy(view);
+    RecordChart& chart = view.chart();
+    chart.repaint();
+    ASSERT_EQ(chart.layout().mappings.size(), 1U);
+    // Row 2 is (2 V, 0.2 A); a pointer a few pixels off reads it.
+    const ChartPoint second = chart.layout().mappings.front().toPixel({2, 0.2});
+    QTest::mouseMove(&chart,
+                     QPoint(static_cast<int>(second.x) + 4, static_cast<int>(second.y) - 3));
+    EXPECT_EQ(chart.readRow(), 1U);
+    EXPECT_EQ(accessibleDescription(chart).toStdString(),
+              "第 2 行 · 08:00:01 (1 s), Meter V · Signal  2.00 V, Meter A · Signal  0.20 A");
+
+    chart.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&chart, Qt::Key_End);
+    EXPECT_EQ(chart.readRow(), 2U);
+    QTest::keyClick(&chart, Qt::Key_Right);
+    EXPECT_EQ(chart.readRow(), 2U) << "the last row stays";
+    QTest::keyClick(&chart, Qt::Key_Left);
+    EXPECT_EQ(chart.readRow(), 1U);
+    QTest::keyClick(&chart, Qt::Key_Home);
+    EXPECT_EQ(chart.readRow(), 0U);
+    // Cleared rows leave nothing to read.
+    recorder.clear();
+    recordResistor(1);
+    chart.setReadRow(5);
+    EXPECT_EQ(chart.readRow(), std::nullopt);
+}
+
+TEST_F(RecordChartTest, TheChartFillsTheWindowAndEscOrItsControlBringsTheSheetBack) {
+    recordResistor(3);
+    RecordSheet& sheet = openChart();
+    RecordChartView& view = sheet.chartView();
+    chooseXy(view);
+    EXPECT_EQ(accessibleName(view.enlargeButton()), "放大图表");
+    QTest::mouseClick(&view.enlargeButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    auto* full = static_cast<ChartFullWindow*>(window.findChild<QWidget*>("chartFullWindow"));
+    ASSERT_NE(full, nullptr);
+    QTRY_VERIFY(full->width() >= window.width() - 2 && full->height() >= window.height() - 2);
+    EXPECT_EQ(full->chart().kind(), RecordChartKind::xy);
+    EXPECT_TRUE(full->chart().hasFocus());
+    EXPECT_EQ(accessibleName(full->shrinkButton()), "还原图表");
+    QTest::keyClick(&full->chart(), Qt::Key_Escape);
+    QTRY_COMPARE(window.findChild<QWidget*>("chartFullWindow"), nullptr);
+
+    QTest::mouseClick(&view.enlargeButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    full = static_cast<ChartFullWindow*>(window.findChild<QWidget*>("chartFullWindow"));
+    ASSERT_NE(full, nullptr);
+    full->shrinkButton().click();
+    QTRY_COMPARE(window.findChild<QWidget*>("chartFullWindow"), nullptr);
+    EXPECT_TRUE(sheet.isVisible());
+}
+
 TEST_F(RecordChartTest, TheXyPlotsChoicesFollowTheirColumnsAsRowsAndColumnsArrive) {
     recordResistor(2);
     RecordChartView& view = openChart().chartView();
@@ -145,7 +256,7 @@ TEST_F(RecordChartTest, TheXyPlotsChoicesFollowTheirColumnsAsRowsAndColumnsArriv
     EXPECT_EQ(x.chosenKey(), "amps#0");
     EXPECT_EQ(y.chosenKey(), "volts#0");
     EXPECT_EQ(accessibleDescription(view.chart()).toStdString(),
-              "y = 10.00 V/A · x + 0.000 V, R² = 1.0000");
+              "y = 10.00 V/A · x + 0.000 V, k = 10.00 V/A, b = 0.000 V, R² = 1.0000");
 
     // Cleared and recorded again with the thermometer first, the meters' columns move but come
     // back chosen as before.
@@ -189,6 +300,9 @@ TEST_F(RecordChartTest, TheSavedPictureIsDrawnInTheThemeOnScreen) {
     RecordChart& chart = openChart().chartView().chart();
     const QImage light = chart.picture();
     EXPECT_EQ(light.pixelColor(2, 2), qColor(appPalette(chart).surface));
+    // A row read on screen is not marked in the picture.
+    chart.setReadRow(1);
+    EXPECT_EQ(chart.picture(), light);
     theme->setMode(ThemeMode::dark);
     const QImage dark = chart.picture();
     EXPECT_EQ(dark.pixelColor(2, 2), qColor(appPalette(chart).surface));

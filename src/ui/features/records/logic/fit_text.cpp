@@ -8,7 +8,13 @@
 namespace quorvel {
 namespace {
 
-std::string withUnit(std::string number, std::string_view unit) {
+constexpr int valueDigits = 4;
+// Past this many decimals a figure says nothing a classroom reading could.
+constexpr int mostDecimals = 12;
+// An error below this share of its value is the arithmetic's rounding, not the data's scatter.
+constexpr double negligibleError = 1e-9;
+
+std::string withUnitAfter(std::string number, std::string_view unit) {
     if (!unit.empty()) {
         number += ' ';
         number += unit;
@@ -26,6 +32,29 @@ std::string fixed(double value, int decimals) {
     return shown;
 }
 
+// `value` rounded to `decimals` places; a negative count rounds to tens, hundreds …
+std::string atDecimals(double value, int decimals) {
+    if (decimals >= 0) {
+        return fixed(value, decimals);
+    }
+    const double step = std::pow(10.0, -decimals);
+    return fixed(std::round(value / step) * step, 0);
+}
+
+// The decimal place at which `error` shows two significant figures.
+int errorDecimals(double error) {
+    int decimals = 1 - static_cast<int>(std::floor(std::log10(error)));
+    // 0.0996 rounds up to 0.10: one place fewer keeps it at two figures.
+    if (std::round(error * std::pow(10.0, decimals)) >= 100) {
+        --decimals;
+    }
+    return std::min(decimals, mostDecimals);
+}
+
+bool showsNonZero(const std::string& number) {
+    return number.find_first_of("123456789") != std::string::npos;
+}
+
 }  // namespace
 
 std::string significantText(double value, int digits) {
@@ -39,6 +68,23 @@ std::string significantText(double value, int digits) {
     return fixed(value, std::clamp(digits - 1 - exponent, 0, 9));
 }
 
+std::string UncertainText::withUnit(std::string_view unit) const {
+    if (error.empty()) {
+        return withUnitAfter(value, unit);
+    }
+    const std::string pair = value + " ± " + error;
+    return unit.empty() ? pair : "(" + pair + ") " + std::string(unit);
+}
+
+UncertainText uncertainText(double value, std::optional<double> error) {
+    if (!error || !std::isfinite(*error) || !std::isfinite(value) ||
+        *error <= negligibleError * std::abs(value) || *error == 0) {
+        return {significantText(value, valueDigits), {}};
+    }
+    const int decimals = errorDecimals(*error);
+    return {atDecimals(value, decimals), atDecimals(*error, decimals)};
+}
+
 std::string slopeUnit(std::string_view xUnit, std::string_view yUnit) {
     if (xUnit.empty() || xUnit == yUnit) {
         return std::string(xUnit.empty() ? yUnit : std::string_view());
@@ -47,17 +93,22 @@ std::string slopeUnit(std::string_view xUnit, std::string_view yUnit) {
 }
 
 FitTexts fitTexts(const LineFit& fit, std::string_view xUnit, std::string_view yUnit) {
-    constexpr int digits = 4;
+    const std::string unit = slopeUnit(xUnit, yUnit);
+    const UncertainText slope = uncertainText(fit.slope, fit.slopeError);
     FitTexts texts;
-    texts.slope = withUnit(significantText(fit.slope, digits), slopeUnit(xUnit, yUnit));
-    texts.intercept = withUnit(significantText(fit.intercept, digits), yUnit);
-    const std::string magnitude = significantText(std::abs(fit.intercept), digits);
-    // An intercept that rounds to zero is added, not taken away.
-    const bool negative =
-        fit.intercept < 0 && magnitude.find_first_of("123456789") != std::string::npos;
-    texts.equation =
-        "y = " + texts.slope + " · x" + (negative ? " − " : " + ") + withUnit(magnitude, yUnit);
+    texts.slope = "k = " + slope.withUnit(unit);
+    texts.equation = "y = " + withUnitAfter(slope.value, unit) + " · x";
     texts.rSquared = "R² = " + fixed(fit.rSquared, 4);
+    if (fit.model == LineFitModel::throughOrigin) {
+        texts.intercept = "b = " + withUnitAfter("0", yUnit);
+        return texts;
+    }
+    const UncertainText intercept = uncertainText(fit.intercept, fit.interceptError);
+    texts.intercept = "b = " + intercept.withUnit(yUnit);
+    // An intercept that rounds to zero is added, not taken away.
+    const bool negative = intercept.value.starts_with('-') && showsNonZero(intercept.value);
+    const std::string magnitude = negative ? intercept.value.substr(1) : intercept.value;
+    texts.equation += (negative ? " − " : " + ") + withUnitAfter(magnitude, yUnit);
     return texts;
 }
 

@@ -206,5 +206,28 @@ TEST(XyChartTest, WithoutPointsTheAxesAreZeroToOneAndTheFitIsRefused) {
     EXPECT_EQ(std::get<LineFitRefusal>(chart.fit), LineFitRefusal::tooFewPoints);
 }
 
+TEST(XyChartTest, ResidualsShareTheXAxisAndSpreadEvenlyAboutZero) {
+    const std::vector<ChartPoint> points{{1, 2.1}, {2, 3.9}, {3, 6.2}, {4, std::nan("")}};
+    LineFit fit;
+    fit.slope = 2;
+    const ChartAxis x = ChartAxis::spanning(1, 3, 4);
+    const PlotRect strip{10, 200, 300, 60};
+    const ResidualStrip residuals = layoutResiduals(points, fit, x, strip);
+    ASSERT_EQ(residuals.residuals.size(), 3U);
+    EXPECT_NEAR(residuals.residuals[1].y, -0.1, 1e-12);
+    EXPECT_NEAR(residuals.residuals[2].y, 0.2, 1e-12);
+    EXPECT_EQ(residuals.mapping.x, x);
+    EXPECT_EQ(residuals.mapping.area, strip);
+    EXPECT_EQ(residuals.mapping.y.min, -residuals.mapping.y.max);
+    EXPECT_GE(residuals.mapping.y.max, 0.2);
+    // Zero sits in the middle of the strip.
+    EXPECT_DOUBLE_EQ(residuals.mapping.toPixel({1, 0}).y, 230);
+
+    // On their line, the points' rounding gets no scale of its own.
+    const std::vector<ChartPoint> exact{{0.1, 0.3}, {0.2, 0.6}, {0.7, 2.1}};
+    fit.slope = 3;
+    EXPECT_EQ(layoutResiduals(exact, fit, x, strip).mapping.y.max, 1);
+}
+
 }  // namespace
 }  // namespace quorvel
