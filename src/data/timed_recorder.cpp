@@ -86,7 +86,7 @@ void TimedRecorder::takeRow() {
     }
     if (rowLimit_ && rowsTaken_ >= *rowLimit_) {
         end(TimedRecordingEnd::rowLimitReached);
-    } else if (recorder_.records().size() >= DataRecorder::maxRecords) {
+    } else if (recorder_.rowCount() >= DataRecorder::maxRecords) {
         end(TimedRecordingEnd::recorderFull);
     } else if (recorded) {
         notifyListeners();

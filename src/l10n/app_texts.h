@@ -253,6 +253,13 @@ struct AppTexts {
     // Record sheet, its confirmation dialog and table.
     std::string_view records;
     TextPattern<std::size_t> recordsSummary;
+    // While the rows are not being saved (no store, or it failed during this lesson).
+    TextPattern<std::size_t> recordsSummaryUnsaved;
+    TextPattern<std::string_view> lessonNotSaved;
+    std::string_view restoreLessonTitle;
+    TextPattern<std::size_t, std::string_view> restoreLessonMessage;
+    std::string_view restoreLesson;
+    std::string_view discardLesson;
     std::string_view recordsEmptySummary;
     std::string_view exportCsv;
     std::string_view clearAllRecordsQuestion;

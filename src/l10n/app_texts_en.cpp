@@ -230,7 +230,15 @@ constinit const AppTexts englishTexts{
 
     // Record sheet, its confirmation dialog and table.
     .records = "Records",
-    .recordsSummary = "{0} snapshots · kept in this session only",
+    .recordsSummary = "{0} snapshots · saved automatically",
+    .recordsSummaryUnsaved = "{0} snapshots · kept in this session only",
+    .lessonNotSaved = "Snapshots cannot be saved automatically ({0}). They are kept in this "
+                      "session only; saving is tried again at the next lesson.",
+    .restoreLessonTitle = "Restore the last recording?",
+    .restoreLessonMessage = "When Quorvel last ended, {0} snapshots started {1} had not been "
+                            "exported.",
+    .restoreLesson = "Restore",
+    .discardLesson = "Discard",
     .recordsEmptySummary = "Each record saves all connected readings as one row.",
     .exportCsv = "Export CSV",
     .clearAllRecordsQuestion = "Clear all records?",

@@ -221,7 +221,13 @@ constinit const AppTexts chineseTexts{
 
     // Record sheet, its confirmation dialog and table.
     .records = "记录表",
-    .recordsSummary = "{0} 组数据 · 仅保存在本次会话",
+    .recordsSummary = "{0} 组数据 · 已自动保存",
+    .recordsSummaryUnsaved = "{0} 组数据 · 仅保存在本次会话",
+    .lessonNotSaved = "记录无法自动保存（{0}），数据仅保留在本次会话中，下一节课会再次尝试保存。",
+    .restoreLessonTitle = "恢复上次的记录？",
+    .restoreLessonMessage = "上次运行结束时，{1} 开始的 {0} 组数据尚未导出。",
+    .restoreLesson = "恢复",
+    .discardLesson = "放弃",
     .recordsEmptySummary = "每次记录会把所有已连接传感器的读数存为一行",
     .exportCsv = "导出 CSV",
     .clearAllRecordsQuestion = "清空所有记录？",

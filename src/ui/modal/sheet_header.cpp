@@ -29,8 +29,12 @@ SheetHeader::SheetHeader(QWidget* parent) : QWidget(parent) {
     texts->addWidget(title);
     summary_ = new LiveLabel(
         [&recorder](const AppTexts& l10n) {
-            return qs(recorder.isEmpty() ? l10n.recordsEmptySummary
-                                         : l10n.recordsSummary(recorder.records().size()));
+            if (recorder.isEmpty()) {
+                return qs(l10n.recordsEmptySummary);
+            }
+            const std::size_t rows = recorder.records().size();
+            return qs(recorder.isSaving() ? l10n.recordsSummary(rows)
+                                          : l10n.recordsSummaryUnsaved(rows));
         },
         TextStyleRole::bodySmall, &AppPalette::textMuted, this);
     summary_->setObjectName("sheetSubtitle");
