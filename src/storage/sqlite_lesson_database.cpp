@@ -71,8 +71,8 @@ std::chrono::system_clock::time_point timeOf(std::int64_t nanoseconds) {
 // be shown and exported alike.
 std::string channelKey(const SnapshotEntry& entry) {
     std::string key;
-    for (const std::string* text : {&entry.sensorId, &entry.sensorName, &entry.channelName,
-                                    &entry.unitSymbol}) {
+    for (const std::string* text :
+         {&entry.sensorId, &entry.sensorName, &entry.channelName, &entry.unitSymbol}) {
         key += *text;
         key += '\x1f';
     }
@@ -96,28 +96,35 @@ struct SqliteLessonDatabase::Statements {
           beginRead(db, "BEGIN"),
           commit(db, "COMMIT"),
           startLesson(db, "INSERT INTO lessons (started_ns) VALUES (?1)"),
-          oldLessons(db, "DELETE FROM lessons WHERE id NOT IN "
-                         "(SELECT id FROM lessons ORDER BY id DESC LIMIT ?1)"),
-          insertChannel(db, "INSERT INTO channels (lesson_id, channel, sensor_id, sensor_name, "
-                            "device_class, alias, channel_id, channel_name, channel_kind, unit, "
-                            "decimals) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)"),
+          oldLessons(db,
+                     "DELETE FROM lessons WHERE id NOT IN "
+                     "(SELECT id FROM lessons ORDER BY id DESC LIMIT ?1)"),
+          insertChannel(db,
+                        "INSERT INTO channels (lesson_id, channel, sensor_id, sensor_name, "
+                        "device_class, alias, channel_id, channel_name, channel_kind, unit, "
+                        "decimals) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)"),
           insertRow(db, "INSERT INTO rows (lesson_id, row_index, time_ns) VALUES (?1, ?2, ?3)"),
-          insertEntry(db, "INSERT INTO entries (lesson_id, row_index, position, channel, value) "
-                          "VALUES (?1, ?2, ?3, ?4, ?5)"),
+          insertEntry(db,
+                      "INSERT INTO entries (lesson_id, row_index, position, channel, value) "
+                      "VALUES (?1, ?2, ?3, ?4, ?5)"),
           countRow(db, "UPDATE lessons SET row_count = row_count + 1 WHERE id = ?1"),
           markExported(db, "UPDATE lessons SET exported_rows = ?2 WHERE id = ?1"),
           closeLesson(db, "UPDATE lessons SET closed = 1 WHERE id = ?1"),
           deleteLesson(db, "DELETE FROM lessons WHERE id = ?1"),
-          lessons(db, "SELECT id, started_ns, row_count, closed = 0 AND row_count > exported_rows "
-                      "FROM lessons WHERE row_count > 0 ORDER BY id DESC"),
-          sensors(db, "SELECT lesson_id, sensor_name, alias FROM channels "
-                      "ORDER BY lesson_id, channel"),
-          channels(db, "SELECT channel, sensor_id, sensor_name, device_class, alias, channel_id, "
-                       "channel_name, channel_kind, unit, decimals FROM channels "
-                       "WHERE lesson_id = ?1 ORDER BY channel"),
+          lessons(db,
+                  "SELECT id, started_ns, row_count, closed = 0 AND row_count > exported_rows "
+                  "FROM lessons WHERE row_count > 0 ORDER BY id DESC"),
+          sensors(db,
+                  "SELECT lesson_id, sensor_name, alias FROM channels "
+                  "ORDER BY lesson_id, channel"),
+          channels(db,
+                   "SELECT channel, sensor_id, sensor_name, device_class, alias, channel_id, "
+                   "channel_name, channel_kind, unit, decimals FROM channels "
+                   "WHERE lesson_id = ?1 ORDER BY channel"),
           rows(db, "SELECT row_index, time_ns FROM rows WHERE lesson_id = ?1 ORDER BY row_index"),
-          entries(db, "SELECT row_index, channel, value FROM entries WHERE lesson_id = ?1 "
-                      "ORDER BY row_index, position") {}
+          entries(db,
+                  "SELECT row_index, channel, value FROM entries WHERE lesson_id = ?1 "
+                  "ORDER BY row_index, position") {}
 
     SqliteStatement begin;
     SqliteStatement beginRead;
@@ -182,11 +189,12 @@ SqliteLessonDatabase::Statements& SqliteLessonDatabase::open() {
 void SqliteLessonDatabase::openFile() {
     const fs::path folder = path_.parent_path();
     std::error_code error;
-    if (!folder.empty()) {
+    if (!folder.empty() && !fs::is_directory(folder, error)) {
         fs::create_directories(folder, error);
         if (error || !fs::is_directory(folder)) {
             throw LessonStoreException("数据文件夹无法创建");
         }
+        // Only a folder of our own: a database named in a shared folder leaves it as it is.
         fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);
     }
     const std::string name = utf8FromPath(path_);
@@ -203,9 +211,10 @@ void SqliteLessonDatabase::openFile() {
     }
     execute(database_, "PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;");
     if (maxBytes_) {
-        SqliteStatement limit(database_, "PRAGMA max_page_count = " +
-                                             std::to_string(std::max<std::int64_t>(
-                                                 1, static_cast<std::int64_t>(*maxBytes_) / pageSize)));
+        SqliteStatement limit(
+            database_,
+            "PRAGMA max_page_count = " + std::to_string(std::max<std::int64_t>(
+                                             1, static_cast<std::int64_t>(*maxBytes_) / pageSize)));
         limit.step();
     }
     execute(database_, schema);
@@ -333,11 +342,13 @@ void SqliteLessonDatabase::markExported(LessonId lesson, std::size_t rows) {
 }
 
 void SqliteLessonDatabase::closeLesson(LessonId lesson) {
-    transaction(Access::write, [&](Statements& statements) { statements.closeLesson.bind(1, lesson).run(); });
+    transaction(Access::write,
+                [&](Statements& statements) { statements.closeLesson.bind(1, lesson).run(); });
 }
 
 void SqliteLessonDatabase::deleteLesson(LessonId lesson) {
-    transaction(Access::write, [&](Statements& statements) { statements.deleteLesson.bind(1, lesson).run(); });
+    transaction(Access::write,
+                [&](Statements& statements) { statements.deleteLesson.bind(1, lesson).run(); });
     channels_.erase(lesson);
 }
 

@@ -16,8 +16,8 @@ struct sqlite3;
 namespace quorvel {
 
 // The lessons in one SQLite file: WAL with full synchronous commits, so that a row is on disk
-// when appendRow() returns and a crash or power cut keeps every committed row. The folder is
-// made readable by the user alone (0700), the file too (0600). A file that is not a database,
+// when appendRow() returns and a crash or power cut keeps every committed row. A folder it makes
+// is readable by the user alone (0700), the file too (0600). A file that is not a database,
 // or a damaged one, is moved aside as "<name>.corrupt-<local time>" and a new one is started.
 // After a failure the connection is closed, so that the next call opens the file again. Not
 // thread-safe: one thread at a time.

@@ -38,8 +38,8 @@ SnapshotEntry entry(std::string sensorId, std::string sensorName, std::optional<
 }
 
 auto fieldsOf(const SnapshotEntry& e) {
-    return std::tie(e.sensorId, e.sensorName, e.deviceClassId, e.alias, e.channelId,
-                    e.channelName, e.channelKindId, e.unitSymbol, e.decimals, e.value);
+    return std::tie(e.sensorId, e.sensorName, e.deviceClassId, e.alias, e.channelId, e.channelName,
+                    e.channelKindId, e.unitSymbol, e.decimals, e.value);
 }
 
 void expectSameRows(const std::vector<SnapshotRecord>& actual,

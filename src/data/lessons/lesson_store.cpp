@@ -24,8 +24,8 @@ Task<void> LessonStore::appendRow(LessonId lesson, std::size_t index, SnapshotRe
 }
 
 Task<void> LessonStore::markExported(LessonId lesson, std::size_t rows) {
-    Task<void> running = work_.run(
-        [database = database_, lesson, rows] { database->markExported(lesson, rows); });
+    Task<void> running =
+        work_.run([database = database_, lesson, rows] { database->markExported(lesson, rows); });
     co_await running;
 }
 
@@ -37,8 +37,7 @@ Task<void> LessonStore::closeLesson(LessonId lesson) {
 
 Task<std::vector<LessonSummary>> LessonStore::lessons() {
     auto found = std::make_shared<std::vector<LessonSummary>>();
-    Task<void> running =
-        work_.run([database = database_, found] { *found = database->lessons(); });
+    Task<void> running = work_.run([database = database_, found] { *found = database->lessons(); });
     co_await running;
     co_return std::move(*found);
 }
