@@ -5,6 +5,7 @@
 #include "base/event_loop.h"
 #include "data/export/file_writer.h"
 #include "data/export/path_service.h"
+#include "data/lessons/lesson_store.h"
 #include "data/transport/sensor_transport.h"
 #include "host/channel_messenger.h"
 #include "host/preferences_store.h"
@@ -31,6 +32,8 @@ struct AppPorts {
     std::shared_ptr<PreferencesStore> preferences;
     // False when the user asked for less motion.
     bool animate = true;
+    // Keeps the recorded rows on disk; without it they live in memory only.
+    LessonStore* lessons = nullptr;
 };
 
 }  // namespace quorvel

@@ -5,6 +5,7 @@
 #include "data/timed_recorder.h"
 #include "l10n/app_texts.h"
 #include "ui/features/dashboard/dashboard_page.h"
+#include "ui/features/records/lesson_restore_offer.h"
 #include "ui/logic/exit_loses_work.h"
 #include "ui/logic/locale_controller.h"
 #include "ui/modal/confirm_dialog.h"
@@ -28,6 +29,7 @@ QuorvelApp::QuorvelApp(const AppModels& models, WindowEvents& windowEvents, Exit
     rebuild();
     closeRequests_ = windowEvents.closeRequests().listen(
         [this](const std::monostate&) { answerCloseRequest(); });
+    LessonRestoreOffer::start(*this);
 }
 
 ConfirmDialog* QuorvelApp::exitQuestion() const {

@@ -95,6 +95,45 @@ bool DataRecorder::restore(LessonId lesson, std::vector<SnapshotRecord> rows) {
     return true;
 }
 
+Task<std::optional<LessonSummary>> DataRecorder::unfinishedLesson() {
+    if (lessons_ == nullptr) {
+        co_return std::nullopt;
+    }
+    std::vector<LessonSummary> stored;
+    try {
+        Task<std::vector<LessonSummary>> listing = lessons_->lessons();
+        stored = co_await listing;
+    } catch (const std::exception&) {
+        // The first row of the lesson tries the store again and says why it fails.
+        co_return std::nullopt;
+    }
+    if (stored.empty() || !stored.front().unfinished) {
+        co_return std::nullopt;
+    }
+    co_return stored.front();
+}
+
+Task<bool> DataRecorder::restoreLesson(LessonId lesson) {
+    if (lessons_ == nullptr) {
+        co_return false;
+    }
+    const std::shared_ptr<const bool> alive = alive_;
+    std::vector<SnapshotRecord> rows;
+    try {
+        Task<std::vector<SnapshotRecord>> reading = lessons_->rows(lesson);
+        rows = co_await reading;
+    } catch (const std::exception&) {
+        co_return false;
+    }
+    co_return *alive && !rows.empty() && restore(lesson, std::move(rows));
+}
+
+void DataRecorder::discardLesson(LessonId lesson) {
+    if (lessons_ != nullptr) {
+        startWithoutWaiting(lessons_->closeLesson(lesson));
+    }
+}
+
 void DataRecorder::clear() {
     if (lesson_) {
         startWithoutWaiting(lessons_->closeLesson(*lesson_));

@@ -66,6 +66,15 @@ public:
     // and returns false unless the recorder has no rows.
     bool restore(LessonId lesson, std::vector<SnapshotRecord> rows);
 
+    // The newest stored lesson that was neither cleared nor exported after its last row, to
+    // offer back at start; nothing without a store or when it cannot be read.
+    [[nodiscard]] Task<std::optional<LessonSummary>> unfinishedLesson();
+    // Reads a stored lesson and restores it; false when it cannot be read or the recorder has
+    // rows by then.
+    [[nodiscard]] Task<bool> restoreLesson(LessonId lesson);
+    // The offer of a lesson was declined: it stays in the history and is not offered again.
+    void discardLesson(LessonId lesson);
+
     // One entry per column key in the order the keys were first met, oldest row first: each is
     // the entry of the column's first appearance, so labels and units come from the oldest row.
     [[nodiscard]] const std::vector<SnapshotEntry>& columns() const noexcept { return columns_; }

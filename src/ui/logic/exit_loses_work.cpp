@@ -9,7 +9,8 @@ namespace quorvel {
 bool exitLosesWork(const SensorRepository& repository, const DataRecorder& recorder,
                    const TimedRecorder& timedRecorder) {
     const bool rowsUnsaved =
-        recorder.rowCount() > 0 && (!recorder.isSaving() || recorder.rowCount() > recorder.records().size());
+        recorder.rowCount() > 0 &&
+        (!recorder.isSaving() || recorder.rowCount() > recorder.records().size());
     return !repository.sensors().empty() || rowsUnsaved || timedRecorder.isRunning();
 }
 
