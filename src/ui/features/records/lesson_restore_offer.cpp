@@ -6,6 +6,7 @@
 #include "data/export/local_time.h"
 #include "l10n/app_texts.h"
 #include "ui/modal/confirm_dialog.h"
+#include "ui/modal/modal_layer.h"
 #include "ui/shell/app_models.h"
 #include "ui/shell/qt_string.h"
 
@@ -26,7 +27,14 @@ void LessonRestoreOffer::start(QWidget& window) {
 }
 
 ConfirmDialog* LessonRestoreOffer::question(const QWidget& window) {
-    return window.findChild<ConfirmDialog*>(questionName);
+    // A question answered before is deleted later: the open one is the one whose layer stays.
+    for (auto* dialog : window.findChildren<ConfirmDialog*>(questionName)) {
+        const ModalLayer* layer = ModalLayer::of(*dialog);
+        if (layer != nullptr && !layer->isClosing()) {
+            return dialog;
+        }
+    }
+    return nullptr;
 }
 
 Task<void> LessonRestoreOffer::offer(QPointer<QWidget> window) {

@@ -237,7 +237,12 @@ void RecordDock::record() {
     const AppTexts& l10n = activeLocalizations(*this);
     const DataRecorder& recorder = readModel<DataRecorder>(*this);
     std::string message;
+    const bool failureShown = saveFailureShown_;
     if (readModel<SensorRepository>(*this).recordSnapshot()) {
+        if (saveFailureShown_ && !failureShown) {
+            // This row found the store failing: that message stays.
+            return;
+        }
         if (recorder.records().size() < recorder.rowCount()) {
             awaitedRows_ = recorder.rowCount();
             return;
