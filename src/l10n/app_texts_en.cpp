@@ -232,11 +232,13 @@ constinit const AppTexts englishTexts{
     .records = "Records",
     .recordsSummary = "{0} snapshots · saved automatically",
     .recordsSummaryUnsaved = "{0} snapshots · kept in this session only",
-    .lessonNotSaved = "Snapshots cannot be saved automatically ({0}). They are kept in this "
-                      "session only; saving is tried again at the next lesson.",
+    .lessonNotSaved =
+        "Snapshots cannot be saved automatically ({0}). They are kept in this "
+        "session only; saving is tried again at the next lesson.",
     .restoreLessonTitle = "Restore the last recording?",
-    .restoreLessonMessage = "When Quorvel last ended, {0} snapshots started {1} had not been "
-                            "exported.",
+    .restoreLessonMessage =
+        "When Quorvel last ended, {0} snapshots started {1} had not been "
+        "exported.",
     .restoreLesson = "Restore",
     .discardLesson = "Discard",
     .recordsEmptySummary = "Each record saves all connected readings as one row.",

@@ -24,10 +24,11 @@ namespace quorvel {
 // Settings start at their defaults (system brightness, orange, Chinese) in an in-memory store;
 // tests switch them through `theme` and `locale`. Theme switches show at once, and widgets their
 // end state, unless `animate` is asked for. The Bluetooth transport is a fake the test drives;
-// the downloads folder is the test's choice; rows are kept in an in-memory lesson store. Exports are written within the call; with
-// `writeFiles`, the program's own writer writes them on its thread through that function. With
-// `windowHost`, a stand-in for the hosting program answers the window channel; without it, calls
-// on the channel fail as they do when nothing hosts the application.
+// the downloads folder is the test's choice; rows are kept in an in-memory lesson store. Exports
+// are written within the call; with `writeFiles`, the program's own writer writes them on its
+// thread through that function. With `windowHost`, a stand-in for the hosting program answers the
+// window channel; without it, calls on the channel fail as they do when nothing hosts the
+// application.
 struct PublishedModels {
     struct Options {
         bool animate = false;
