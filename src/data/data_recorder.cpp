@@ -54,8 +54,7 @@ Task<void> DataRecorder::commitPending(std::shared_ptr<const bool> alive,
                 }
                 lesson_ = started;
             }
-            Task<void> appending =
-                lessons_->appendRow(*lesson_, records_.size(), pending_.front());
+            Task<void> appending = lessons_->appendRow(*lesson_, records_.size(), pending_.front());
             co_await appending;
         } catch (const std::exception& error) {
             failure = error.what();
