@@ -30,22 +30,22 @@ struct LessonsOptions {
     std::string language = "zh";
 };
 
-struct UsageError {
+struct LessonsUsageError {
     std::string message;
 };
 
-LessonsOptions parseOptions(std::span<const std::string> arguments) {
+LessonsOptions parseLessonsOptions(std::span<const std::string> arguments) {
     LessonsOptions options;
     std::size_t i = 0;
     if (!arguments.empty() && arguments[0] == "export") {
         if (arguments.size() < 2) {
-            throw UsageError{"export needs a lesson ID"};
+            throw LessonsUsageError{"export needs a lesson ID"};
         }
         const std::string& text = arguments[1];
         LessonId id = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
         if (text.empty() || error != std::errc{} || end != text.data() + text.size() || id <= 0) {
-            throw UsageError{"export takes a lesson ID as listed, not '" + text + "'"};
+            throw LessonsUsageError{"export takes a lesson ID as listed, not '" + text + "'"};
         }
         options.exportId = id;
         i = 2;
@@ -54,10 +54,10 @@ LessonsOptions parseOptions(std::span<const std::string> arguments) {
         const std::string& option = arguments[i];
         const bool takesValue = option == "--store" || option == "--csv" || option == "--lang";
         if (!takesValue) {
-            throw UsageError{"unknown option '" + option + "'"};
+            throw LessonsUsageError{"unknown option '" + option + "'"};
         }
         if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
-            throw UsageError{option + " needs a value"};
+            throw LessonsUsageError{option + " needs a value"};
         }
         const std::string& value = arguments[++i];
         if (option == "--store") {
@@ -67,19 +67,19 @@ LessonsOptions parseOptions(std::span<const std::string> arguments) {
         } else if (value == "zh" || value == "en") {
             options.language = value;
         } else {
-            throw UsageError{"--lang takes zh or en, not '" + value + "'"};
+            throw LessonsUsageError{"--lang takes zh or en, not '" + value + "'"};
         }
     }
     if (options.exportId && !options.csvPath) {
-        throw UsageError{"export needs --csv PATH"};
+        throw LessonsUsageError{"export needs --csv PATH"};
     }
     if (!options.exportId && options.csvPath) {
-        throw UsageError{"--csv belongs to export"};
+        throw LessonsUsageError{"--csv belongs to export"};
     }
     return options;
 }
 
-void list(LessonDatabase& database, CliOutput output) {
+void listLessons(LessonDatabase& database, CliOutput output) {
     const auto lessons = database.lessons();
     if (lessons.empty()) {
         output.out << "No lessons are stored.\n";
@@ -135,7 +135,7 @@ int failLessons(CliOutput output, std::string_view message) {
     return 1;
 }
 
-int runFromProcess(std::span<const std::string> arguments, CliOutput output) {
+int runLessonsFromProcess(std::span<const std::string> arguments, CliOutput output) {
     return runLessons(arguments, output, CliPathService().lessonDatabase());
 }
 
@@ -147,7 +147,7 @@ const CliCommand lessonsCommand{
     "Lists the lessons the program has stored, newest first, or writes lesson ID as the\n"
     "      record sheet's CSV to PATH (labels follow --lang, default zh). --store names the\n"
     "      database; by default the program's own.",
-    runFromProcess,
+    runLessonsFromProcess,
 };
 
 int runLessons(std::span<const std::string> arguments, CliOutput output,
@@ -159,8 +159,8 @@ int runLessons(std::span<const std::string> arguments, CliOutput output,
     }
     LessonsOptions options;
     try {
-        options = parseOptions(arguments);
-    } catch (const UsageError& error) {
+        options = parseLessonsOptions(arguments);
+    } catch (const LessonsUsageError& error) {
         return failLessons(output, error.message);
     }
     const std::optional<std::filesystem::path> store =
@@ -177,7 +177,7 @@ int runLessons(std::span<const std::string> arguments, CliOutput output,
         if (options.exportId) {
             return exportLesson(*database, options, output);
         }
-        list(*database, output);
+        listLessons(*database, output);
         return 0;
     } catch (const LessonStoreException& error) {
         output.err << "quorvel-cli lessons: " << utf8FromPath(*store) << ": " << error.what()

@@ -33,12 +33,12 @@ struct CliResult {
     std::string err;
 };
 
-std::string readFile(const fs::path& path) {
+std::string readStoredCsv(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-std::vector<std::string> lines(const std::string& text) {
+std::vector<std::string> outputLines(const std::string& text) {
     std::vector<std::string> result;
     std::istringstream stream(text);
     for (std::string line; std::getline(stream, line);) {
@@ -79,7 +79,7 @@ TEST_F(LessonsCommandTest, ListsAStoredDemoAndExportsTheSameCsvAsTheDemo) {
 
     const CliResult listed = lessons({});
     ASSERT_EQ(listed.status, 0) << listed.err;
-    const auto listing = lines(listed.out);
+    const auto listing = outputLines(listed.out);
     ASSERT_EQ(listing.size(), 2U);
     EXPECT_EQ(listing[0], "ID\tSTARTED\tROWS\tSENSORS");
     EXPECT_TRUE(listing[1].starts_with("1\t")) << listing[1];
@@ -89,7 +89,7 @@ TEST_F(LessonsCommandTest, ListsAStoredDemoAndExportsTheSameCsvAsTheDemo) {
     const std::string exported = (folder.path() / "lesson.csv").string();
     const CliResult run = lessons({"export", "1", "--csv", exported});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(readFile(exported), readFile(demoCsv));
+    EXPECT_EQ(readStoredCsv(exported), readStoredCsv(demoCsv));
 }
 
 TEST_F(LessonsCommandTest, RefusesWrongCommandLinesAndUnknownLessons) {
@@ -124,7 +124,7 @@ TEST_F(LessonsCommandTest, AStoreThatCannotBeOpenedSaysWhy) {
     // The demo records on, in memory, and says once why its rows are not saved.
     const CliResult run = demo({"--store", store.string(), "--seconds", "3", "--virtual-time"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(lines(run.err).size(), 1U) << run.err;
+    EXPECT_EQ(outputLines(run.err).size(), 1U) << run.err;
     EXPECT_NE(run.err.find("数据文件夹无法创建"), std::string::npos) << run.err;
     EXPECT_NE(run.out.find("已导出到"), std::string::npos);
 }
@@ -151,7 +151,7 @@ TEST_F(LessonsCommandTest, EveryRowPrintedBeforeAKillIsStored) {
     FILE* stream = fdopen(output[0], "r");
     std::vector<std::string> printed;
     char buffer[4096];
-    // Two sensor lines, then the rows; killed once five rows are out (about 2.5 s).
+    // Two sensor outputLines, then the rows; killed once five rows are out (about 2.5 s).
     while (printed.size() < 7 && std::fgets(buffer, sizeof buffer, stream) != nullptr) {
         printed.emplace_back(buffer);
     }
@@ -172,7 +172,7 @@ TEST_F(LessonsCommandTest, EveryRowPrintedBeforeAKillIsStored) {
     ASSERT_EQ(
         lessons({"export", std::to_string(stored[0].id), "--csv", exported, "--lang", "en"}).status,
         0);
-    const std::string csv = readFile(exported);
+    const std::string csv = readStoredCsv(exported);
     for (std::size_t i = 2; i < printed.size(); ++i) {
         // The row's time as printed, "2027-01-05 00:49:00.353", starts its CSV line.
         const std::string time = printed[i].substr(0, 23);

@@ -21,8 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-SnapshotEntry entry(std::string sensorId, std::string sensorName, std::optional<int> alias,
-                    std::string channelName, std::string unit, int decimals, double value) {
+SnapshotEntry storedEntry(std::string sensorId, std::string sensorName, std::optional<int> alias,
+                          std::string channelName, std::string unit, int decimals, double value) {
     SnapshotEntry result;
     result.sensorId = std::move(sensorId);
     result.sensorName = std::move(sensorName);
@@ -37,40 +37,41 @@ SnapshotEntry entry(std::string sensorId, std::string sensorName, std::optional<
     return result;
 }
 
-auto fieldsOf(const SnapshotEntry& e) {
+auto storedFieldsOf(const SnapshotEntry& e) {
     return std::tie(e.sensorId, e.sensorName, e.deviceClassId, e.alias, e.channelId, e.channelName,
                     e.channelKindId, e.unitSymbol, e.decimals, e.value);
 }
 
-void expectSameRows(const std::vector<SnapshotRecord>& actual,
-                    const std::vector<SnapshotRecord>& expected) {
+void expectSameStoredRows(const std::vector<SnapshotRecord>& actual,
+                          const std::vector<SnapshotRecord>& expected) {
     ASSERT_EQ(actual.size(), expected.size());
     for (std::size_t row = 0; row < expected.size(); ++row) {
         SCOPED_TRACE("row " + std::to_string(row));
         EXPECT_EQ(actual[row].time, expected[row].time);
         ASSERT_EQ(actual[row].entries.size(), expected[row].entries.size());
         for (std::size_t i = 0; i < expected[row].entries.size(); ++i) {
-            EXPECT_TRUE(fieldsOf(actual[row].entries[i]) == fieldsOf(expected[row].entries[i]))
+            EXPECT_TRUE(storedFieldsOf(actual[row].entries[i]) ==
+                        storedFieldsOf(expected[row].entries[i]))
                 << "entry " << i;
         }
     }
 }
 
-const auto t0 = std::chrono::system_clock::time_point(1767225600123456789ns);
+const auto lessonStart = std::chrono::system_clock::time_point(1767225600123456789ns);
 
 // A lesson whose columns change as it goes: a sensor renamed with a new unit and decimals, one
 // that joins with an alias, and values that a decimal text would round.
-std::vector<SnapshotRecord> changingLesson() {
+std::vector<SnapshotRecord> lessonWithChangingColumns() {
     return {
-        {t0, {entry("v1", "电压表", std::nullopt, "电压", "V", 2, 0.1 + 0.2)}},
-        {t0 + 500ms,
-         {entry("a1", "Ammeter", 2, "Current", "A", 3, -1e-300),
-          entry("v1", "电压表", std::nullopt, "电压", "V", 2, 9.86)}},
-        {t0 + 1s, {entry("v1", "Renamed", std::nullopt, "电压", "mV", 0, 9860.0)}},
+        {lessonStart, {storedEntry("v1", "电压表", std::nullopt, "电压", "V", 2, 0.1 + 0.2)}},
+        {lessonStart + 500ms,
+         {storedEntry("a1", "Ammeter", 2, "Current", "A", 3, -1e-300),
+          storedEntry("v1", "电压表", std::nullopt, "电压", "V", 2, 9.86)}},
+        {lessonStart + 1s, {storedEntry("v1", "Renamed", std::nullopt, "电压", "mV", 0, 9860.0)}},
     };
 }
 
-std::string readBytes(const fs::path& path) {
+std::string readAsideBytes(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
@@ -91,30 +92,30 @@ protected:
 };
 
 TEST_F(SqliteLessonDatabaseTest, RowsComeBackExactlyAsRecordedAfterReopening) {
-    const auto rows = changingLesson();
+    const auto rows = lessonWithChangingColumns();
     LessonId id = 0;
     {
         SqliteLessonDatabase database(file());
         id = store(database, rows);
     }
     SqliteLessonDatabase reopened(file());
-    expectSameRows(reopened.rows(id), rows);
+    expectSameStoredRows(reopened.rows(id), rows);
     // A restored lesson goes on with new rows and an earlier way of recording a channel.
     reopened.appendRow(id, 3, rows[1]);
     auto more = rows;
     more.push_back(rows[1]);
-    expectSameRows(SqliteLessonDatabase(file()).rows(id), more);
+    expectSameStoredRows(SqliteLessonDatabase(file()).rows(id), more);
     EXPECT_TRUE(reopened.rows(id + 1).empty());
 }
 
 TEST_F(SqliteLessonDatabaseTest, ListsLessonsNewestFirstAndSaysWhichAreUnfinished) {
     SqliteLessonDatabase database(file());
-    const LessonId cleared = store(database, changingLesson());
+    const LessonId cleared = store(database, lessonWithChangingColumns());
     database.closeLesson(cleared);
-    const LessonId exported = store(database, changingLesson());
+    const LessonId exported = store(database, lessonWithChangingColumns());
     database.markExported(exported, 3);
-    const LessonId open = store(database, changingLesson());
-    database.startLesson(t0);  // no row yet: not listed
+    const LessonId open = store(database, lessonWithChangingColumns());
+    database.startLesson(lessonStart);  // no row yet: not listed
 
     const auto lessons = database.lessons();
     ASSERT_EQ(lessons.size(), 3U);
@@ -125,10 +126,10 @@ TEST_F(SqliteLessonDatabaseTest, ListsLessonsNewestFirstAndSaysWhichAreUnfinishe
     EXPECT_FALSE(lessons[1].unfinished);
     EXPECT_FALSE(lessons[2].unfinished);
     EXPECT_EQ(lessons[0].rows, 3U);
-    EXPECT_EQ(lessons[0].started, t0);
+    EXPECT_EQ(lessons[0].started, lessonStart);
     EXPECT_EQ(lessons[0].sensors, (std::vector<std::string>{"电压表", "Ammeter 2", "Renamed"}));
 
-    database.appendRow(exported, 3, changingLesson()[0]);
+    database.appendRow(exported, 3, lessonWithChangingColumns()[0]);
     EXPECT_TRUE(database.lessons()[1].unfinished);
     database.deleteLesson(exported);
     EXPECT_EQ(database.lessons().size(), 2U);
@@ -137,7 +138,7 @@ TEST_F(SqliteLessonDatabaseTest, ListsLessonsNewestFirstAndSaysWhichAreUnfinishe
 
 TEST_F(SqliteLessonDatabaseTest, KeepsTheNewestLessonsOnly) {
     SqliteLessonDatabase database(file());
-    const std::vector<SnapshotRecord> row{changingLesson()[0]};
+    const std::vector<SnapshotRecord> row{lessonWithChangingColumns()[0]};
     const LessonId first = store(database, row);
     for (std::size_t i = 0; i < LessonDatabase::maxLessons; ++i) {
         store(database, row);
@@ -150,7 +151,7 @@ TEST_F(SqliteLessonDatabaseTest, KeepsTheNewestLessonsOnly) {
 TEST_F(SqliteLessonDatabaseTest, UsesAWriteAheadLogAndFilesOnlyTheUserCanRead) {
     {
         SqliteLessonDatabase database(file());
-        store(database, changingLesson());
+        store(database, lessonWithChangingColumns());
     }
     sqlite3* raw = nullptr;
     ASSERT_EQ(sqlite3_open(file().string().c_str(), &raw), SQLITE_OK);
@@ -170,8 +171,8 @@ TEST_F(SqliteLessonDatabaseTest, AFileThatIsNotADatabaseIsMovedAsideAndANewOneSt
     fs::create_directories(file().parent_path());
     std::ofstream(file(), std::ios::binary) << "Not a database, written by another program.\n";
     SqliteLessonDatabase database(file());
-    const LessonId id = store(database, changingLesson());
-    expectSameRows(database.rows(id), changingLesson());
+    const LessonId id = store(database, lessonWithChangingColumns());
+    expectSameStoredRows(database.rows(id), lessonWithChangingColumns());
 
     std::vector<fs::path> aside;
     for (const auto& found : fs::directory_iterator(file().parent_path())) {
@@ -182,20 +183,20 @@ TEST_F(SqliteLessonDatabaseTest, AFileThatIsNotADatabaseIsMovedAsideAndANewOneSt
     ASSERT_EQ(aside.size(), 1U);
     // "lessons.db.corrupt-" and a local time of the form 2027-01-05_004512.
     EXPECT_GE(aside[0].filename().string().size(), std::string("lessons.db.corrupt-").size() + 15);
-    EXPECT_EQ(readBytes(aside[0]), "Not a database, written by another program.\n");
+    EXPECT_EQ(readAsideBytes(aside[0]), "Not a database, written by another program.\n");
 }
 
 TEST_F(SqliteLessonDatabaseTest, AFolderThatCannotBeMadeFailsEveryCallUntilItCan) {
     std::ofstream(folder.path() / "data") << "a file where the folder should be";
     SqliteLessonDatabase database(file());
     try {
-        (void)database.startLesson(t0);
+        (void)database.startLesson(lessonStart);
         FAIL() << "no failure";
     } catch (const LessonStoreException& failure) {
         EXPECT_STREQ(failure.what(), "数据文件夹无法创建");
     }
     fs::remove(folder.path() / "data");
-    EXPECT_NO_THROW(store(database, changingLesson()));
+    EXPECT_NO_THROW(store(database, lessonWithChangingColumns()));
 }
 
 TEST_F(SqliteLessonDatabaseTest, AFullDiskKeepsTheRowsCommittedBeforeIt) {
@@ -203,8 +204,8 @@ TEST_F(SqliteLessonDatabaseTest, AFullDiskKeepsTheRowsCommittedBeforeIt) {
     LessonId id = 0;
     {
         SqliteLessonDatabase database(file(), 64 * 1024);
-        id = database.startLesson(t0);
-        const SnapshotRecord row = changingLesson()[1];
+        id = database.startLesson(lessonStart);
+        const SnapshotRecord row = lessonWithChangingColumns()[1];
         try {
             for (std::size_t i = 0; i < 100000; ++i) {
                 database.appendRow(id, i, row);
@@ -216,24 +217,24 @@ TEST_F(SqliteLessonDatabaseTest, AFullDiskKeepsTheRowsCommittedBeforeIt) {
         }
     }
     ASSERT_FALSE(committed.empty());
-    expectSameRows(SqliteLessonDatabase(file()).rows(id), committed);
+    expectSameStoredRows(SqliteLessonDatabase(file()).rows(id), committed);
 }
 
 TEST_F(SqliteLessonDatabaseTest, AFileLockedByAnotherProgramFailsAndWorksOnceReleased) {
     SqliteLessonDatabase database(file());
-    const LessonId id = store(database, changingLesson());
+    const LessonId id = store(database, lessonWithChangingColumns());
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file().string().c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     try {
-        database.appendRow(id, 3, changingLesson()[0]);
+        database.appendRow(id, 3, lessonWithChangingColumns()[0]);
         FAIL() << "no failure";
     } catch (const LessonStoreException& failure) {
         EXPECT_STREQ(failure.what(), "数据库文件正被另一个程序占用");
     }
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
-    database.appendRow(id, 3, changingLesson()[0]);
+    database.appendRow(id, 3, lessonWithChangingColumns()[0]);
     EXPECT_EQ(database.rows(id).size(), 4U);
 }
 
@@ -244,7 +245,7 @@ TEST_F(SqliteLessonDatabaseTest, AReadOnlyFolderFails) {
         GTEST_SKIP() << "this user may write into read-only folders";
     }
     SqliteLessonDatabase database(file());
-    EXPECT_THROW((void)database.startLesson(t0), LessonStoreException);
+    EXPECT_THROW((void)database.startLesson(lessonStart), LessonStoreException);
 }
 
 }  // namespace

@@ -13,10 +13,10 @@
 namespace quorvel {
 namespace {
 
-constexpr const char* questionName = "lessonRestoreQuestion";
+constexpr const char* restoreQuestionName = "lessonRestoreQuestion";
 
 // "2027-01-05 08:00": the minute a lesson started is enough to recognise it.
-std::string startedText(std::chrono::system_clock::time_point started) {
+std::string lessonStartedText(std::chrono::system_clock::time_point started) {
     return formatTimestamp(toLocalDateTime(started)).substr(0, 16);
 }
 
@@ -28,7 +28,7 @@ void LessonRestoreOffer::start(QWidget& window) {
 
 ConfirmDialog* LessonRestoreOffer::question(const QWidget& window) {
     // A question answered before is deleted later: the open one is the one whose layer stays.
-    for (auto* dialog : window.findChildren<ConfirmDialog*>(questionName)) {
+    for (auto* dialog : window.findChildren<ConfirmDialog*>(restoreQuestionName)) {
         const ModalLayer* layer = ModalLayer::of(*dialog);
         if (layer != nullptr && !layer->isClosing()) {
             return dialog;
@@ -46,7 +46,7 @@ Task<void> LessonRestoreOffer::offer(QPointer<QWidget> window) {
     }
     const LessonId id = lesson->id;
     const std::size_t rows = lesson->rows;
-    const std::string started = startedText(lesson->started);
+    const std::string started = lessonStartedText(lesson->started);
     ConfirmDialog& question = ConfirmDialog::open(
         *window,
         {.title = [](const AppTexts& l10n) { return qs(l10n.restoreLessonTitle); },
@@ -58,7 +58,7 @@ Task<void> LessonRestoreOffer::offer(QPointer<QWidget> window) {
          .confirm = [](const AppTexts& l10n) { return qs(l10n.restoreLesson); }},
         [&recorder, id] { startWithoutWaiting(recorder.restoreLesson(id)); },
         [&recorder, id] { recorder.discardLesson(id); });
-    question.setObjectName(questionName);
+    question.setObjectName(restoreQuestionName);
 }
 
 }  // namespace quorvel
