@@ -7,6 +7,7 @@
 
 #include "base/completer.h"
 #include "base/event_loop.h"
+#include "data/lessons/lesson_store_exception.h"
 #include "data/lessons/lesson_work_queue.h"
 
 namespace quorvel {
@@ -16,6 +17,14 @@ namespace quorvel {
 class HeldLessonWorkQueue final : public LessonWorkQueue {
 public:
     explicit HeldLessonWorkQueue(EventLoop& loop) : loop_(loop) {}
+    HeldLessonWorkQueue(const HeldLessonWorkQueue&) = delete;
+    HeldLessonWorkQueue& operator=(const HeldLessonWorkQueue&) = delete;
+    // Work never let run fails, so that no awaiter stays suspended.
+    ~HeldLessonWorkQueue() override {
+        for (auto& [work, done] : std::exchange(held_, {})) {
+            done.abandon(LessonStoreException("the test ended"));
+        }
+    }
 
     [[nodiscard]] Task<void> run(std::function<void()> work) override {
         Completer<> done(loop_);
