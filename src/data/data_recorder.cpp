@@ -94,6 +94,13 @@ bool DataRecorder::restore(LessonId lesson, std::vector<SnapshotRecord> rows) {
     return true;
 }
 
+std::unique_ptr<DataRecorder> DataRecorder::recorderFor(LessonId lesson,
+                                                        std::vector<SnapshotRecord> rows) const {
+    auto recorder = std::make_unique<DataRecorder>(loop_, paths_, files_, lessons_);
+    recorder->restore(lesson, std::move(rows));
+    return recorder;
+}
+
 Task<std::optional<LessonSummary>> DataRecorder::unfinishedLesson() {
     if (lessons_ == nullptr) {
         co_return std::nullopt;

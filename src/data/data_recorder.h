@@ -59,12 +59,19 @@ public:
     [[nodiscard]] const std::optional<std::string>& saveFailure() const noexcept {
         return saveFailure_;
     }
+    // The store the rows go to, if any: for the list of earlier lessons.
+    [[nodiscard]] LessonStore* lessonStore() const noexcept { return lessons_; }
     // The stored lesson the rows belong to, once its first row was stored or it was restored.
     [[nodiscard]] std::optional<LessonId> lesson() const noexcept { return lesson_; }
 
     // Makes a stored lesson's rows the current ones, so that new rows continue it. Does nothing
     // and returns false unless the recorder has no rows.
     bool restore(LessonId lesson, std::vector<SnapshotRecord> rows);
+
+    // A recorder of its own for a stored lesson's rows, to show and export them as this one
+    // does: the same folders and writer, and its exports mark that lesson exported.
+    [[nodiscard]] std::unique_ptr<DataRecorder> recorderFor(LessonId lesson,
+                                                            std::vector<SnapshotRecord> rows) const;
 
     // The newest stored lesson that was neither cleared nor exported after its last row, to
     // offer back at start; nothing without a store or when it cannot be read.

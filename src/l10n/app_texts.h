@@ -260,6 +260,16 @@ struct AppTexts {
     TextPattern<std::size_t, std::string_view> restoreLessonMessage;
     std::string_view restoreLesson;
     std::string_view discardLesson;
+    // The earlier lessons: a list opened from the record sheet.
+    std::string_view earlierLessons;
+    TextPattern<std::size_t> earlierLessonsKept;
+    std::string_view noEarlierLessons;
+    TextPattern<std::string_view> earlierLessonsUnavailable;
+    TextPattern<std::string_view, std::size_t, std::string_view> earlierLessonRow;
+    std::string_view openLesson;
+    std::string_view deleteLessonQuestion;
+    TextPattern<std::string_view, std::size_t> deleteLessonWarning;
+    std::string_view deleteLesson;
     std::string_view recordsEmptySummary;
     std::string_view exportCsv;
     std::string_view clearAllRecordsQuestion;

@@ -1,5 +1,6 @@
 #include "tests/support/memory_lesson_database.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "data/lessons/lesson_store_exception.h"
@@ -60,6 +61,17 @@ std::vector<LessonSummary> MemoryLessonDatabase::lessons() {
         summary.started = lesson.started;
         summary.rows = lesson.rows.size();
         summary.unfinished = !lesson.closed && lesson.rows.size() > lesson.exportedRows;
+        for (const SnapshotRecord& row : lesson.rows) {
+            for (const SnapshotEntry& entry : row.entries) {
+                std::string name = entry.sensorName;
+                if (entry.alias) {
+                    name += " " + std::to_string(*entry.alias);
+                }
+                if (std::ranges::find(summary.sensors, name) == summary.sensors.end()) {
+                    summary.sensors.push_back(std::move(name));
+                }
+            }
+        }
         result.push_back(summary);
     }
     return result;

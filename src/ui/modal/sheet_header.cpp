@@ -41,6 +41,10 @@ SheetHeader::SheetHeader(QWidget* parent) : QWidget(parent) {
     texts->addWidget(summary_);
     layout->addLayout(texts, 1);
 
+    history_ = new LiveButton(
+        LiveButton::Role::text, [](const AppTexts& l10n) { return qs(l10n.earlierLessons); }, this);
+    history_->setObjectName("earlierLessons");
+    layout->addWidget(history_, 0, Qt::AlignVCenter);
     export_ = new LiveButton(
         LiveButton::Role::outlined, [](const AppTexts& l10n) { return qs(l10n.exportCsv); }, this,
         QStringLiteral("download"));
@@ -66,11 +70,18 @@ SheetHeader::SheetHeader(QWidget* parent) : QWidget(parent) {
     rebuild();
 }
 
+void SheetHeader::setBrowsing(bool browsing) {
+    browsing_ = browsing;
+    rebuild();
+}
+
 void SheetHeader::rebuild() {
-    const bool rows = !readModel<DataRecorder>(*this).isEmpty();
+    const DataRecorder& recorder = readModel<DataRecorder>(*this);
+    const bool rows = !recorder.isEmpty();
     summary_->refresh();
+    history_->setVisible(!browsing_ && recorder.lessonStore() != nullptr);
     export_->setVisible(rows);
-    clear_->setVisible(rows);
+    clear_->setVisible(rows && !browsing_);
 }
 
 }  // namespace quorvel
