@@ -41,8 +41,10 @@ SheetHeader::SheetHeader(QWidget* parent) : QWidget(parent) {
     texts->addWidget(summary_);
     layout->addLayout(texts, 1);
 
-    history_ = new LiveButton(
-        LiveButton::Role::text, [](const AppTexts& l10n) { return qs(l10n.earlierLessons); }, this);
+    // The circling arrow: back to what was recorded before.
+    history_ = new IconButton(
+        QStringLiteral("restart_alt"), [](const AppTexts& l10n) { return qs(l10n.earlierLessons); },
+        this);
     history_->setObjectName("earlierLessons");
     layout->addWidget(history_, 0, Qt::AlignVCenter);
     export_ = new LiveButton(

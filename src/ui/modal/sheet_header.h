@@ -18,7 +18,7 @@ public:
 
     void setBrowsing(bool browsing);
 
-    [[nodiscard]] LiveButton& historyButton() const { return *history_; }
+    [[nodiscard]] IconButton& historyButton() const { return *history_; }
     [[nodiscard]] LiveButton& exportButton() const { return *export_; }
     [[nodiscard]] IconButton& clearButton() const { return *clear_; }
     [[nodiscard]] IconButton& closeButton() const { return *close_; }
@@ -29,7 +29,7 @@ private:
 
     bool browsing_ = false;
     LiveLabel* summary_;
-    LiveButton* history_;
+    IconButton* history_;
     LiveButton* export_;
     IconButton* clear_;
     IconButton* close_;

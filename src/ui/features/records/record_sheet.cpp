@@ -65,7 +65,7 @@ RecordSheet::RecordSheet(QWidget* parent, const AppModels* models) : QWidget(par
     chartView_->setFooterLead(*chartSwitch_);
     connect(&header_->exportButton(), &LiveButton::clicked, this, [this] { exportRows(); });
     connect(&header_->clearButton(), &IconButton::clicked, this, [this] { confirmClear(); });
-    connect(&header_->historyButton(), &LiveButton::clicked, this,
+    connect(&header_->historyButton(), &IconButton::clicked, this,
             [this] { LessonHistorySheet::open(*this); });
     connect(&chartView_->saveButton(), &LiveButton::clicked, this, [this] { saveChart(); });
     // Without rows there is nothing to chart: the sheet shows the table's empty state.
