@@ -248,6 +248,8 @@ struct AppTexts {
     // sensors or records would be lost.
     std::string_view exitQuestion;
     std::string_view exitWarning;
+    // While every recorded row is stored.
+    std::string_view exitWarningRowsSaved;
     std::string_view exitConfirm;
 
     // Record sheet, its confirmation dialog and table.

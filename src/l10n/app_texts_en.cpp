@@ -226,6 +226,9 @@ constinit const AppTexts englishTexts{
     .exitWarning =
         "Sensors will disconnect and the records will be lost. Export a CSV first if you need "
         "the data.",
+    .exitWarningRowsSaved =
+        "Sensors will disconnect and a timed recording will stop. The recorded "
+        "snapshots are saved and can be restored at the next start.",
     .exitConfirm = "Quit",
 
     // Record sheet, its confirmation dialog and table.

@@ -217,6 +217,8 @@ constinit const AppTexts chineseTexts{
     // Closing the window where the desktop has no tray.
     .exitQuestion = "退出 Quorvel？",
     .exitWarning = "传感器会断开连接，记录将会丢失。如需保留数据，请先导出 CSV。",
+    .exitWarningRowsSaved =
+        "传感器会断开连接，定时记录会停止。已记录的数据已自动保存，下次启动时可以恢复。",
     .exitConfirm = "退出",
 
     // Record sheet, its confirmation dialog and table.
