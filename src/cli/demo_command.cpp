@@ -163,8 +163,10 @@ public:
           l10n_(lookupAppLocalizations(options.language)),
           lessonDatabase_(options.storePath ? openLessonDatabase(pathFromUtf8(*options.storePath))
                                             : nullptr),
-          lessons_(lessonDatabase_, lessonWork_),
-          recorder_(loop, paths, files_, lessonDatabase_ ? &lessons_ : nullptr),
+          lessons_(lessonDatabase_
+                       ? std::optional<LessonStore>(std::in_place, lessonDatabase_, lessonWork_)
+                       : std::nullopt),
+          recorder_(loop, paths, files_, lessons_ ? &*lessons_ : nullptr),
           demoTransport_(loop),
           // Simulated sensors need no Bluetooth; the simulated transport never discovers any.
           repository_(std::make_shared<SensorRepository>(loop, demoTransport_, recorder_,
@@ -312,7 +314,7 @@ private:
     InlineFileWriter files_;
     InlineLessonWorkQueue lessonWork_;
     std::shared_ptr<LessonDatabase> lessonDatabase_;
-    LessonStore lessons_;
+    std::optional<LessonStore> lessons_;
     bool saveFailureShown_ = false;
     DataRecorder recorder_;
     DemoTransport demoTransport_;
