@@ -10,6 +10,15 @@ qt_generate_deploy_app_script(
     NO_UNSUPPORTED_PLATFORM_ERROR)
 install(SCRIPT ${quorvel_deploy_script})
 
+# The lessons' SQLite comes from vcpkg as a DLL, which windeployqt does not know.
+if(DEFINED VCPKG_INSTALLED_DIR)
+    find_file(QUORVEL_SQLITE_DLL sqlite3.dll
+              PATHS "${VCPKG_INSTALLED_DIR}/${VCPKG_TARGET_TRIPLET}/bin" NO_DEFAULT_PATH)
+    if(QUORVEL_SQLITE_DLL)
+        install(FILES "${QUORVEL_SQLITE_DLL}" DESTINATION .)
+    endif()
+endif()
+
 set(CPACK_GENERATOR NSIS)
 set(CPACK_PACKAGE_NAME Quorvel)
 set(CPACK_PACKAGE_VENDOR Pelzar)

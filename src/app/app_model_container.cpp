@@ -12,7 +12,7 @@ AppModelContainer::AppModelContainer(AppPorts ports)
       windowSize_(ports.messenger),
       notices_(ports.messenger),
       exit_(ports.messenger),
-      recorder_(ports.loop, ports.paths, ports.files),
+      recorder_(ports.loop, ports.paths, ports.files, ports.lessons),
       demo_(ports.loop),
       repository_(std::make_shared<SensorRepository>(ports.loop, demo_, recorder_, ports.bluetooth,
                                                      ports.wired)),

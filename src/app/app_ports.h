@@ -5,6 +5,7 @@
 #include "base/event_loop.h"
 #include "data/export/file_writer.h"
 #include "data/export/path_service.h"
+#include "data/lessons/lesson_store.h"
 #include "data/transport/sensor_transport.h"
 #include "data/transport/wired_transport.h"
 #include "host/channel_messenger.h"
@@ -35,6 +36,8 @@ struct AppPorts {
     // Sensors on a serial cable: in the program, the computer's serial ports; none in most
     // tests.
     WiredTransport* wired = nullptr;
+    // Keeps the recorded rows on disk; without it they live in memory only.
+    LessonStore* lessons = nullptr;
 };
 
 }  // namespace quorvel

@@ -5,6 +5,7 @@
 #include "data/timed_recorder.h"
 #include "l10n/app_texts.h"
 #include "ui/features/dashboard/dashboard_page.h"
+#include "ui/features/records/lesson_restore_offer.h"
 #include "ui/logic/exit_loses_work.h"
 #include "ui/logic/locale_controller.h"
 #include "ui/modal/confirm_dialog.h"
@@ -28,6 +29,7 @@ QuorvelApp::QuorvelApp(const AppModels& models, WindowEvents& windowEvents, Exit
     rebuild();
     closeRequests_ = windowEvents.closeRequests().listen(
         [this](const std::monostate&) { answerCloseRequest(); });
+    LessonRestoreOffer::start(*this);
 }
 
 ConfirmDialog* QuorvelApp::exitQuestion() const {
@@ -49,13 +51,19 @@ void QuorvelApp::answerCloseRequest() {
         startWithoutWaiting(exit_.exit());
         return;
     }
-    exitQuestion_ =
-        &ConfirmDialog::open(*this,
-                             {.title = [](const AppTexts& l10n) { return qs(l10n.exitQuestion); },
-                              .message = [](const AppTexts& l10n) { return qs(l10n.exitWarning); },
-                              .cancel = [](const AppTexts& l10n) { return qs(l10n.cancel); },
-                              .confirm = [](const AppTexts& l10n) { return qs(l10n.exitConfirm); }},
-                             [this] { startWithoutWaiting(exit_.exit()); });
+    exitQuestion_ = &ConfirmDialog::open(
+        *this,
+        {.title = [](const AppTexts& l10n) { return qs(l10n.exitQuestion); },
+         .message =
+             [this](const AppTexts& l10n) {
+                 const DataRecorder& recorder = readModel<DataRecorder>(*this);
+                 const bool rowsSaved =
+                     recorder.isSaving() && recorder.rowCount() == recorder.records().size();
+                 return qs(rowsSaved ? l10n.exitWarningRowsSaved : l10n.exitWarning);
+             },
+         .cancel = [](const AppTexts& l10n) { return qs(l10n.cancel); },
+         .confirm = [](const AppTexts& l10n) { return qs(l10n.exitConfirm); }},
+        [this] { startWithoutWaiting(exit_.exit()); });
     // Answered or dismissed: a later close asks again.
     connect(ModalLayer::of(*exitQuestion_), &ModalLayer::closed, this,
             [this] { exitQuestion_ = nullptr; });

@@ -5,6 +5,7 @@
 
 #include "cli/decode_command.h"
 #include "cli/demo_command.h"
+#include "cli/lessons_command.h"
 #include "cli/parse_command.h"
 #include "cli/scheme_command.h"
 
@@ -26,7 +27,8 @@ void printHelp(std::ostream& out) {
         << "  --version    show the version and exit\n";
 }
 
-const std::array commands{decodeCommand(), demoCommand, parseCommand(), schemeCommand};
+const std::array commands{decodeCommand(), demoCommand, lessonsCommand, parseCommand(),
+                          schemeCommand};
 
 }  // namespace
 

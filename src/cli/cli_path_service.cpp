@@ -64,6 +64,25 @@ std::filesystem::path CliPathService::documentsDirectory() const {
     return *home;
 }
 
+std::optional<std::filesystem::path> CliPathService::lessonDatabase() const {
+    std::optional<std::filesystem::path> data;
+#ifdef _WIN32
+    if (const auto roaming = environment_("APPDATA")) {
+        data = pathFromUtf8(*roaming);
+    }
+#else
+    if (const auto configured = environment_("XDG_DATA_HOME")) {
+        data = pathFromUtf8(*configured);
+    } else if (const auto home = homeDirectory()) {
+        data = *home / ".local" / "share";
+    }
+#endif
+    if (!data) {
+        return std::nullopt;
+    }
+    return *data / "Pelzar" / "Quorvel" / "lessons.db";
+}
+
 std::optional<std::filesystem::path> CliPathService::homeDirectory() const {
 #ifdef _WIN32
     const auto home = environment_("USERPROFILE");

@@ -24,6 +24,10 @@ public:
     [[nodiscard]] std::optional<std::filesystem::path> downloadsDirectory() const override;
     // Empty when there is no home folder either.
     [[nodiscard]] std::filesystem::path documentsDirectory() const override;
+    // The lessons' database, where the program keeps it: "Pelzar/Quorvel/lessons.db" in
+    // %APPDATA% on Windows, elsewhere in $XDG_DATA_HOME or the home folder's ".local/share".
+    // Nothing when neither is known.
+    [[nodiscard]] std::optional<std::filesystem::path> lessonDatabase() const;
 
 private:
     [[nodiscard]] std::optional<std::filesystem::path> homeDirectory() const;

@@ -18,6 +18,7 @@
 #include "base/real_time_event_loop.h"
 #include "base/task.h"
 #include "cli/cli_path_service.h"
+#include "cli/lesson_database_opener.h"
 #include "data/data_recorder.h"
 #include "data/export/csv_text.h"
 #include "data/export/file_save_exception.h"
@@ -25,6 +26,8 @@
 #include "data/export/local_time.h"
 #include "data/export/text_file.h"
 #include "data/export/utf8_path.h"
+#include "data/lessons/inline_lesson_work_queue.h"
+#include "data/lessons/lesson_store.h"
 #include "data/sensor_repository.h"
 #include "data/sensor_status.h"
 #include "data/transport/demo_transport.h"
@@ -51,6 +54,7 @@ struct DemoOptions {
     double seconds = 5.0;
     double recordEvery = 1.0;
     std::optional<std::string> csvPath;
+    std::optional<std::string> storePath;
     std::string language = "zh";
     bool virtualTime = false;
 };
@@ -99,7 +103,7 @@ DemoOptions parseOptions(std::span<const std::string> arguments) {
         }
         const bool takesValue = option == "--voltmeters" || option == "--ammeters" ||
                                 option == "--seconds" || option == "--record-every" ||
-                                option == "--csv" || option == "--lang";
+                                option == "--csv" || option == "--store" || option == "--lang";
         if (!takesValue) {
             throw UsageError{"unknown option '" + option + "'"};
         }
@@ -121,6 +125,11 @@ DemoOptions parseOptions(std::span<const std::string> arguments) {
                 throw UsageError{"--csv needs a file path"};
             }
             options.csvPath = value;
+        } else if (option == "--store") {
+            if (value.empty()) {
+                throw UsageError{"--store needs a file path"};
+            }
+            options.storePath = value;
         } else if (value == "zh" || value == "en") {
             options.language = value;
         } else {
@@ -152,7 +161,12 @@ public:
           options_(options),
           output_(output),
           l10n_(lookupAppLocalizations(options.language)),
-          recorder_(loop, paths, files_),
+          lessonDatabase_(options.storePath ? openLessonDatabase(pathFromUtf8(*options.storePath))
+                                            : nullptr),
+          lessons_(lessonDatabase_
+                       ? std::optional<LessonStore>(std::in_place, lessonDatabase_, lessonWork_)
+                       : std::nullopt),
+          recorder_(loop, paths, files_, lessons_ ? &*lessons_ : nullptr),
           demoTransport_(loop),
           // Simulated sensors need no Bluetooth; the simulated transport never discovers any.
           repository_(std::make_shared<SensorRepository>(loop, demoTransport_, recorder_,
@@ -227,13 +241,19 @@ private:
         }
     }
 
-    // False once the recorder is full: later rows could not be stored either.
+    // False once the recorder is full: later rows could not be stored either. A row is printed
+    // once it is stored, when there is a store.
     bool recordRow() {
         if (repository_->recordSnapshot()) {
+            if (recorder_.saveFailure() && !saveFailureShown_) {
+                saveFailureShown_ = true;
+                output_.err << l10n_.lessonNotSaved(*recorder_.saveFailure()) << "\n";
+            }
             printRow(recorder_.records().back());
+            output_.out.flush();
             return true;
         }
-        if (recorder_.records().size() >= DataRecorder::maxRecords) {
+        if (recorder_.rowCount() >= DataRecorder::maxRecords) {
             output_.err << "The recorder holds its maximum of " << DataRecorder::maxRecords
                         << " rows; recording stops.\n";
             return false;
@@ -292,6 +312,10 @@ private:
     CliOutput output_;
     const AppTexts& l10n_;
     InlineFileWriter files_;
+    InlineLessonWorkQueue lessonWork_;
+    std::shared_ptr<LessonDatabase> lessonDatabase_;
+    std::optional<LessonStore> lessons_;
+    bool saveFailureShown_ = false;
     DataRecorder recorder_;
     DemoTransport demoTransport_;
     std::shared_ptr<SensorRepository> repository_;
@@ -328,12 +352,13 @@ int runFromProcess(std::span<const std::string> arguments, CliOutput output) {
 const CliCommand demoCommand{
     "demo",
     "demo [--voltmeters N] [--ammeters M] [--seconds S] [--record-every SECONDS] [--csv PATH] "
-    "[--lang zh|en] [--virtual-time]",
+    "[--store PATH] [--lang zh|en] [--virtual-time]",
     "Runs N simulated voltmeters and M ammeters (default 1 each) for S seconds (default 5),\n"
     "      records a row every SECONDS (default 1, fractions allowed), prints each row and\n"
     "      exports the rows as CSV: to PATH, or to the downloads folder under the standard\n"
     "      name. Labels follow --lang (default zh). --virtual-time runs on a virtual clock as\n"
-    "      fast as the CPU allows.",
+    "      fast as the CPU allows. --store keeps the rows as a lesson in the database PATH\n"
+    "      (see `lessons`); each row is printed once it is stored there.",
     runFromProcess,
 };
 
@@ -348,6 +373,9 @@ int runDemo(std::span<const std::string> arguments, CliOutput output, const Path
         options = parseOptions(arguments);
         if (options.csvPath) {
             checkCsvPath(*options.csvPath);
+        }
+        if (options.storePath && !openLessonDatabase(pathFromUtf8(*options.storePath))) {
+            throw UsageError{"--store: this build keeps no lessons"};
         }
     } catch (const UsageError& error) {
         return failDemo(output, error.message);

@@ -5,13 +5,13 @@
 
 namespace quorvel {
 
-TimedRecorder::TimedRecorder(EventLoop& loop, SensorRepository& repository,
-                             const DataRecorder& recorder)
+TimedRecorder::TimedRecorder(EventLoop& loop, SensorRepository& repository, DataRecorder& recorder)
     : loop_(loop),
       repository_(repository),
       recorder_(recorder),
       hadSensors_(!repository.sensors().empty()),
-      sensors_(repository.addListener([this] { followSensors(); })) {}
+      sensors_(repository.addListener([this] { followSensors(); })),
+      storedRows_(recorder.addListener([this] { followStoredRows(); })) {}
 
 void TimedRecorder::start(Interval interval, std::optional<std::size_t> rowLimit) {
     if (interval <= Interval::zero()) {
@@ -29,7 +29,7 @@ void TimedRecorder::start(Interval interval, std::optional<std::size_t> rowLimit
     start_ = loop_.now();
     nextSlot_ = 0;
     timer_.cancel();
-    notifyListeners();
+    notify();
     tick();
 }
 
@@ -48,6 +48,18 @@ void TimedRecorder::followSensors() {
     if (running_ && lostTheLast) {
         end(TimedRecordingEnd::lastSensorRemoved);
     }
+}
+
+// A row taken earlier was stored: the count shown grows now.
+void TimedRecorder::followStoredRows() {
+    if (!taking_ && rowsTaken() != reportedRows_) {
+        notify();
+    }
+}
+
+void TimedRecorder::notify() {
+    reportedRows_ = rowsTaken();
+    notifyListeners();
 }
 
 void TimedRecorder::tick() {
@@ -76,7 +88,9 @@ void TimedRecorder::tick() {
 
 void TimedRecorder::takeRow() {
     const std::size_t run = run_;
+    taking_ = true;
     const bool recorded = repository_.recordSnapshot();
+    taking_ = false;
     // A listener of the recorder may have stopped or restarted the run meanwhile.
     if (!running_ || run != run_) {
         return;
@@ -86,10 +100,10 @@ void TimedRecorder::takeRow() {
     }
     if (rowLimit_ && rowsTaken_ >= *rowLimit_) {
         end(TimedRecordingEnd::rowLimitReached);
-    } else if (recorder_.records().size() >= DataRecorder::maxRecords) {
+    } else if (recorder_.rowCount() >= DataRecorder::maxRecords) {
         end(TimedRecordingEnd::recorderFull);
     } else if (recorded) {
-        notifyListeners();
+        notify();
     }
 }
 
@@ -97,7 +111,7 @@ void TimedRecorder::end(TimedRecordingEnd reason) {
     running_ = false;
     timer_.cancel();
     lastEnd_ = reason;
-    notifyListeners();
+    notify();
 }
 
 void TimedRecorder::waitFor(std::size_t slot) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstddef>
@@ -34,7 +35,7 @@ public:
         Interval{500},   Interval{1000},  Interval{2000}, Interval{5000},
         Interval{10000}, Interval{30000}, Interval{60000}};
 
-    TimedRecorder(EventLoop& loop, SensorRepository& repository, const DataRecorder& recorder);
+    TimedRecorder(EventLoop& loop, SensorRepository& repository, DataRecorder& recorder);
 
     // Takes the first row at once and one every `interval` after it; with `rowLimit`, the run ends
     // once it has taken that many. A run already going is replaced without ending it. Throws
@@ -47,13 +48,20 @@ public:
     // The interval of the current or last run.
     [[nodiscard]] Interval interval() const noexcept { return interval_; }
     [[nodiscard]] std::optional<std::size_t> rowLimit() const noexcept { return rowLimit_; }
-    // The rows the current or last run has recorded; skipped intervals do not count.
-    [[nodiscard]] std::size_t rowsTaken() const noexcept { return rowsTaken_; }
+    // The rows the current or last run has recorded; skipped intervals do not count, and neither
+    // do rows still being stored (the newest rows of the recorder), so that a row shown as taken
+    // is on disk. Listeners hear when a stored row raises the count.
+    [[nodiscard]] std::size_t rowsTaken() const noexcept {
+        const std::size_t storing = recorder_.rowCount() - recorder_.records().size();
+        return rowsTaken_ - std::min(rowsTaken_, storing);
+    }
     // Why the last run ended; nothing while a run goes or before the first.
     [[nodiscard]] std::optional<TimedRecordingEnd> lastEnd() const noexcept { return lastEnd_; }
 
 private:
     void followSensors();
+    void followStoredRows();
+    void notify();
     void tick();
     void takeRow();
     void end(TimedRecordingEnd reason);
@@ -63,10 +71,14 @@ private:
     EventLoop& loop_;
     SensorRepository& repository_;
     const DataRecorder& recorder_;
+    // Rows taken, stored or not: the row limit counts these.
     bool running_ = false;
     Interval interval_ = intervals[1];
     std::optional<std::size_t> rowLimit_;
     std::size_t rowsTaken_ = 0;
+    // rowsTaken() when listeners last heard; a row taken is not reported twice.
+    std::size_t reportedRows_ = 0;
+    bool taking_ = false;
     std::optional<TimedRecordingEnd> lastEnd_;
     // Counts the runs started, so that a tick notices when a listener restarted the run.
     std::size_t run_ = 0;
@@ -75,6 +87,7 @@ private:
     Timer timer_;
     bool hadSensors_;
     Subscription sensors_;
+    Subscription storedRows_;
 };
 
 }  // namespace quorvel

@@ -254,11 +254,30 @@ struct AppTexts {
     // sensors or records would be lost.
     std::string_view exitQuestion;
     std::string_view exitWarning;
+    // While every recorded row is stored.
+    std::string_view exitWarningRowsSaved;
     std::string_view exitConfirm;
 
     // Record sheet, its confirmation dialog and table.
     std::string_view records;
     TextPattern<std::size_t> recordsSummary;
+    // While the rows are not being saved (no store, or it failed during this lesson).
+    TextPattern<std::size_t> recordsSummaryUnsaved;
+    TextPattern<std::string_view> lessonNotSaved;
+    std::string_view restoreLessonTitle;
+    TextPattern<std::size_t, std::string_view> restoreLessonMessage;
+    std::string_view restoreLesson;
+    std::string_view discardLesson;
+    // The earlier lessons: a list opened from the record sheet.
+    std::string_view earlierLessons;
+    TextPattern<std::size_t> earlierLessonsKept;
+    std::string_view noEarlierLessons;
+    TextPattern<std::string_view> earlierLessonsUnavailable;
+    TextPattern<std::string_view, std::size_t, std::string_view> earlierLessonRow;
+    std::string_view openLesson;
+    std::string_view deleteLessonQuestion;
+    TextPattern<std::string_view, std::size_t> deleteLessonWarning;
+    std::string_view deleteLesson;
     std::string_view recordsEmptySummary;
     std::string_view exportCsv;
     std::string_view clearAllRecordsQuestion;

@@ -235,11 +235,33 @@ constinit const AppTexts englishTexts{
     .exitWarning =
         "Sensors will disconnect and the records will be lost. Export a CSV first if you need "
         "the data.",
+    .exitWarningRowsSaved =
+        "Sensors will disconnect and a timed recording will stop. The recorded "
+        "snapshots are saved and can be restored at the next start.",
     .exitConfirm = "Quit",
 
     // Record sheet, its confirmation dialog and table.
     .records = "Records",
-    .recordsSummary = "{0} snapshots · kept in this session only",
+    .recordsSummary = "{0} snapshots · saved automatically",
+    .recordsSummaryUnsaved = "{0} snapshots · kept in this session only",
+    .lessonNotSaved =
+        "Snapshots cannot be saved automatically ({0}). They are kept in this "
+        "session only; saving is tried again at the next lesson.",
+    .restoreLessonTitle = "Restore the last recording?",
+    .restoreLessonMessage =
+        "When Quorvel last ended, {0} snapshots started {1} had not been "
+        "exported.",
+    .restoreLesson = "Restore",
+    .discardLesson = "Discard",
+    .earlierLessons = "Earlier lessons",
+    .earlierLessonsKept = "The latest {0} lessons are kept, newest first",
+    .noEarlierLessons = "No earlier lessons are stored yet",
+    .earlierLessonsUnavailable = "Earlier lessons cannot be read ({0})",
+    .earlierLessonRow = "{0} · {1} snapshots · {2}",
+    .openLesson = "Open",
+    .deleteLessonQuestion = "Delete this lesson?",
+    .deleteLessonWarning = "The {1} snapshots started {0} will be deleted for good.",
+    .deleteLesson = "Delete",
     .recordsEmptySummary = "Each record saves all connected readings as one row.",
     .exportCsv = "Export CSV",
     .clearAllRecordsQuestion = "Clear all records?",

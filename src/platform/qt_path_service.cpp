@@ -31,4 +31,12 @@ std::filesystem::path QtPathService::documentsDirectory() const {
     return toPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
+std::optional<std::filesystem::path> QtPathService::lessonDatabase() const {
+    const QString location = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (location.isEmpty()) {
+        return std::nullopt;
+    }
+    return toPath(location) / "lessons.db";
+}
+
 }  // namespace quorvel

@@ -5,11 +5,14 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+#include <memory>
+#include <optional>
 
 #include "app/app_model_container.h"
 #include "data/transport/ble_transport.h"
 #include "host/channel_messenger.h"
 #include "platform/background_file_writer.h"
+#include "platform/background_lesson_work_queue.h"
 #include "platform/qsettings_preferences_store.h"
 #include "platform/qt_ble_central.h"
 #include "platform/qt_event_loop.h"
@@ -20,6 +23,7 @@
 #include "runner/command_line.h"
 #include "runner/host_window.h"
 #include "runner/single_instance.h"
+#include "storage/sqlite_lesson_database.h"
 
 #ifdef Q_OS_WIN
 #include "runner/win32/named_mutex.h"
@@ -128,6 +132,14 @@ int main(int argc, char* argv[]) {
 
     quorvel::QtPathService paths;
     quorvel::BackgroundFileWriter files(loop);
+    // Every recorded row is committed on the store's thread before it counts; the database
+    // opens at the first use, and a database that cannot be used leaves the rows in memory.
+    quorvel::BackgroundLessonWorkQueue lessonWork(loop);
+    const auto lessonFile = paths.lessonDatabase();
+    std::optional<quorvel::LessonStore> lessons;
+    if (lessonFile) {
+        lessons.emplace(std::make_shared<quorvel::SqliteLessonDatabase>(*lessonFile), lessonWork);
+    }
     // The computer's Bluetooth LE adapter; the transport listens to it from construction on.
     quorvel::QtBleCentral bleCentral(loop);
     quorvel::BleTransport bluetooth(loop, bleCentral);
@@ -140,7 +152,8 @@ int main(int argc, char* argv[]) {
                                             .appearance = appearance,
                                             .preferences = std::move(preferences),
                                             .animate = systemAllowsAnimation(),
-                                            .wired = &serialPorts});
+                                            .wired = &serialPorts,
+                                            .lessons = lessons ? &*lessons : nullptr});
     quorvel::HostWindow host(application.root(), messenger);
     if (!host.create()) {
         std::fputs("quorvel: the window cannot be created\n", stderr);

@@ -13,6 +13,8 @@
 #include "data/export/inline_file_writer.h"
 #include "tests/support/fake_bluetooth_transport.h"
 #include "tests/support/fake_path_service.h"
+#include "tests/support/held_lesson_work_queue.h"
+#include "tests/support/memory_lesson_database.h"
 
 namespace quorvel {
 namespace {
@@ -292,6 +294,43 @@ TEST_F(TimedRecorderTest, RefusesAnIntervalThatIsNotPositiveAndALimitOfNoRows) {
     EXPECT_THROW(timed.start(1s, 0), std::invalid_argument);
     EXPECT_FALSE(timed.isRunning());
     EXPECT_EQ(notifications, 0);
+}
+
+// With a store that takes its time, a row counts for the run once it is stored, and the run's
+// listeners hear of it then; the row limit still counts the rows taken.
+TEST(TimedRecorderStoreTest, ARowCountsOnceStoredAndTheLimitCountsRowsTaken) {
+    ManualEventLoop loop;
+    FakePathService folders;
+    InlineFileWriter files;
+    auto database = std::make_shared<MemoryLessonDatabase>();
+    HeldLessonWorkQueue work(loop);
+    LessonStore store(database, work);
+    DataRecorder recorder(loop, folders, files, &store);
+    DemoTransport demo(loop);
+    FakeBluetoothTransport bluetooth(loop);
+    auto repository = std::make_shared<SensorRepository>(loop, demo, recorder, bluetooth);
+    TimedRecorder timed(loop, *repository, recorder);
+    auto adding = repository->addDemoSensor(ChannelKind::voltage);
+    loop.advance(1s);
+    int notifications = 0;
+    const Subscription listening = timed.addListener([&] { ++notifications; });
+
+    timed.start(1s, 2);
+    EXPECT_EQ(timed.rowsTaken(), 0U);
+    loop.advance(1s);
+    EXPECT_FALSE(timed.isRunning());
+    EXPECT_EQ(recorder.rowCount(), 2U);
+    EXPECT_EQ(timed.rowsTaken(), 0U);
+    const int beforeStoring = notifications;
+    while (work.held() > 0) {
+        work.runNext();
+        loop.runUntilIdle();
+    }
+    EXPECT_EQ(timed.rowsTaken(), 2U);
+    EXPECT_EQ(notifications, beforeStoring + 2);
+
+    repository->remove(adding.result()->sensor().id);
+    loop.advance(1s);
 }
 
 }  // namespace

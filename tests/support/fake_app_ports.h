@@ -13,13 +13,15 @@ namespace quorvel {
 
 // The application's ports as fakes, on the loop and messenger of the test: no folder of the
 // user's is written, files are written within the call unless the test hands a writer of its
-// own, no Bluetooth adapter or serial port is touched, and the system's appearance is light.
+// own, no Bluetooth adapter or serial port is touched, and the system's appearance is light. Rows
+// are kept in memory only unless the test hands a lesson store.
 struct FakeAppPorts {
     explicit FakeAppPorts(EventLoop& loop) : bluetooth(loop), wired(loop) {}
 
     [[nodiscard]] AppPorts on(EventLoop& loop, ChannelMessenger& messenger,
                               std::shared_ptr<PreferencesStore> preferences = nullptr,
-                              bool animate = false, FileWriter* writer = nullptr) {
+                              bool animate = false, FileWriter* writer = nullptr,
+                              LessonStore* lessons = nullptr) {
         return {.loop = loop,
                 .messenger = messenger,
                 .paths = paths,
@@ -28,7 +30,8 @@ struct FakeAppPorts {
                 .appearance = appearance,
                 .preferences = std::move(preferences),
                 .animate = animate,
-                .wired = &wired};
+                .wired = &wired,
+                .lessons = lessons};
     }
 
     FakePathService paths;

@@ -7,9 +7,12 @@
 
 #include "app/app_model_container.h"
 #include "base/manual_event_loop.h"
+#include "data/lessons/inline_lesson_work_queue.h"
+#include "data/lessons/lesson_store.h"
 #include "platform/background_file_writer.h"
 #include "tests/support/fake_app_ports.h"
 #include "tests/support/fake_preferences_store.h"
+#include "tests/support/memory_lesson_database.h"
 #include "tests/support/settle.h"
 #include "tests/support/window_channel_host.h"
 
@@ -21,10 +24,11 @@ namespace quorvel {
 // Settings start at their defaults (system brightness, orange, Chinese) in an in-memory store;
 // tests switch them through `theme` and `locale`. Theme switches show at once, and widgets their
 // end state, unless `animate` is asked for. The Bluetooth transport is a fake the test drives;
-// the downloads folder is the test's choice. Exports are written within the call; with
-// `writeFiles`, the program's own writer writes them on its thread through that function. With
-// `windowHost`, a stand-in for the hosting program answers the window channel; without it, calls
-// on the channel fail as they do when nothing hosts the application.
+// the downloads folder is the test's choice; rows are kept in an in-memory lesson store. Exports
+// are written within the call; with `writeFiles`, the program's own writer writes them on its
+// thread through that function. With `windowHost`, a stand-in for the hosting program answers the
+// window channel; without it, calls on the channel fail as they do when nothing hosts the
+// application.
 struct PublishedModels {
     struct Options {
         bool animate = false;
@@ -34,7 +38,8 @@ struct PublishedModels {
 
     explicit PublishedModels(bool animate = false) : PublishedModels(Options{.animate = animate}) {}
     explicit PublishedModels(Options options)
-        : container(ports.on(loop, messenger, store, options.animate, filesFor(options))) {
+        : container(
+              ports.on(loop, messenger, store, options.animate, filesFor(options), &lessons)) {
         if (options.windowHost) {
             host.emplace(messenger);
         }
@@ -83,6 +88,10 @@ struct PublishedModels {
     std::optional<WindowChannelHost> host;
     std::shared_ptr<FakePreferencesStore> store = std::make_shared<FakePreferencesStore>();
     FakeAppPorts ports{loop};
+    // The recorder's rows are committed within the call, to memory; faults on request.
+    std::shared_ptr<MemoryLessonDatabase> lessonDatabase = std::make_shared<MemoryLessonDatabase>();
+    InlineLessonWorkQueue lessonWork;
+    LessonStore lessons{lessonDatabase, lessonWork};
     FakePathService& paths = ports.paths;
     FakeBluetoothTransport& bluetooth = ports.bluetooth;
     FakeWiredTransport& wired = ports.wired;

@@ -19,6 +19,8 @@
 #include "ui/features/add_sensor/virtual_sensor_sheet.h"
 #include "ui/features/add_sensor/wired_sensor_sheet.h"
 #include "ui/features/guide/guide_dialog.h"
+#include "ui/features/records/lesson_history_sheet.h"
+#include "ui/features/records/lesson_restore_offer.h"
 #include "ui/features/records/record_chart.h"
 #include "ui/features/records/record_chart_view.h"
 #include "ui/features/records/record_sheet.h"
@@ -225,6 +227,26 @@ int main(int argc, char* argv[]) {
                                   .cancel = catalogue(&AppTexts::cancel),
                                   .confirm = catalogue(&AppTexts::clearRecords)},
                                  [] {});
+         }},
+        {"records-earlier-lessons", 3, 11,
+         [](Bench& b) {
+             b.recorder.clear();
+             for (int i = 0; i < 4; ++i) {
+                 b.repository->recordSnapshot();
+                 b.loop.advance(1s);
+             }
+             b.recorder.clear();
+             LessonHistorySheet::open(b.window);
+             b.settle();
+         }},
+        {"lesson-restore", 3, 6,
+         [](Bench& b) {
+             const LessonId left = *b.recorder.lesson();
+             b.recorder.clear();
+             // As a run that ended without clearing or exporting leaves it.
+             b.lessonDatabase->stored.at(left).closed = false;
+             LessonRestoreOffer::start(b.window);
+             b.settle();
          }},
         {"guide", 0, 0, [](Bench& b) { showGuideDialog(b.window); }},
         {"switched-settings", 3, 0,

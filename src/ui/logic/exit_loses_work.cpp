@@ -8,8 +8,10 @@ namespace quorvel {
 
 bool exitLosesWork(const SensorRepository& repository, const DataRecorder& recorder,
                    const TimedRecorder& timedRecorder) {
-    return !repository.sensors().empty() || !recorder.records().empty() ||
-           timedRecorder.isRunning();
+    const bool rowsUnsaved =
+        recorder.rowCount() > 0 &&
+        (!recorder.isSaving() || recorder.rowCount() > recorder.records().size());
+    return !repository.sensors().empty() || rowsUnsaved || timedRecorder.isRunning();
 }
 
 }  // namespace quorvel

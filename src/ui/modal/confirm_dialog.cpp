@@ -10,8 +10,9 @@
 
 namespace quorvel {
 
-ConfirmDialog::ConfirmDialog(QWidget* parent, Texts texts, std::function<void()> onConfirmed)
-    : QWidget(parent), onConfirmed_(std::move(onConfirmed)) {
+ConfirmDialog::ConfirmDialog(QWidget* parent, Texts texts, std::function<void()> onConfirmed,
+                             std::function<void()> onDeclined)
+    : QWidget(parent), onConfirmed_(std::move(onConfirmed)), onDeclined_(std::move(onDeclined)) {
     setObjectName("confirmDialog");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 20);
@@ -46,15 +47,17 @@ void ConfirmDialog::answer(bool yes) {
     if (layer == nullptr || layer->isClosing()) {
         return;
     }
-    auto onConfirmed = onConfirmed_;
+    auto answered = yes ? onConfirmed_ : onDeclined_;
     layer->close();
-    if (yes && onConfirmed) {
-        onConfirmed();
+    if (answered) {
+        answered();
     }
 }
 
-ConfirmDialog& ConfirmDialog::open(QWidget& from, Texts texts, std::function<void()> onConfirmed) {
-    auto* dialog = new ConfirmDialog(from.window(), std::move(texts), std::move(onConfirmed));
+ConfirmDialog& ConfirmDialog::open(QWidget& from, Texts texts, std::function<void()> onConfirmed,
+                                   std::function<void()> onDeclined) {
+    auto* dialog = new ConfirmDialog(from.window(), std::move(texts), std::move(onConfirmed),
+                                     std::move(onDeclined));
     ModalLayer::open(from, dialog,
                      {.kind = ModalLayer::Kind::dialog,
                       .maxWidth = maxWidth,

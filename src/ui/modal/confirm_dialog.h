@@ -9,8 +9,8 @@ namespace quorvel {
 
 class LiveButton;
 
-// A question with a text button that answers no and a filled button that answers yes. Only the
-// yes button calls back; cancelling or dismissing changes nothing.
+// A question with a text button that answers no and a filled button that answers yes. The yes
+// button calls back, the no button only when asked to; dismissing changes nothing.
 class ConfirmDialog final : public QWidget {
 public:
     static constexpr int maxWidth = 400;
@@ -22,17 +22,20 @@ public:
         LiveLabel::Text confirm;
     };
 
-    static ConfirmDialog& open(QWidget& from, Texts texts, std::function<void()> onConfirmed);
+    static ConfirmDialog& open(QWidget& from, Texts texts, std::function<void()> onConfirmed,
+                               std::function<void()> onDeclined = {});
 
     [[nodiscard]] LiveButton& cancelButton() const { return *cancel_; }
     [[nodiscard]] LiveButton& confirmButton() const { return *confirm_; }
 
 private:
-    ConfirmDialog(QWidget* parent, Texts texts, std::function<void()> onConfirmed);
+    ConfirmDialog(QWidget* parent, Texts texts, std::function<void()> onConfirmed,
+                  std::function<void()> onDeclined);
 
     void answer(bool yes);
 
     std::function<void()> onConfirmed_;
+    std::function<void()> onDeclined_;
     LiveButton* cancel_;
     LiveButton* confirm_;
 };

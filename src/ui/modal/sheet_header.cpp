@@ -29,14 +29,24 @@ SheetHeader::SheetHeader(QWidget* parent) : QWidget(parent) {
     texts->addWidget(title);
     summary_ = new LiveLabel(
         [&recorder](const AppTexts& l10n) {
-            return qs(recorder.isEmpty() ? l10n.recordsEmptySummary
-                                         : l10n.recordsSummary(recorder.records().size()));
+            if (recorder.isEmpty()) {
+                return qs(l10n.recordsEmptySummary);
+            }
+            const std::size_t rows = recorder.records().size();
+            return qs(recorder.isSaving() ? l10n.recordsSummary(rows)
+                                          : l10n.recordsSummaryUnsaved(rows));
         },
         TextStyleRole::bodySmall, &AppPalette::textMuted, this);
     summary_->setObjectName("sheetSubtitle");
     texts->addWidget(summary_);
     layout->addLayout(texts, 1);
 
+    // The circling arrow: back to what was recorded before.
+    history_ = new IconButton(
+        QStringLiteral("restart_alt"), [](const AppTexts& l10n) { return qs(l10n.earlierLessons); },
+        this);
+    history_->setObjectName("earlierLessons");
+    layout->addWidget(history_, 0, Qt::AlignVCenter);
     export_ = new LiveButton(
         LiveButton::Role::outlined, [](const AppTexts& l10n) { return qs(l10n.exportCsv); }, this,
         QStringLiteral("download"));
@@ -62,11 +72,18 @@ SheetHeader::SheetHeader(QWidget* parent) : QWidget(parent) {
     rebuild();
 }
 
+void SheetHeader::setBrowsing(bool browsing) {
+    browsing_ = browsing;
+    rebuild();
+}
+
 void SheetHeader::rebuild() {
-    const bool rows = !readModel<DataRecorder>(*this).isEmpty();
+    const DataRecorder& recorder = readModel<DataRecorder>(*this);
+    const bool rows = !recorder.isEmpty();
     summary_->refresh();
+    history_->setVisible(!browsing_ && recorder.lessonStore() != nullptr);
     export_->setVisible(rows);
-    clear_->setVisible(rows);
+    clear_->setVisible(rows && !browsing_);
 }
 
 }  // namespace quorvel

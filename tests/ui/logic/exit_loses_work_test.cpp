@@ -8,11 +8,14 @@
 #include "base/manual_event_loop.h"
 #include "data/data_recorder.h"
 #include "data/export/inline_file_writer.h"
+#include "data/lessons/lesson_store.h"
 #include "data/sensor_repository.h"
 #include "data/timed_recorder.h"
 #include "data/transport/demo_transport.h"
 #include "tests/support/fake_bluetooth_transport.h"
 #include "tests/support/fake_path_service.h"
+#include "tests/support/held_lesson_work_queue.h"
+#include "tests/support/memory_lesson_database.h"
 
 namespace quorvel {
 namespace {
@@ -71,6 +74,33 @@ TEST_F(ExitLosesWorkTest, ATimedRecordingGoingWithoutSensors) {
     EXPECT_TRUE(losesWork());
     timed.stop();
     EXPECT_FALSE(losesWork());
+}
+
+// Stored rows come back at the next start; rows still being stored or not stored at all would not.
+TEST_F(ExitLosesWorkTest, RowsLoseNothingOnceStored) {
+    auto database = std::make_shared<MemoryLessonDatabase>();
+    HeldLessonWorkQueue work(loop);
+    LessonStore store(database, work);
+    DataRecorder saving(loop, folders, files, &store);
+    const TimedRecorder idle(loop, *repository, saving);
+    const auto losesRows = [&] { return exitLosesWork(*repository, saving, idle); };
+
+    SnapshotEntry entry;
+    entry.sensorId = "demo-voltage-1";
+    ASSERT_TRUE(saving.addSnapshot({loop.now(), {entry}}));
+    EXPECT_TRUE(losesRows());
+    while (work.held() > 0) {
+        work.runNext();
+        loop.runUntilIdle();
+    }
+    EXPECT_FALSE(losesRows());
+
+    database->failure = "磁盘已满";
+    ASSERT_TRUE(saving.addSnapshot({loop.now(), {entry}}));
+    work.runNext();
+    loop.runUntilIdle();
+    ASSERT_TRUE(saving.saveFailure());
+    EXPECT_TRUE(losesRows());
 }
 
 }  // namespace

@@ -142,7 +142,10 @@ RecordDock::RecordDock(QWidget* parent) : QWidget(parent) {
     connect(records_, &QPushButton::clicked, this, &RecordDock::openRecords);
     connect(record_, &QPushButton::clicked, this, &RecordDock::record);
 
-    watchModel<DataRecorder>(*this, [this] { rebuild(); });
+    watchModel<DataRecorder>(*this, [this] {
+        followStoredRows();
+        rebuild();
+    });
     timedRunning_ = watchModel<TimedRecorder>(*this, [this] {
                         followTimedRecording();
                         rebuild();
@@ -234,14 +237,46 @@ void RecordDock::record() {
     const AppTexts& l10n = activeLocalizations(*this);
     const DataRecorder& recorder = readModel<DataRecorder>(*this);
     std::string message;
+    const bool failureShown = saveFailureShown_;
     if (readModel<SensorRepository>(*this).recordSnapshot()) {
+        if (saveFailureShown_ && !failureShown) {
+            // This row found the store failing: that message stays.
+            return;
+        }
+        if (recorder.records().size() < recorder.rowCount()) {
+            awaitedRows_ = recorder.rowCount();
+            return;
+        }
         message = l10n.recordedReadings(recorder.records().size());
-    } else if (recorder.records().size() >= DataRecorder::maxRecords) {
+    } else if (recorder.rowCount() >= DataRecorder::maxRecords) {
         message = l10n.recorderFull(DataRecorder::maxRecords);
     } else {
         message = l10n.noReadingsToRecord;
     }
     showCompactSnackBar(*this, qs(message));
+}
+
+void RecordDock::followStoredRows() {
+    const AppTexts& l10n = activeLocalizations(*this);
+    const DataRecorder& recorder = readModel<DataRecorder>(*this);
+    if (recorder.saveFailure() && !saveFailureShown_) {
+        saveFailureShown_ = true;
+        showCompactSnackBar(*this, qs(l10n.lessonNotSaved(*recorder.saveFailure())));
+    } else if (!recorder.saveFailure()) {
+        saveFailureShown_ = false;
+    }
+    if (!awaitedRows_) {
+        return;
+    }
+    if (recorder.rowCount() < *awaitedRows_) {
+        // Cleared before the row was stored.
+        awaitedRows_.reset();
+    } else if (recorder.records().size() >= *awaitedRows_) {
+        awaitedRows_.reset();
+        if (!recorder.saveFailure()) {
+            showCompactSnackBar(*this, qs(l10n.recordedReadings(recorder.records().size())));
+        }
+    }
 }
 
 void RecordDock::openRecords() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
+
 #include <QWidget>
 
 class QPushButton;
@@ -42,6 +45,8 @@ protected:
 
 private:
     void rebuild();
+    // Says what became of a single row once the store has it, and once that the store failed.
+    void followStoredRows();
     // Says how a timed run ended, once it has.
     void followTimedRecording();
 
@@ -53,6 +58,9 @@ private:
     TimedRecordStatus* timedStatus_;
     QPushButton* records_;
     QPushButton* record_;
+    // The row count a single record waits for before it says so.
+    std::optional<std::size_t> awaitedRows_;
+    bool saveFailureShown_ = false;
 };
 
 }  // namespace quorvel

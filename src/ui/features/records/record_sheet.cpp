@@ -16,6 +16,7 @@
 #include "ui/controls/segmented_control.h"
 #include "ui/features/records/lab_sheet.h"
 #include "ui/features/records/lab_sheet_dialog.h"
+#include "ui/features/records/lesson_history_sheet.h"
 #include "ui/features/records/record_chart.h"
 #include "ui/features/records/record_chart_view.h"
 #include "ui/features/records/record_table.h"
@@ -26,18 +27,24 @@
 #include "ui/modal/sheet_header.h"
 #include "ui/shell/active_localizations.h"
 #include "ui/shell/active_theme.h"
+#include "ui/shell/app_models.h"
 #include "ui/shell/compact_snack_bar.h"
 #include "ui/shell/qt_string.h"
 #include "ui/shell/watch.h"
 
 namespace quorvel {
 
-RecordSheet::RecordSheet(QWidget* parent) : QWidget(parent) {
+RecordSheet::RecordSheet(QWidget* parent, const AppModels* models) : QWidget(parent) {
     setObjectName("recordSheet");
+    if (models != nullptr) {
+        // Before any child looks its models up.
+        models->publishTo(*this);
+    }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 16);
     layout->setSpacing(16);
     header_ = new SheetHeader(this);
+    header_->setBrowsing(models != nullptr);
     layout->addWidget(header_);
     views_ = new QStackedWidget(this);
     table_ = new RecordTable(this);
@@ -62,6 +69,8 @@ RecordSheet::RecordSheet(QWidget* parent) : QWidget(parent) {
     chartView_->setFooterLead(*chartSwitch_);
     connect(&header_->exportButton(), &LiveButton::clicked, this, [this] { exportRows(); });
     connect(&header_->clearButton(), &IconButton::clicked, this, [this] { confirmClear(); });
+    connect(&header_->historyButton(), &IconButton::clicked, this,
+            [this] { LessonHistorySheet::open(*this); });
     connect(&chartView_->saveButton(), &LiveButton::clicked, this, [this] { saveChart(); });
     connect(&chartView_->pdfButton(), &LiveButton::clicked, this, [this] { exportLabSheet(); });
     // Without rows there is nothing to chart: the sheet shows the table's empty state.
@@ -73,7 +82,14 @@ RecordSheet::RecordSheet(QWidget* parent) : QWidget(parent) {
 }
 
 RecordSheet& RecordSheet::open(QWidget& from) {
-    auto* sheet = new RecordSheet(from.window());
+    return show(from, new RecordSheet(from.window(), nullptr));
+}
+
+RecordSheet& RecordSheet::open(QWidget& from, const AppModels& models) {
+    return show(from, new RecordSheet(from.window(), &models));
+}
+
+RecordSheet& RecordSheet::show(QWidget& from, RecordSheet* sheet) {
     ModalLayer& layer = ModalLayer::open(from, sheet,
                                          {.kind = ModalLayer::Kind::dialog,
                                           .maxWidth = preferredWidth,

@@ -11,6 +11,7 @@ class QStackedWidget;
 
 namespace quorvel {
 
+class AppModels;
 class DataRecorder;
 class RecordChartView;
 class RecordTable;
@@ -29,6 +30,9 @@ public:
     static constexpr std::chrono::seconds messageDuration{3};
 
     static RecordSheet& open(QWidget& from);
+    // Shows another recorder's rows (an earlier lesson): `models` are the window's with that
+    // recorder, and must outlive the sheet. The sheet offers no clearing and no earlier lessons.
+    static RecordSheet& open(QWidget& from, const AppModels& models);
 
     [[nodiscard]] SheetHeader& header() const { return *header_; }
     [[nodiscard]] RecordTable& table() const { return *table_; }
@@ -40,7 +44,8 @@ public:
     [[nodiscard]] SegmentedControl& chartViewSwitch() const { return *chartSwitch_; }
 
 private:
-    explicit RecordSheet(QWidget* parent);
+    RecordSheet(QWidget* parent, const AppModels* models);
+    static RecordSheet& show(QWidget& from, RecordSheet* sheet);
 
     void exportRows();
     void saveChart();

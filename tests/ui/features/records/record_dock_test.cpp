@@ -122,6 +122,25 @@ TEST_F(RecordDockTest, RecordOnceSaysWhatHappened) {
     EXPECT_EQ(dock->subtitle(), "3 snapshots recorded");
 }
 
+TEST_F(RecordDockTest, AStoreThatFailsIsSaidOnceAndRecordingGoesOn) {
+    showIn(1000);
+    models.addDemoSensors(1);
+    models.lessonDatabase->failure = "磁盘已满";
+    QTest::mouseClick(&dock->recordButton(), Qt::LeftButton);
+    EXPECT_EQ(shownSnackBarText(models.window),
+              "记录无法自动保存（磁盘已满），数据仅保留在本次会话中，下一节课会再次尝试保存。");
+    QTest::mouseClick(&dock->recordButton(), Qt::LeftButton);
+    EXPECT_EQ(shownSnackBarText(models.window), "已记录 2 组读数");
+    EXPECT_EQ(models.recorder.records().size(), 2U);
+
+    // The next lesson tries the store again and says nothing while it works.
+    models.lessonDatabase->failure.reset();
+    models.recorder.clear();
+    QTest::mouseClick(&dock->recordButton(), Qt::LeftButton);
+    EXPECT_EQ(shownSnackBarText(models.window), "已记录 1 组读数");
+    EXPECT_EQ(models.lessonDatabase->stored.rbegin()->second.rows.size(), 1U);
+}
+
 TEST_F(RecordDockTest, AFullRecorderSaysNothingWasRecordedAndWhy) {
     showIn(1000);
     models.addDemoSensors(1);

@@ -72,7 +72,7 @@ TEST_F(RecordSheetTest, PagesShowTenRowsNewestFirstWithDashesWhereAColumnIsMissi
     record(11);
     RecordSheet& sheet = RecordSheet::open(window);
     RecordTable& table = sheet.table();
-    EXPECT_EQ(shownText(sheet, "sheetSubtitle"), "11 组数据 · 仅保存在本次会话");
+    EXPECT_EQ(shownText(sheet, "sheetSubtitle"), "11 组数据 · 已自动保存");
     EXPECT_EQ(table.pageCount(), 2);
     EXPECT_EQ(table.shown().headers,
               (QStringList{"时间", "Meter A · Signal (V)", "Meter B · Signal (V)"}));
@@ -109,7 +109,7 @@ TEST_F(RecordSheetTest, FollowsTheRecorderWhileOpen) {
 
     record(1);
     EXPECT_FALSE(sheet.table().showsEmptyState());
-    EXPECT_EQ(shownText(sheet, "sheetSubtitle"), "1 组数据 · 仅保存在本次会话");
+    EXPECT_EQ(shownText(sheet, "sheetSubtitle"), "1 组数据 · 已自动保存");
     EXPECT_TRUE(sheet.header().exportButton().isVisible());
     EXPECT_EQ(accessibleName(sheet.header().clearButton()), "清空所有记录？");
 
@@ -228,7 +228,7 @@ TEST_F(SlowFolderTest, ReadingsAndRowsGoOnWhileAnExportIsWrittenAndItsMessageFol
         models.settle(2s);
         EXPECT_GT(sensor->lastUpdated(), before);
         ASSERT_TRUE(models.repository->recordSnapshot());
-        EXPECT_EQ(sheet.header().summary().text(), "3 组数据 · 仅保存在本次会话");
+        EXPECT_EQ(sheet.header().summary().text(), "3 组数据 · 已自动保存");
         EXPECT_FALSE(shownSnackBarText(models.window).endsWith(testCase.extension));
         EXPECT_FALSE(wroteOnLoopThread);
 
