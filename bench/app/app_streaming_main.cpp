@@ -203,7 +203,8 @@ int run(FrameTimingApplication& application, const Options& options, StartTimes 
                                  .bluetooth = bluetooth,
                                  .appearance = appearance,
                                  .preferences = QSettingsPreferencesStore::open(),
-                                 .animate = true});
+                                 .animate = true,
+                                 .frames = &qtLoop});
     HostWindow host(container.root(), messenger);
     if (!host.create()) {
         std::fputs("app_streaming: the window cannot be created\n", stderr);

@@ -31,6 +31,9 @@ struct AppPorts {
     std::shared_ptr<PreferencesStore> preferences;
     // False when the user asked for less motion.
     bool animate = true;
+    // The clock the screens' frames follow; `loop` when null. The application benchmark runs its
+    // sensors on a faster clock and keeps the frames on the wall clock.
+    EventLoop* frames = nullptr;
 };
 
 }  // namespace quorvel
