@@ -1,6 +1,6 @@
 #include "ui/shell/paced_accessible_name.h"
 
-#include <QEvent>
+#include <QApplication>
 
 #include "ui/logic/frame_scheduler.h"
 #include "ui/shell/app_models.h"
@@ -9,7 +9,15 @@ namespace quorvel {
 
 PacedAccessibleName::PacedAccessibleName(QWidget& widget)
     : QObject(&widget), widget_(widget), loop_(readModel<FrameScheduler>(widget).loop()) {
-    widget.installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
+        if (!within(before) && within(now)) {
+            publish();
+        }
+    });
+}
+
+bool PacedAccessibleName::within(const QWidget* widget) const {
+    return widget != nullptr && (widget == &widget_ || widget_.isAncestorOf(widget));
 }
 
 void PacedAccessibleName::set(const QString& name, const QString& steady) {
@@ -21,7 +29,7 @@ void PacedAccessibleName::set(const QString& name, const QString& steady) {
     const bool steadyChanged = steady != steady_;
     steady_ = steady;
     const EventLoop::Duration since = loop_.now() - lastChange_;
-    if (!changedOnce_ || steadyChanged || since >= interval || widget_.hasFocus()) {
+    if (!changedOnce_ || steadyChanged || since >= interval) {
         publish();
     } else if (!timer_.isActive()) {
         timer_ = loop_.startTimer(interval - since, [this] { publish(); });
@@ -36,13 +44,6 @@ void PacedAccessibleName::publish() {
     widget_.setAccessibleName(pending_);
     lastChange_ = loop_.now();
     changedOnce_ = true;
-}
-
-bool PacedAccessibleName::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &widget_ && event->type() == QEvent::FocusIn) {
-        publish();
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace quorvel

@@ -14,8 +14,9 @@ namespace quorvel {
 // A screen reader speaks every change of a name, so a value that changes ten times a second
 // would drown everything else: while only the value changes, the name changes at most once a
 // second, to the latest text; it changes at once when anything else in it changes (the sensor's
-// name or status, the language) and when the widget takes the keyboard focus, so that what is
-// read on arrival is current. The pacing runs on the clock of the screens' frames.
+// name or status, the language) and when the keyboard focus enters the widget or one of its
+// controls, so that what is read on arrival is current. The pacing runs on the clock of the
+// screens' frames.
 class PacedAccessibleName final : public QObject {
 public:
     static constexpr EventLoop::Duration interval = std::chrono::seconds(1);
@@ -26,11 +27,9 @@ public:
     // The name to show; `steady` is what it says besides the live value.
     void set(const QString& name, const QString& steady);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void publish();
+    [[nodiscard]] bool within(const QWidget* widget) const;
 
     QWidget& widget_;
     EventLoop& loop_;
