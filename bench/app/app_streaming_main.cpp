@@ -212,16 +212,18 @@ int soak(FrameTimingApplication& application, const Options& options, const AppM
     Clock::time_point windowStart = Clock::now();
     application.clearFrames();
     bool recording = false;
-    while (Clock::now() - started < options.soak) {
+    while (true) {
         runFor(window);
-        const bool lastWindow = Clock::now() - started + window > options.soak;
-        if (!recording && Clock::now() - started >= std::chrono::minutes{1}) {
+        const auto elapsed = Clock::now() - started;
+        if (elapsed >= options.soak) {
+            figures("end", windowStart);
+            break;
+        }
+        if (!recording && elapsed >= std::chrono::minutes{1}) {
             figures("after_first_minute", windowStart);
             // On the sensors' clock: 250 s at 100 readings a second, 2500 s at 10.
             timed.start(std::chrono::milliseconds{500}, rows);
             recording = true;
-        } else if (lastWindow) {
-            figures("end", windowStart);
         }
         application.clearFrames();
         windowStart = Clock::now();
