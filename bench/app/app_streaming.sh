@@ -59,8 +59,10 @@ time_figures() {
 # One run: the program's figures, then the time tool's.
 run_once() {
     local platform=$1 rate=$2
-    launch "$platform" "$program" --rate "$rate" --seconds "$seconds" 2>"$work/stderr" ||
+    launch "$platform" "$program" --rate "$rate" --seconds "$seconds" >"$work/stdout" 2>"$work/stderr" ||
         { cat "$work/stderr" >&2; return 1; }
+    # Only the figures: the accessibility bus may talk on the same output.
+    awk 'NF >= 2 && $2 ~ /^-?[0-9.]+$/' "$work/stdout"
     time_figures
 }
 

@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QPainterPath>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
@@ -45,12 +44,12 @@ Cache& cache() {
 
 Glyph render(const QFont& font, QChar c, QRgb colour, double scaleX, double scaleY) {
     const QString text(c);
-    const QRectF bounds = QFontMetricsF(font).boundingRect(text);
-    // A pixel beyond the outline for antialiased edges, and one for rounding.
+    const QRectF bounds = QFontMetricsF(font).tightBoundingRect(text);
+    // Pixels beyond the outline for antialiased edges and for rounding.
     const QRect area = QTransform::fromScale(scaleX, scaleY)
                            .mapRect(bounds)
                            .toAlignedRect()
-                           .adjusted(-2, -2, 2, 2);
+                           .adjusted(-3, -3, 3, 3);
     QImage picture(area.size(), QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
