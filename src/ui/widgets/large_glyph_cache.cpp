@@ -18,6 +18,9 @@ constexpr double cachedByQt = 64;
 // Ten digits, a sign and a point in the two or three sizes of a dashboard's readouts, with room
 // to spare; the pictures are a few kilobytes each.
 constexpr std::size_t capacity = 48;
+// Counted in glyphs drawn: eight streaming readouts draw some 300 a second.
+constexpr std::uint64_t sweepEvery = 256;
+constexpr std::uint64_t unusedFor = 1024;
 
 struct Glyph {
     QString font;
@@ -80,6 +83,13 @@ bool draw(QPainter& painter, QPointF origin, QChar c, const QFont& font) {
     const QRgb colour = painter.pen().color().rgba();
     const QString key = font.key();
     Cache& glyphs = cache();
+    // Now and then, the pictures no paint has asked for in a while go: the sizes a card passed
+    // through while the canvas settled, a readout no longer shown.
+    if (++glyphs.uses % sweepEvery == 0) {
+        std::erase_if(glyphs.glyphs, [&glyphs](const Glyph& glyph) {
+            return glyphs.uses - glyph.lastUse > unusedFor;
+        });
+    }
     Glyph* found = nullptr;
     for (Glyph& glyph : glyphs.glyphs) {
         if (glyph.character == c && glyph.colour == colour && glyph.scaleX == scaleX &&
@@ -98,7 +108,7 @@ bool draw(QPainter& painter, QPointF origin, QChar c, const QFont& font) {
             *found = render(font, c, colour, scaleX, scaleY);
         }
     }
-    found->lastUse = ++glyphs.uses;
+    found->lastUse = glyphs.uses;
     const QPointF at = device.map(origin);
     const QPoint pixel(static_cast<int>(std::lround(at.x())),
                        static_cast<int>(std::lround(at.y())));

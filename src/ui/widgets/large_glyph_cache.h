@@ -12,7 +12,8 @@ namespace quorvel {
 // readout, repainted every display frame while its sensor streams, spent most of its frames so.
 // This keeps each such glyph drawn once, per font, scale and colour, and stamps the picture,
 // placed on a whole device pixel as Qt places its own cached glyphs. A full cache (a theme
-// transition brings new colours every frame) replaces the glyph drawn longest ago.
+// transition brings new colours every frame) replaces the glyph drawn longest ago, and glyphs
+// not drawn for a while are let go.
 namespace large_glyph_cache {
 
 // Draws `c` in `font` and the painter's pen colour with its baseline origin at `origin`, and
