@@ -21,7 +21,7 @@
 namespace quorvel {
 namespace {
 
-constexpr std::uint32_t orange = 0xFFD84315;
+constexpr std::uint32_t orangeAccent = 0xFFD84315;
 constexpr std::uint32_t teal = 0xFF0D9488;
 
 QRgb textColorOf(const QWidget& widget) {
@@ -132,10 +132,10 @@ TEST_F(LiveAppearanceTest,
     const AppTexts& zh = lookupAppLocalizations("zh");
     const AppTexts& en = lookupAppLocalizations("en");
     ASSERT_NE(snackBar, nullptr);
-    EXPECT_EQ(shown(), expected(AppTheme::light(orange), zh));
+    EXPECT_EQ(shown(), expected(AppTheme::light(orangeAccent), zh));
 
     published.theme->setMode(ThemeMode::dark);
-    EXPECT_EQ(shown(), expected(AppTheme::dark(orange), zh));
+    EXPECT_EQ(shown(), expected(AppTheme::dark(orangeAccent), zh));
 
     published.theme->setAccent(teal);
     EXPECT_EQ(shown(), expected(AppTheme::dark(teal), zh));
