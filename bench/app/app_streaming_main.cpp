@@ -27,6 +27,7 @@
 #include "bench/app/scaled_event_loop.h"
 #include "data/data_recorder.h"
 #include "data/sensor_repository.h"
+#include "data/timed_recorder.h"
 #include "data/transport/ble_transport.h"
 #include "data/transport/serial_port_choice.h"
 #include "host/channel_messenger.h"
@@ -58,6 +59,8 @@ struct Options {
     int height = 1080;
     // Empty for simulated sensors.
     std::vector<std::string> serialPorts;
+    // A soak instead of the usual figures: this long of streaming, with a timed recording.
+    std::chrono::minutes soak{0};
 };
 
 std::optional<Options> parseOptions(int argc, char** argv) {
@@ -81,6 +84,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             options.width = value;
         } else if (name == "--height" && value >= 408) {
             options.height = value;
+        } else if (name == "--soak" && value >= 2 && value <= 120) {
+            options.soak = std::chrono::minutes{value};
         } else {
             return std::nullopt;
         }
@@ -203,6 +208,59 @@ bool allStreaming(const SensorRepository& repository) {
                        [](const auto& sensor) { return sensor->primaryReading() != nullptr; });
 }
 
+// A long run at the chosen rate: resident memory and frame times after the first minute and at
+// the end, with a timed recording of 5000 rows started after that minute. The frame log is
+// summarised and emptied every few seconds, so that it takes the same memory all along and the
+// figures are the application's.
+int soak(FrameTimingApplication& application, const Options& options, const AppModels& models) {
+    constexpr std::chrono::seconds window{10};
+    constexpr std::size_t rows = 5000;
+    const auto figures = [&application](const char* when, Clock::time_point from) -> void {
+        const FrameFigures frames = framesBetween(application.frames(), from, Clock::now());
+        const double seconds = std::chrono::duration<double>(Clock::now() - from).count();
+        std::printf("%-36s %12.3f MiB\n", (std::string("soak_rss_") + when).c_str(),
+                    static_cast<double>(process_usage::residentKiB()) / 1024.0);
+        std::printf("%-36s %12.3f /s\n", (std::string("soak_frames_per_second_") + when).c_str(),
+                    static_cast<double>(frames.count) / seconds);
+        std::printf("%-36s %12.3f ms\n", (std::string("soak_frame_cpu_median_") + when).c_str(),
+                    frames.medianCpuMs);
+        std::printf("%-36s %12.3f ms\n", (std::string("soak_frame_median_") + when).c_str(),
+                    frames.medianMs);
+        std::fflush(stdout);
+    };
+    auto& timed = models.get<TimedRecorder>();
+    const auto started = Clock::now();
+    const auto cpuStarted = process_usage::cpuTime();
+    Clock::time_point windowStart = Clock::now();
+    application.clearFrames();
+    bool recording = false;
+    while (true) {
+        runFor(window);
+        const auto elapsed = Clock::now() - started;
+        if (elapsed >= options.soak) {
+            figures("end", windowStart);
+            break;
+        }
+        if (!recording && elapsed >= std::chrono::minutes{1}) {
+            figures("after_first_minute", windowStart);
+            // On the sensors' clock: 250 s at 100 readings a second, 2500 s at 10.
+            timed.start(std::chrono::milliseconds{500}, rows);
+            recording = true;
+        }
+        application.clearFrames();
+        windowStart = Clock::now();
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+    report("soak_minutes", seconds / 60, "min");
+    report("soak_cpu_of_one_core",
+           100.0 * std::chrono::duration<double>(process_usage::cpuTime() - cpuStarted).count() /
+               seconds,
+           "%");
+    report("soak_rows_recorded", static_cast<double>(timed.rowsTaken()), "");
+    report("rss_peak", static_cast<double>(process_usage::peakResidentKiB()) / 1024.0, "MiB");
+    return 0;
+}
+
 struct StartTimes {
     Clock::time_point process;
     Clock::time_point main;
@@ -227,7 +285,8 @@ int run(FrameTimingApplication& application, const Options& options, StartTimes 
                                  .appearance = appearance,
                                  .preferences = QSettingsPreferencesStore::open(),
                                  .animate = true,
-                                 .wired = &serialPorts});
+                                 .wired = &serialPorts,
+                                 .frames = &qtLoop});
     HostWindow host(container.root(), messenger);
     if (!host.create()) {
         std::fputs("app_streaming: the window cannot be created\n", stderr);
@@ -262,6 +321,9 @@ int run(FrameTimingApplication& application, const Options& options, StartTimes 
         counting.push_back(sensor->addListener([&readings] { ++readings; }));
     }
     runFor(std::chrono::seconds{3});
+    if (options.soak.count() > 0) {
+        return soak(application, options, models);
+    }
 
     application.clearFrames();
     readings = 0;
@@ -357,7 +419,7 @@ int main(int argc, char* argv[]) {
     if (!options) {
         std::fputs(
             "usage: quorvel_app_bench [--rate 10|100] [--seconds N] [--width W] [--height H]\n"
-            "                         [--serial-ports PATH:PATH:... (eight)]\n",
+            "                         [--soak MINUTES] [--serial-ports PATH:PATH:... (eight)]\n",
             stderr);
         return 2;
     }

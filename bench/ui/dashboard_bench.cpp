@@ -111,5 +111,18 @@ BENCHMARK(dashboardOneReading)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
 
+// Eight sensors streaming at 10 readings a second: each iteration is 100 ms of their clock, its
+// eight readings, the refreshes they cause and the frame that shows them. Fixed iteration counts,
+// so that instruction counts of the two runs give one such step (valgrind --tool=callgrind).
+void dashboardStreaming(benchmark::State& state) {
+    StreamingDashboard dashboard;
+    for (auto _ : state) {
+        dashboard.nextReadings();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(dashboardStreaming)->Unit(benchmark::kMicrosecond)->Iterations(10);
+BENCHMARK(dashboardStreaming)->Unit(benchmark::kMicrosecond)->Iterations(110);
+
 }  // namespace
 }  // namespace quorvel

@@ -19,8 +19,9 @@ AppModelContainer::AppModelContainer(AppPorts ports)
       timedRecorder_(ports.loop, *repository_, recorder_),
       languages_(*locale_),
       activeTheme_(*theme_, ports.appearance, ports.animate),
+      frames_(ports.frames != nullptr ? *ports.frames : ports.loop),
       models_(*theme_, *locale_, fullscreen_, recorder_, *repository_, timedRecorder_,
-              *recordInterval_, windowSize_, notices_, activeTheme_) {
+              *recordInterval_, windowSize_, notices_, activeTheme_, frames_) {
     activeTheme_.applyToApplication();
 }
 

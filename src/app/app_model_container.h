@@ -14,6 +14,7 @@
 #include "host/notice_service.h"
 #include "host/window_events.h"
 #include "host/window_size_service.h"
+#include "ui/logic/frame_scheduler.h"
 #include "ui/logic/fullscreen_controller.h"
 #include "ui/logic/locale_controller.h"
 #include "ui/logic/record_interval_controller.h"
@@ -69,6 +70,7 @@ private:
     // Before the root, which rebuilds once Qt has switched language.
     LanguageSwitcher languages_;
     ActiveTheme activeTheme_;
+    FrameScheduler frames_;
     AppModels models_;
     std::unique_ptr<QuorvelApp> root_;
 };

@@ -38,6 +38,9 @@ struct AppPorts {
     WiredTransport* wired = nullptr;
     // Keeps the recorded rows on disk; without it they live in memory only.
     LessonStore* lessons = nullptr;
+    // The clock the screens' frames follow; `loop` when null. The application benchmark runs its
+    // sensors on a faster clock and keeps the frames on the wall clock.
+    EventLoop* frames = nullptr;
 };
 
 }  // namespace quorvel

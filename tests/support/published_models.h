@@ -76,9 +76,15 @@ struct PublishedModels {
         return &backgroundFiles.emplace(loop, std::move(options.writeFiles));
     }
 
-    // Lets `time` pass for the sensors and the window channel, then lets Qt catch up.
+    // Lets `time` pass for the sensors and the window channel, then lets Qt catch up, and the
+    // screens show what changed in their next display frame.
     void settle(std::chrono::milliseconds time = std::chrono::milliseconds(0)) {
         quorvel::settle(loop, time);
+        if (models.get<FrameScheduler>().framePending()) {
+            quorvel::settle(loop, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                      FrameScheduler::frameInterval) +
+                                      std::chrono::milliseconds(1));
+        }
     }
 
     ManualEventLoop loop;

@@ -1,6 +1,7 @@
 #include "ui/shell/watch.h"
 
 #include "base/subscription.h"
+#include "ui/logic/frame_scheduler.h"
 #include "ui/logic/locale_controller.h"
 #include "ui/shell/active_theme.h"
 
@@ -18,7 +19,26 @@ private:
     Subscription subscription_;
 };
 
+// Requests its owner's refresh on every notification; both end with the owner.
+class PerFrameHolder final : public QObject {
+public:
+    PerFrameHolder(QObject& owner, FrameScheduler& frames, Observable& observable,
+                   std::function<void()> onChange)
+        : QObject(&owner),
+          refresh_(frames, std::move(onChange)),
+          subscription_(observable.addListener([this] { refresh_.request(); })) {}
+
+private:
+    FrameScheduler::Refresh refresh_;
+    Subscription subscription_;
+};
+
 }  // namespace
+
+void watchPerFrame(QObject& owner, Observable& observable, std::function<void()> onChange) {
+    new PerFrameHolder(owner, AppModels::of(owner).get<FrameScheduler>(), observable,
+                       std::move(onChange));
+}
 
 void watch(QObject& owner, Observable& observable, std::function<void()> onChange) {
     new SubscriptionHolder(owner, observable.addListener(std::move(onChange)));

@@ -13,6 +13,12 @@ namespace quorvel {
 // that is gone is never called.
 void watch(QObject& owner, Observable& observable, std::function<void()> onChange);
 
+// Like watch(), for a model that may change many times a frame (a streaming sensor): `onChange`
+// runs once per display frame after one or more notifications, in the loop step the frame
+// starts (FrameScheduler). What must see every change (the recorder, the history) listens to
+// the model itself; screens show the latest state.
+void watchPerFrame(QObject& owner, Observable& observable, std::function<void()> onChange);
+
 // Finds the published `Model` from `owner`, watches it and returns it for the first read.
 template <typename Model>
 Model& watchModel(QObject& owner, std::function<void()> onChange) {

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "ui/widgets/large_glyph_cache.h"
+
 namespace quorvel {
 
 TabularText::TabularText(const QFont& font, const QString& text)
@@ -21,17 +23,25 @@ void TabularText::draw(QPainter& painter, QPointF topLeft) const {
     double x = topLeft.x();
     QString run;
     double runStart = x;
-    const auto flush = [&] {
-        if (!run.isEmpty()) {
-            painter.drawText(QPointF(runStart, baseline), run);
-            run.clear();
+    // One character at a time through the cache where it draws; a longer run keeps its kerning.
+    const auto drawOne = [&](QPointF at, QChar c) {
+        if (!large_glyph_cache::draw(painter, at, c, font_)) {
+            painter.drawText(at, QString(c));
         }
+    };
+    const auto flush = [&] {
+        if (run.size() == 1) {
+            drawOne(QPointF(runStart, baseline), run.front());
+        } else if (!run.isEmpty()) {
+            painter.drawText(QPointF(runStart, baseline), run);
+        }
+        run.clear();
     };
     for (const QChar c : text_) {
         if (c.isDigit()) {
             flush();
             const double advance = metrics_.horizontalAdvance(c);
-            painter.drawText(QPointF(x + (digitWidth_ - advance) / 2, baseline), QString(c));
+            drawOne(QPointF(x + (digitWidth_ - advance) / 2, baseline), c);
             x += digitWidth_;
             runStart = x;
         } else {

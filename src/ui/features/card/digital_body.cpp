@@ -72,14 +72,24 @@ DigitalBody::Layout DigitalBody::layoutFor(const DigitalReadout& readout) const 
     return layout;
 }
 
+const DigitalBody::Layout& DigitalBody::layout() const {
+    if (layoutSize_ != size()) {
+        layout_ = layoutFor(readout_);
+        layoutSize_ = size();
+    }
+    return layout_;
+}
+
 void DigitalBody::setInputs(const CardBodyInputs& inputs) {
     const DigitalReadout& next = inputs.readout;
     if (next == readout_) {
         return;
     }
-    const Layout before = layoutFor(readout_);
+    const Layout before = layout();
     const DigitalReadout previous = std::exchange(readout_, next);
-    const Layout after = layoutFor(readout_);
+    layout_ = layoutFor(readout_);
+    layoutSize_ = size();
+    const Layout& after = layout_;
     if (previous.compact != next.compact || before.statusRow != after.statusRow) {
         update();
         return;
@@ -104,7 +114,7 @@ void DigitalBody::paintEvent(QPaintEvent* event) {
     const DigitalReadoutSize size =
         DigitalReadoutSize::forArea(width(), height(), readout_.compact);
     const Fonts fonts = fontsFor(size, readout_.abnormal);
-    const Layout layout = layoutFor(readout_);
+    const Layout& layout = this->layout();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRectF>
+#include <QSize>
 
 #include "ui/features/card/card_body.h"
 
@@ -30,7 +31,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // layoutFor(readout_), kept while the size stays: measuring the value's text is most of what
+    // a new reading costs the card.
+    [[nodiscard]] const Layout& layout() const;
+
     DigitalReadout readout_;
+    mutable Layout layout_;
+    mutable QSize layoutSize_;
 };
 
 }  // namespace quorvel

@@ -22,6 +22,7 @@
 #include "ui/shell/app_font.h"
 #include "ui/shell/compact_snack_bar.h"
 #include "ui/shell/icon_painter.h"
+#include "ui/shell/paced_accessible_name.h"
 #include "ui/shell/painting.h"
 #include "ui/shell/qt_string.h"
 #include "ui/shell/watch.h"
@@ -75,13 +76,14 @@ SensorCard::SensorCard(std::shared_ptr<SensorController> sensor, std::function<v
               IconPainter::paint(painter, area, QStringLiteral("more_horiz"),
                                  qColor(appPalette(*this).textMuted));
           },
-          *this)) {
+          *this)),
+      accessibleName_(new PacedAccessibleName(*this)) {
     setAttribute(Qt::WA_TranslucentBackground);
     connect(moreButton_, &QAbstractButton::clicked, this, [this] { openMenu(); });
     if (parent != nullptr) {
         shadow_ = new CardShadow(*this, CardMetrics::cornerRadius);
     }
-    watch(*this, *sensor_, [this] { rebuild(); });
+    watchPerFrame(*this, *sensor_, [this] { rebuild(); });
     watchAppearance(*this, [this] {
         retranslate();
         rebuild();
@@ -202,7 +204,8 @@ void SensorCard::rebuild() {
                  : statusLine;
     const QString separator =
         l10n.languageCode == "zh" ? QStringLiteral("，") : QStringLiteral(", ");
-    setAccessibleName(name + separator + reading + separator + statusText);
+    accessibleName_->set(name + separator + reading + separator + statusText,
+                         name + separator + statusText);
 }
 
 void SensorCard::showBody(DisplayMode shown) {

@@ -22,12 +22,14 @@ class CardIconButton;
 class CardShadow;
 class MeterGlyph;
 class ModeSwitch;
+class PacedAccessibleName;
 class SensorController;
 
 // The tile of one connected sensor: its glyph, name and model, a display-mode switch, a menu of
 // actions (pause or resume streaming, zero, identify, remove) and the main channel's value in the
-// chosen mode above its measuring range. It follows its controller, and a reading repaints only
-// the part of the card that shows it. Every action reports its outcome in a snack bar.
+// chosen mode above its measuring range. It follows its controller once per display frame, and a
+// reading repaints only the part of the card that shows it; its accessible name, which carries
+// the value, changes at most once a second. Every action reports its outcome in a snack bar.
 class SensorCard final : public QWidget {
     Q_OBJECT
 
@@ -94,6 +96,7 @@ private:
     CardBody* body_ = nullptr;
     std::optional<DisplayMode> bodyMode_;
     QPointer<CardShadow> shadow_;
+    PacedAccessibleName* accessibleName_;
 
     QString name_;
     QString model_;

@@ -58,12 +58,25 @@ IconTile::IconTile(std::shared_ptr<SensorController> sensor, QWidget* parent)
             hideOverlay();
         }
     });
-    watch(*this, *sensor_, [this] {
+    watchPerFrame(*this, *sensor_, [this] {
         refresh();
-        update();
+        const Shown now = shown();
+        if (now != shown_) {
+            shown_ = now;
+            update();
+        }
     });
     watchAppearance(*this, [this] { refresh(); });
+    shown_ = shown();
     refresh();
+}
+
+IconTile::Shown IconTile::shown() const {
+    const std::optional<std::uint8_t>& battery = sensor_->info().batteryPercent;
+    return {.kind = shownKind(*sensor_),
+            .status = tileStatus(*sensor_, appPalette(*this)).kind,
+            .battery = battery ? std::optional<int>(*battery) : std::nullopt,
+            .signalBars = RailStatusIcons::signalBars(sensor_->sensor().rssi)};
 }
 
 IconTile::~IconTile() {
@@ -79,8 +92,11 @@ SensorDetailPanel* IconTile::panel() const {
 }
 
 void IconTile::refresh() {
-    setAccessibleName(qs(tileAccessibleLabel(activeLocalizations(*this), *sensor_,
-                                             tileStatus(*sensor_, appPalette(*this)).kind)));
+    const QString name = qs(tileAccessibleLabel(activeLocalizations(*this), *sensor_,
+                                                tileStatus(*sensor_, appPalette(*this)).kind));
+    if (name != accessibleName()) {
+        setAccessibleName(name);
+    }
     if (panel()) {
         panel_->refresh();
         placePanel();

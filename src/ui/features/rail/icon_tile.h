@@ -5,8 +5,11 @@
 #include <QWidget>
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include "data/sensor_controller.h"
+#include "domain/models/channel_kind.h"
+#include "ui/logic/sensor_status_visual.h"
 
 namespace quorvel {
 
@@ -54,6 +57,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What the tile paints of its sensor: a reading alone changes none of it.
+    struct Shown {
+        ChannelKind kind = ChannelKind::voltage;
+        SensorStatusKind status{};
+        std::optional<int> battery;
+        int signalBars = 0;
+        bool operator==(const Shown&) const = default;
+    };
+    [[nodiscard]] Shown shown() const;
+
     void refresh();
     void showOverlay();
     void hideOverlay();
@@ -62,6 +75,7 @@ private:
     void exitUnlessHovered();
 
     std::shared_ptr<SensorController> sensor_;
+    Shown shown_;
     QPointer<SensorDetailPanel> panel_;
     bool overlayShown_ = false;
     bool visible_ = false;

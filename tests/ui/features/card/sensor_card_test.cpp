@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -26,6 +27,8 @@
 #include "ui/features/card/mode_switch.h"
 #include "ui/features/rail/icon_tile.h"
 #include "ui/features/rail/sensor_detail_panel.h"
+#include "ui/logic/frame_scheduler.h"
+#include "ui/shell/paced_accessible_name.h"
 #include "ui/shell/painting.h"
 #include "ui/widgets/meter_glyph.h"
 
@@ -537,6 +540,91 @@ TEST_F(SensorCardTest, HybridBodyStacksFrom300By180) {
 }
 
 // Counts the paint events and their area for every widget below a root.
+// Readings faster than display frames: the card shows the latest once the frame comes, and the
+// sensor's history keeps every one of them.
+TEST_F(SensorCardTest, ReadingsFasterThanFramesShowTheLastOneAndTheHistoryKeepsAll) {
+    ScriptedSensor& sensor = bench.scriptedSensor();
+    bench.start(sensor, voltmeterInfo(0), true);
+    SensorCard& card = cardFor(sensor.controller());
+    bench.measure(sensor, 0, 100);
+    const auto& readout = dynamic_cast<const DigitalBody&>(card.body()).readout();
+    ASSERT_EQ(readout.valueText, "1.00");
+    const std::size_t kept = sensor.controller()->primaryReading()->history().size();
+
+    // Ten readings a millisecond apart, all within the frame after the one that showed 1.00.
+    for (int raw = 101; raw <= 110; ++raw) {
+        sensor.measure(0, raw);
+        EXPECT_EQ(readout.valueText, "1.00") << "no refresh between frames";
+        bench.loop.advance(1ms);
+    }
+    bench.loop.advance(FrameScheduler::frameInterval);
+    EXPECT_EQ(readout.valueText, "1.10");
+    const auto& history = sensor.controller()->primaryReading()->history();
+    ASSERT_EQ(history.size(), kept + 10);
+    EXPECT_DOUBLE_EQ(history.back().value, 1.10);
+}
+
+// A streaming card's accessible name carries its value: a screen reader hears it change at most
+// once a second, and at once what else changes, and the latest value when it comes to the card.
+TEST_F(SensorCardTest, TheAccessibleNameFollowsAStreamingValueAtMostOnceASecond) {
+    bench.setEnglish(true);
+    ScriptedSensor& sensor = bench.scriptedSensor();
+    bench.start(sensor, voltmeterInfo(0), true);
+    SensorCard& card = cardFor(sensor.controller());
+    bench.measure(sensor, 0, 100);
+    // The keyboard focus starts outside the card.
+    auto* elsewhere = new QWidget(&bench.root);
+    elsewhere->setFocusPolicy(Qt::StrongFocus);
+    elsewhere->show();
+    bench.root.activateWindow();
+    elsewhere->setFocus(Qt::TabFocusReason);
+
+    // What assistive technology reads, looked at every 10 ms of the sensors' clock.
+    struct Change {
+        std::chrono::system_clock::time_point at;
+        QString name;
+    };
+    std::vector<Change> changes;
+    const auto name = [&card] { return testing::accessible(card).text(QAccessible::Name); };
+    const auto watchFor = [&](std::chrono::milliseconds time, const std::function<void()>& each) {
+        for (auto passed = 0ms; passed < time; passed += 10ms) {
+            if (each && passed % 100ms == 0ms) {
+                each();
+            }
+            bench.loop.advance(10ms);
+            if (changes.empty() || changes.back().name != name()) {
+                changes.push_back({bench.loop.now(), name()});
+            }
+        }
+    };
+
+    // Three seconds at ten readings a second, then a second of quiet.
+    int raw = 100;
+    watchFor(3s, [&] { sensor.measure(0, ++raw); });
+    watchFor(1s, nullptr);
+    ASSERT_GE(changes.size(), 4U);
+    EXPECT_LE(changes.size(), 5U);
+    for (std::size_t i = 2; i < changes.size(); ++i) {
+        EXPECT_GE(changes[i].at - changes[i - 1].at, PacedAccessibleName::interval);
+    }
+    EXPECT_TRUE(changes.back().name.contains("1.30 V")) << changes.back().name.toStdString();
+
+    // A value waiting for its second shows once the focus comes to one of the card's controls.
+    sensor.measure(0, 131);
+    bench.loop.advance(2 * FrameScheduler::frameInterval);
+    sensor.measure(0, 132);
+    bench.loop.advance(2 * FrameScheduler::frameInterval);
+    EXPECT_TRUE(name().contains("1.31 V")) << name().toStdString();
+    card.moreButton().setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(name().contains("1.32 V")) << name().toStdString();
+
+    // A change of status is no value: it is said at once.
+    sensor.measure(0, 133);
+    sensor.link().reportConnection(false);
+    bench.loop.advance(2 * FrameScheduler::frameInterval);
+    EXPECT_TRUE(name().endsWith(", Disconnected")) << name().toStdString();
+}
+
 class PaintCounter : public QObject {
 public:
     explicit PaintCounter(QWidget& root) {

@@ -242,5 +242,30 @@ TEST_F(IconTileWithoutMotionTest, TheAccessibleNameFollowsTheLanguage) {
         << tile->accessibleName().toStdString();
 }
 
+// The tile shows no value: a stream of readings repaints nothing of it, a lost connection does.
+TEST_F(IconTileWithoutMotionTest, OnlyWhatTheTileShowsRepaintsIt) {
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            paints += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } count;
+    models.settle();
+    QTest::qWait(20);
+    tile->installEventFilter(&count);
+    for (int raw = 100; raw < 110; ++raw) {
+        sensor.measure(0, raw);
+        models.settle(100ms);
+    }
+    QTest::qWait(20);
+    EXPECT_EQ(count.paints, 0);
+
+    sensor.link().reportConnection(false);
+    models.settle();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return count.paints > 0; }, waitLimitMs));
+    tile->removeEventFilter(&count);
+}
+
 }  // namespace
 }  // namespace quorvel
