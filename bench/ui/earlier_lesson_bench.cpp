@@ -51,12 +51,7 @@ void openEarlierLessonToFirstFrame(benchmark::State& state) {
         SqliteLessonDatabase database(file);
         const std::unique_ptr<DataRecorder> recorder =
             models.recorder.recorderFor(lesson, database.rows(lesson));
-        const AppModels earlier(window.get<ThemeController>(), window.get<LocaleController>(),
-                                window.get<FullscreenController>(), *recorder,
-                                window.get<SensorRepository>(), window.get<TimedRecorder>(),
-                                window.get<RecordIntervalController>(),
-                                window.get<WindowSizeService>(), window.get<NoticeService>(),
-                                window.get<ActiveTheme>());
+        const AppModels earlier(window, *recorder);
         RecordSheet& sheet = RecordSheet::open(models.window, earlier);
         benchmark::DoNotOptimize(models.window.grab());
         state.PauseTiming();

@@ -3,10 +3,10 @@
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
-#include <vector>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/app_model_container.h"
 #include "data/transport/ble_transport.h"

@@ -31,6 +31,10 @@ public:
               NoticeService& notices, ActiveTheme& activeTheme, FrameScheduler& frames)
         : models_(&theme, &locale, &fullscreen, &recorder, &repository, &timedRecorder,
                   &recordInterval, &windowSize, &notices, &activeTheme, &frames) {}
+    // The window's models with another recorder: an earlier lesson's sheet shows its own rows.
+    AppModels(const AppModels& window, DataRecorder& recorder) : models_(window.models_) {
+        std::get<DataRecorder*>(models_) = &recorder;
+    }
     AppModels(const AppModels&) = delete;
     AppModels& operator=(const AppModels&) = delete;
 

@@ -43,12 +43,7 @@ std::string sensorList(const LessonSummary& lesson) {
 class EarlierLesson final : public QObject {
 public:
     EarlierLesson(const AppModels& window, std::unique_ptr<DataRecorder> recorder)
-        : recorder_(std::move(recorder)),
-          models_(window.get<ThemeController>(), window.get<LocaleController>(),
-                  window.get<FullscreenController>(), *recorder_, window.get<SensorRepository>(),
-                  window.get<TimedRecorder>(), window.get<RecordIntervalController>(),
-                  window.get<WindowSizeService>(), window.get<NoticeService>(),
-                  window.get<ActiveTheme>()) {}
+        : recorder_(std::move(recorder)), models_(window, *recorder_) {}
 
     [[nodiscard]] const AppModels& models() const { return models_; }
 
