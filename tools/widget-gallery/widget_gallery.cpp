@@ -104,9 +104,12 @@ class GalleryWindow : public QWidget {
 public:
     GalleryWindow(QWidget& root, QSize size) : QWidget(&root, Qt::Window) {
         setObjectName("gallery");
-        setStyleSheet(QStringLiteral("QWidget#gallery { background: %1; }")
-                          .arg(qColor(appPalette(root).background).name()));
         resize(size);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter(this).fillRect(rect(), qColor(appPalette(*this).background));
     }
 };
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QStyleHints>
+#include <QToolTip>
 #include <QtGlobal>
 
 #include "ui/shell/app_font.h"
@@ -72,7 +73,7 @@ void ActiveTheme::follow() {
 
 void ActiveTheme::applyToApplication() {
     styledApplication_ = true;
-    QApplication::setStyle(new AppStyle);
+    QApplication::setStyle(new AppStyle(target_));
     QApplication::setFont(textFont(TextStyleRole::bodyMedium));
     styleApplication(target_);
 }
@@ -81,9 +82,20 @@ void ActiveTheme::styleApplication(const AppTheme& theme) const {
     if (!styledApplication_) {
         return;
     }
-    // Re-styling polishes every widget again: once per switch, never per frame.
-    QApplication::setPalette(qtPalette(theme));
-    qApp->setStyleSheet(appStyleSheet(theme));
+    // New colours only: the style draws the standard controls in the theme it holds, so nothing
+    // is polished again, and the palette change repaints every widget.
+    if (auto* style = dynamic_cast<AppStyle*>(QApplication::style())) {
+        style->setTheme(theme);
+    }
+    const QPalette palette = qtPalette(theme);
+    QToolTip::setPalette(palette);
+    QApplication::setPalette(palette);
+    // Qt hands the change to windows in a later loop step, and their children inherit from them
+    // only then: hand it over now, so that the switch is whole when the call returns.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        QEvent change(QEvent::ApplicationPaletteChange);
+        QCoreApplication::sendEvent(window, &change);
+    }
 }
 
 void ActiveTheme::show(const AppTheme& theme) {

@@ -13,7 +13,7 @@
 #include "tests/support/fake_system_appearance.h"
 #include "tests/support/style_change_counter.h"
 #include "tests/support/theme_transition.h"
-#include "ui/shell/qt_theme.h"
+#include "ui/shell/app_style.h"
 
 namespace quorvel {
 namespace {
@@ -69,7 +69,7 @@ TEST(ActiveTheme, SwitchingBrightnessInterpolatesOverTheTransition) {
     EXPECT_EQ(shown.back(), AppTheme::dark(orange).palette());
 }
 
-TEST(ActiveTheme, StyledWidgetsTakeTheNewThemeAtOnceAndPaintedOnesInterpolate) {
+TEST(ActiveTheme, StandardControlsTakeTheNewThemeAtOnceWithoutRestylingAndPaintedOnesInterpolate) {
     ThemeController controller(ThemeMode::light, orange, nullptr);
     ActiveTheme active(controller, lightSystem, true);
     active.applyToApplication();
@@ -78,10 +78,11 @@ TEST(ActiveTheme, StyledWidgetsTakeTheNewThemeAtOnceAndPaintedOnesInterpolate) {
     probe.show();
     StyleChangeCounter restyles(probe);
 
+    const auto& style = dynamic_cast<const AppStyle&>(*QApplication::style());
+
     controller.setMode(ThemeMode::dark);
-    const int restylesOfTheSwitch = restyles.count();
     EXPECT_EQ(windowColor(), dark.palette().background);
-    EXPECT_EQ(qApp->styleSheet(), appStyleSheet(dark));
+    EXPECT_EQ(style.theme(), dark);
     EXPECT_EQ(active.palette(), AppTheme::light(orange).palette());
 
     bool sawAFrameBetween = false;
@@ -89,11 +90,12 @@ TEST(ActiveTheme, StyledWidgetsTakeTheNewThemeAtOnceAndPaintedOnesInterpolate) {
         sawAFrameBetween =
             sawAFrameBetween || (active.theme() != active.target() &&
                                  active.palette() != AppTheme::light(orange).palette());
-        EXPECT_EQ(qApp->styleSheet(), appStyleSheet(dark));
+        EXPECT_EQ(style.theme(), dark);
     });
     EXPECT_TRUE(sawAFrameBetween);
-    // The frames repaint; they do not re-style.
-    EXPECT_EQ(restyles.count(), restylesOfTheSwitch);
+    // Neither the switch nor its frames re-style: they hand over colours and repaint.
+    EXPECT_EQ(restyles.count(), 0);
+    EXPECT_TRUE(qApp->styleSheet().isEmpty());
 }
 
 TEST(ActiveTheme, WidgetsDrawWithTheThemeStyle) {
