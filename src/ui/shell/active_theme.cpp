@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <QToolTip>
+#include <QWindow>
 #include <QtGlobal>
 
 #include "ui/shell/app_font.h"
@@ -91,8 +92,12 @@ void ActiveTheme::styleApplication(const AppTheme& theme) const {
     QToolTip::setPalette(palette);
     QApplication::setPalette(palette);
     // Qt hands the change to windows in a later loop step, and their children inherit from them
-    // only then: hand it over now, so that the switch is whole when the call returns.
+    // only then: hand it over now, so that the switch is whole when the call returns, and drop
+    // Qt's own, which would walk every widget again in the first frame.
     for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (QWindow* handle = window->windowHandle()) {
+            QCoreApplication::removePostedEvents(handle, QEvent::ApplicationPaletteChange);
+        }
         QEvent change(QEvent::ApplicationPaletteChange);
         QCoreApplication::sendEvent(window, &change);
     }
