@@ -195,6 +195,7 @@ int main(int argc, char* argv[]) {
         if (auto* menu = modes->findChild<QMenu*>()) {
             shot.save(*menu, QStringLiteral("mode-menu"));
             menu->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         QToolTip::showText(window.mapToGlobal(QPoint(40, 400)), QStringLiteral("关闭 Close"),
                            &window);
@@ -204,6 +205,7 @@ int main(int argc, char* argv[]) {
             }
         }
         QToolTip::hideText();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     });
     screens.render("empty", {QSize(800, 500)}, [&root](const ScreenGallery::Shot& shot) {
         shot.applyTo(root);

@@ -199,8 +199,9 @@ void AppStyle::polish(QWidget* widget) {
     } else if (widget->inherits("QTipLabel")) {
         pixelFont(toolTipFontPixels, false);
         widget->setAttribute(Qt::WA_TranslucentBackground);
-        // With the label's own margin of one pixel: 4 above and below, 8 beside.
-        widget->setContentsMargins(7, 3, 7, 3);
+        // With the label's own margin of one pixel: 13 above and below, 17 beside, as tooltips
+        // have always been.
+        widget->setContentsMargins(16, 12, 16, 12);
     }
 }
 
