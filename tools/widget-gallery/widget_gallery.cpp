@@ -148,8 +148,8 @@ void placeControls(QWidget& window) {
     }
     int x = 20;
     for (const State state : states) {
-        auto* button = new IconButton(QStringLiteral("close"), fixedText(QStringLiteral("Close")),
-                                      &window);
+        auto* button =
+            new IconButton(QStringLiteral("close"), fixedText(QStringLiteral("Close")), &window);
         button->move(x, y);
         shown(*button, state);
         x += 60;
