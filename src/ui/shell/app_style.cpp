@@ -29,6 +29,7 @@ constexpr int menuVerticalPadding = 6;
 constexpr int menuItemMargin = 6;
 constexpr int menuItemRadius = 8;
 constexpr QMargins menuItemPadding{16, 8, 16, 8};
+constexpr int menuIconGap = 4;
 constexpr int scrollBarThickness = 6;
 constexpr int scrollThumbMinimum = 32;
 
@@ -256,7 +257,8 @@ QSize AppStyle::sizeFromContents(ContentsType type, const QStyleOption* option, 
             const QMargins padding = menuItemPaddingOf(widget);
             int width = size.width() + padding.left() + padding.right() + 2 * menuItemMargin;
             if (item->maxIconWidth > 0 && !item->icon.isNull()) {
-                width += intProperty(widget, iconIndentProperty) + item->maxIconWidth;
+                // The icons' column and a gap after the text.
+                width += item->maxIconWidth + menuIconGap;
             }
             const int height = std::max(size.height() + padding.top() + padding.bottom(),
                                         intProperty(widget, itemHeightProperty));
@@ -395,12 +397,18 @@ void AppStyle::drawControl(ControlElement element, const QStyleOption* option, Q
             }
             QRect text = box.marginsRemoved(menuItemPaddingOf(widget));
             if (item->maxIconWidth > 0 && !item->icon.isNull()) {
-                const int indent = intProperty(widget, iconIndentProperty);
-                const int extent = item->maxIconWidth;
-                const QRect icon(text.left() + indent, text.center().y() - extent / 2 + 1, extent,
-                                 extent);
+                // The icon in from the item's own edge, drawn at the small icon size in the
+                // middle of where its own size would sit; the text after the icons' column.
+                const QSize own =
+                    item->icon.actualSize(QSize(item->maxIconWidth, item->maxIconWidth));
+                const QRect cell(QPoint(item->rect.left() + intProperty(widget, iconIndentProperty),
+                                        text.center().y() - own.height() / 2 + 1),
+                                 own);
+                const int small = pixelMetric(PM_SmallIconSize, item, widget);
+                QRect icon(QPoint(), item->icon.actualSize(QSize(small, small)));
+                icon.moveCenter(cell.center());
                 item->icon.paint(painter, icon, Qt::AlignCenter);
-                text.setLeft(icon.right() + 1);
+                text.setLeft(text.left() + item->maxIconWidth);
             }
             painter->save();
             painter->setFont(item->font);
