@@ -124,7 +124,7 @@ protected:
 void placeControls(QWidget& window) {
     enum class State { normal, hovered, pressed, disabled };
     const auto shown = [](QAbstractButton& button, State state) {
-        button.setAttribute(Qt::WA_UnderMouse, state == State::hovered);
+        button.setProperty("hovered", state == State::hovered);
         button.setDown(state == State::pressed);
         button.setEnabled(state != State::disabled);
         button.show();
@@ -190,6 +190,13 @@ int main(int argc, char* argv[]) {
         auto* modes = new ModeSwitch([](DisplayMode) {}, window);
         modes->move(400, 370);
         window.show();
+        // Showing the window decides afresh what is under the pointer.
+        for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+            if (button->property("hovered").toBool()) {
+                button->setAttribute(Qt::WA_UnderMouse);
+                button->update();
+            }
+        }
         shot.save(window);
         modes->menuButton().click();
         if (auto* menu = modes->findChild<QMenu*>()) {
