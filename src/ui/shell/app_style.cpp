@@ -45,32 +45,32 @@ std::uint32_t stateLayer(std::uint32_t content, double opacity, std::uint32_t fi
     return alphaBlend(withAlpha(content, opacity), fill);
 }
 
-enum class Variant { none, filled, outlined, text, icon };
+enum class ButtonVariant { none, filled, outlined, text, icon };
 
-Variant variantOf(const QWidget* widget) {
+ButtonVariant variantOf(const QWidget* widget) {
     if (widget == nullptr) {
-        return Variant::none;
+        return ButtonVariant::none;
     }
     const bool push = qobject_cast<const QPushButton*>(widget) != nullptr;
     const bool tool = qobject_cast<const QToolButton*>(widget) != nullptr;
     if (!push && !tool) {
-        return Variant::none;
+        return ButtonVariant::none;
     }
     const QByteArray name = widget->property("variant").toByteArray();
     if (name == "icon") {
-        return Variant::icon;
+        return ButtonVariant::icon;
     }
     if (tool) {
-        return Variant::none;
+        return ButtonVariant::none;
     }
     if (name == "filled") {
-        return Variant::filled;
+        return ButtonVariant::filled;
     }
     if (name == "text" ||
         qobject_cast<const QDialogButtonBox*>(widget->parentWidget()) != nullptr) {
-        return Variant::text;
+        return ButtonVariant::text;
     }
-    return Variant::outlined;
+    return ButtonVariant::outlined;
 }
 
 // What a styled button looks like in one state.
@@ -83,7 +83,7 @@ struct ButtonLook {
     std::uint32_t text = 0;
 };
 
-ButtonLook buttonLook(const AppTheme& theme, Variant variant, QStyle::State state,
+ButtonLook buttonLook(const AppTheme& theme, ButtonVariant variant, QStyle::State state,
                       const QWidget* widget) {
     const AppPalette& p = theme.palette();
     const std::uint32_t primary = theme.color(ColorRole::primary);
@@ -93,8 +93,8 @@ ButtonLook buttonLook(const AppTheme& theme, Variant variant, QStyle::State stat
     const bool hovered = (state & QStyle::State_MouseOver) != 0;
     ButtonLook look;
     switch (variant) {
-        case Variant::none:
-        case Variant::outlined:
+        case ButtonVariant::none:
+        case ButtonVariant::outlined:
             look = {{18, 14, 18, 14}, 14, 1, p.surface, p.border, p.textPrimary};
             if (pressed) {
                 look.fill = stateLayer(p.textPrimary, pressedOpacity, p.surface);
@@ -102,7 +102,7 @@ ButtonLook buttonLook(const AppTheme& theme, Variant variant, QStyle::State stat
                 look.fill = stateLayer(p.textPrimary, hoverOpacity, p.surface);
             }
             break;
-        case Variant::filled:
+        case ButtonVariant::filled:
             look = {{20, 14, 20, 14}, 14, 0, primary, 0, onPrimary};
             if (pressed) {
                 look.fill = stateLayer(onPrimary, pressedOpacity, primary);
@@ -110,7 +110,7 @@ ButtonLook buttonLook(const AppTheme& theme, Variant variant, QStyle::State stat
                 look.fill = stateLayer(onPrimary, hoverOpacity, primary);
             }
             break;
-        case Variant::text:
+        case ButtonVariant::text:
             look = {{12, 10, 12, 10}, 12, 0, 0, 0, primary};
             if (pressed) {
                 look.fill = withAlpha(primary, pressedOpacity);
@@ -118,7 +118,7 @@ ButtonLook buttonLook(const AppTheme& theme, Variant variant, QStyle::State stat
                 look.fill = withAlpha(primary, hoverOpacity);
             }
             break;
-        case Variant::icon:
+        case ButtonVariant::icon:
             look = {{8, 8, 8, 8}, 12, 0, 0, 0, p.textMuted};
             if (pressed || hovered) {
                 look.fill = p.surfaceMuted;
@@ -128,7 +128,8 @@ ButtonLook buttonLook(const AppTheme& theme, Variant variant, QStyle::State stat
     if (!enabled) {
         look.text = p.textMuted;
         look.border = 0;
-        look.fill = variant == Variant::text || variant == Variant::icon ? 0U : p.surfaceMuted;
+        look.fill =
+            variant == ButtonVariant::text || variant == ButtonVariant::icon ? 0U : p.surfaceMuted;
     }
     if (widget != nullptr) {
         if (const QVariant padding = widget->property(paddingProperty); padding.isValid()) {
@@ -190,7 +191,7 @@ void AppStyle::polish(QWidget* widget) {
         }
         widget->setFont(font);
     };
-    if (variantOf(widget) != Variant::none || qobject_cast<QPushButton*>(widget) != nullptr) {
+    if (variantOf(widget) != ButtonVariant::none || qobject_cast<QPushButton*>(widget) != nullptr) {
         pixelFont(buttonFontPixels, true);
         widget->setAttribute(Qt::WA_Hover);
     } else if (qobject_cast<QMenu*>(widget) != nullptr) {
@@ -219,7 +220,7 @@ int AppStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     switch (metric) {
         case PM_ButtonShiftHorizontal:
         case PM_ButtonShiftVertical:
-            if (variantOf(widget) != Variant::none) {
+            if (variantOf(widget) != ButtonVariant::none) {
                 return 0;
             }
             break;
@@ -271,7 +272,7 @@ QSize AppStyle::sizeFromContents(ContentsType type, const QStyleOption* option, 
 QRect AppStyle::subElementRect(SubElement element, const QStyleOption* option,
                                const QWidget* widget) const {
     if (element == SE_PushButtonContents && option != nullptr &&
-        variantOf(widget) != Variant::none) {
+        variantOf(widget) != ButtonVariant::none) {
         return contentsOf(option->rect,
                           buttonLook(theme_, variantOf(widget), option->state, widget));
     }
@@ -339,7 +340,7 @@ void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
             paintBox(*painter, option->rect, 8, qColor(p.textPrimary), 0, QColor());
             return;
         case PE_FrameFocusRect:
-            if (variantOf(widget) != Variant::none) {
+            if (variantOf(widget) != ButtonVariant::none) {
                 return;
             }
             break;
@@ -351,8 +352,8 @@ void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
 
 void AppStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                            const QWidget* widget) const {
-    const Variant variant = variantOf(widget);
-    if (element == CE_PushButton && variant != Variant::none) {
+    const ButtonVariant variant = variantOf(widget);
+    if (element == CE_PushButton && variant != ButtonVariant::none) {
         if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
             // The bevel, then the label inside border and padding; the focus ring is the
             // button's own to draw.
@@ -363,13 +364,13 @@ void AppStyle::drawControl(ControlElement element, const QStyleOption* option, Q
             return;
         }
     }
-    if (element == CE_PushButtonBevel && variant != Variant::none) {
+    if (element == CE_PushButtonBevel && variant != ButtonVariant::none) {
         const ButtonLook look = buttonLook(theme_, variant, option->state, widget);
         paintBox(*painter, option->rect, look.radius, qColor(look.fill), look.border,
                  qColor(look.borderColor));
         return;
     }
-    if (element == CE_PushButtonLabel && variant != Variant::none) {
+    if (element == CE_PushButtonLabel && variant != ButtonVariant::none) {
         if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
             QStyleOptionButton label(*button);
             label.palette.setColor(QPalette::ButtonText,
@@ -445,8 +446,8 @@ void AppStyle::drawControl(ControlElement element, const QStyleOption* option, Q
 
 void AppStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                   QPainter* painter, const QWidget* widget) const {
-    if (control == CC_ToolButton && variantOf(widget) == Variant::icon) {
-        const ButtonLook look = buttonLook(theme_, Variant::icon, option->state, widget);
+    if (control == CC_ToolButton && variantOf(widget) == ButtonVariant::icon) {
+        const ButtonLook look = buttonLook(theme_, ButtonVariant::icon, option->state, widget);
         if ((option->state & State_AutoRaise) == 0 ||
             (option->state & (State_MouseOver | State_Sunken | State_On)) != 0) {
             paintBox(*painter, option->rect, look.radius, qColor(look.fill), 0, QColor());

@@ -14,7 +14,7 @@ namespace quorvel {
 namespace {
 
 // A panel in a colour of its own, as the sheets and the rail are.
-class Panel final : public QWidget {
+class BehindTheArea final : public QWidget {
 public:
     using QWidget::QWidget;
 
@@ -27,11 +27,11 @@ protected:
 TEST(TransparentScrollArea, ShowsWhatIsBehindItInEitherTheme) {
     for (const ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
         for (const bool contentFirst : {true, false}) {
-            SCOPED_TRACE(testing::Message() << (mode == ThemeMode::dark ? "dark" : "light")
-                                            << (contentFirst ? ", content first" : ""));
+            SCOPED_TRACE(::testing::Message() << (mode == ThemeMode::dark ? "dark" : "light")
+                                              << (contentFirst ? ", content first" : ""));
             PublishedModels models;
             models.theme->setMode(mode);
-            auto* panel = new Panel(&models.window);
+            auto* panel = new BehindTheArea(&models.window);
             panel->setGeometry(0, 0, 200, 200);
             auto* area = new TransparentScrollArea(QStringLiteral("probe"), panel);
             area->setGeometry(20, 20, 160, 160);

@@ -16,17 +16,18 @@
 namespace quorvel {
 namespace {
 
-struct Look {
+struct SwitchEnd {
     ThemeMode mode;
     bool english;
 };
 
 // A screen over the dashboard with two streaming sensors; returns what to take a picture of.
-using Screen = std::function<QWidget&(PublishedModels&, DashboardPage&)>;
+using ScreenUnderSwitch = std::function<QWidget&(PublishedModels&, DashboardPage&)>;
 
 // The picture of `screen` built in `start` and, when `end` differs, switched to it afterwards.
 // Both ways take the same steps on the virtual clock, so that the readings match.
-QImage shoot(const Screen& screen, Look start, Look end, int* restyles = nullptr) {
+QImage shootSwitch(const ScreenUnderSwitch& screen, SwitchEnd start, SwitchEnd end,
+                   int* restyles = nullptr) {
     // Started the way the program starts: with the settings stored, before any widget exists.
     PublishedModels models(
         {.windowHost = true,
@@ -71,7 +72,7 @@ TEST(SwitchedLook, ScreensSwitchedToAThemeAndLanguageLookAsIfStartedInThem) {
     const struct {
         const char* name;
         bool languageToo;
-        Screen screen;
+        ScreenUnderSwitch screen;
     } screens[] = {
         {"dashboard", true, [](PublishedModels&, DashboardPage& page) -> QWidget& { return page; }},
         {"records", true,
@@ -93,8 +94,8 @@ TEST(SwitchedLook, ScreensSwitchedToAThemeAndLanguageLookAsIfStartedInThem) {
     };
     // Each switch both ways; the language in either brightness.
     const struct {
-        Look from;
-        Look to;
+        SwitchEnd from;
+        SwitchEnd to;
     } switches[] = {
         {{ThemeMode::light, false}, {ThemeMode::dark, false}},
         {{ThemeMode::dark, true}, {ThemeMode::light, true}},
@@ -106,16 +107,16 @@ TEST(SwitchedLook, ScreensSwitchedToAThemeAndLanguageLookAsIfStartedInThem) {
             if (!languageToo && from.english != to.english) {
                 continue;
             }
-            SCOPED_TRACE(testing::Message()
+            SCOPED_TRACE(::testing::Message()
                          << name << ", to " << (to.mode == ThemeMode::dark ? "dark" : "light")
                          << (to.english ? " en" : " zh"));
             int restyles = -1;
-            const QImage switched = shoot(screen, from, to, &restyles);
-            const QImage started = shoot(screen, to, to);
+            const QImage switched = shootSwitch(screen, from, to, &restyles);
+            const QImage started = shootSwitch(screen, to, to);
             ASSERT_FALSE(switched.isNull());
             EXPECT_EQ(switched.size(), started.size());
             EXPECT_TRUE(switched == started);
-            EXPECT_NE(switched, shoot(screen, from, from)) << "the switch shows";
+            EXPECT_NE(switched, shootSwitch(screen, from, from)) << "the switch shows";
             EXPECT_EQ(restyles, 0);
         }
     }
