@@ -14,7 +14,6 @@
 #include "ui/logic/theme_controller.h"
 #include "ui/shell/active_theme.h"
 #include "ui/shell/painting.h"
-#include "ui/shell/qt_theme.h"
 #include "ui/shell/watch.h"
 
 namespace quorvel {
@@ -48,8 +47,8 @@ void finishTransition(const ActiveTheme& active) {
 
 // One switch from light to dark, animated, with 20 widgets on screen: ten styled buttons and ten
 // painted widgets. CPU time is the work of the whole switch; its wall time is the 200 ms the
-// animation lasts plus any stall. With `restyleEveryFrame` a listener sets the application's
-// palette and style sheet again on every frame, as the switch did before it re-styled only once.
+// animation lasts plus any stall. With `restyleEveryFrame` a listener sets an application style
+// sheet on every frame: what re-styling, instead of repainting, would cost.
 void lightToDarkWithTwentyWidgets(benchmark::State& state, bool restyleEveryFrame) {
     QtEventLoop loop;
     ChannelMessenger messenger(loop);
@@ -73,8 +72,9 @@ void lightToDarkWithTwentyWidgets(benchmark::State& state, bool restyleEveryFram
     Subscription restyling;
     if (restyleEveryFrame) {
         restyling = active.addListener([&active] {
-            QApplication::setPalette(qtPalette(active.theme()));
-            qApp->setStyleSheet(appStyleSheet(active.theme()));
+            qApp->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: %2; }")
+                                    .arg(cssColor(active.palette().textPrimary),
+                                         cssColor(active.palette().surface)));
         });
     }
 

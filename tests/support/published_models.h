@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <chrono>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -34,12 +35,14 @@ struct PublishedModels {
         bool animate = false;
         bool windowHost = false;
         BackgroundFileWriter::Write writeFiles = nullptr;
+        // Stored settings the application starts with ("app.theme_mode" = "dark"...).
+        std::map<std::string, std::string, std::less<>> settings = {};
     };
 
     explicit PublishedModels(bool animate = false) : PublishedModels(Options{.animate = animate}) {}
     explicit PublishedModels(Options options)
-        : container(
-              ports.on(loop, messenger, store, options.animate, filesFor(options), &lessons)) {
+        : container(ports.on(loop, messenger, storeWith(options.settings), options.animate,
+                             filesFor(options), &lessons)) {
         if (options.windowHost) {
             host.emplace(messenger);
         }
@@ -67,6 +70,14 @@ struct PublishedModels {
                                                                          : ChannelKind::current));
             settle(std::chrono::seconds(1));
         }
+    }
+
+    std::shared_ptr<FakePreferencesStore> storeWith(
+        const std::map<std::string, std::string, std::less<>>& settings) {
+        for (const auto& [key, value] : settings) {
+            store->values[key] = value;
+        }
+        return store;
     }
 
     FileWriter* filesFor(Options& options) {

@@ -7,7 +7,7 @@
 namespace quorvel {
 
 // Counts the re-styles a widget goes through: a style sheet set on it, on a parent or on the
-// application polishes it again, which is far too slow for every frame of a theme transition.
+// application polishes it again, which is far too slow for a theme switch.
 class StyleChangeCounter final : public QObject {
 public:
     explicit StyleChangeCounter(QWidget& widget) { widget.installEventFilter(this); }

@@ -1,5 +1,8 @@
 #include <QApplication>
+#include <QMenu>
 #include <QPainter>
+#include <QPushButton>
+#include <QToolTip>
 #include <QWidget>
 
 #include "app/app_model_container.h"
@@ -8,9 +11,12 @@
 #include "platform/qt_event_loop.h"
 #include "tests/support/fake_app_ports.h"
 #include "tools/gallery/screen_gallery.h"
+#include "ui/controls/icon_button.h"
+#include "ui/controls/live_label.h"
 #include "ui/features/canvas/dot_grid_painter.h"
 #include "ui/features/card/gauge_painter.h"
 #include "ui/features/card/hybrid_mode_painter.h"
+#include "ui/features/card/mode_switch.h"
 #include "ui/features/dashboard/empty_dashboard.h"
 #include "ui/features/guide/guide_dialog.h"
 #include "ui/features/rail/rail_status_icons.h"
@@ -104,11 +110,51 @@ class GalleryWindow : public QWidget {
 public:
     GalleryWindow(QWidget& root, QSize size) : QWidget(&root, Qt::Window) {
         setObjectName("gallery");
-        setStyleSheet(QStringLiteral("QWidget#gallery { background: %1; }")
-                          .arg(qColor(appPalette(root).background).name()));
         resize(size);
     }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter(this).fillRect(rect(), qColor(appPalette(*this).background));
+    }
 };
+
+// The standard controls in every variant and state: a row per button variant, then icon
+// buttons, each normal, hovered, pressed and disabled.
+void placeControls(QWidget& window) {
+    enum class State { normal, hovered, pressed, disabled };
+    const auto shown = [](QAbstractButton& button, State state) {
+        button.setProperty("hovered", state == State::hovered);
+        button.setDown(state == State::pressed);
+        button.setEnabled(state != State::disabled);
+        button.show();
+    };
+    const State states[] = {State::normal, State::hovered, State::pressed, State::disabled};
+    int y = 20;
+    for (const char* variant : {"filled", "outlined", "text", "icon", ""}) {
+        int x = 20;
+        for (const State state : states) {
+            auto* button = new QPushButton(QStringLiteral("记录 Record"), &window);
+            if (*variant != 0) {
+                button->setProperty("variant", variant);
+            }
+            button->ensurePolished();
+            button->adjustSize();
+            button->move(x, y);
+            shown(*button, state);
+            x += button->width() + 20;
+        }
+        y += 70;
+    }
+    int x = 20;
+    for (const State state : states) {
+        auto* button =
+            new IconButton(QStringLiteral("close"), fixedText(QStringLiteral("Close")), &window);
+        button->move(x, y);
+        shown(*button, state);
+        x += 60;
+    }
+}
 
 }  // namespace
 }  // namespace quorvel
@@ -137,6 +183,37 @@ int main(int argc, char* argv[]) {
                        showGuideDialog(window);
                        shot.save(window);
                    });
+    screens.render("controls", {QSize(760, 440)}, [&root](const ScreenGallery::Shot& shot) {
+        shot.applyTo(root);
+        GalleryWindow window(root, shot.size);
+        placeControls(window);
+        auto* modes = new ModeSwitch([](DisplayMode) {}, window);
+        modes->move(400, 370);
+        window.show();
+        // Showing the window decides afresh what is under the pointer.
+        for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+            if (button->property("hovered").toBool()) {
+                button->setAttribute(Qt::WA_UnderMouse);
+                button->update();
+            }
+        }
+        shot.save(window);
+        modes->menuButton().click();
+        if (auto* menu = modes->findChild<QMenu*>()) {
+            shot.save(*menu, QStringLiteral("mode-menu"));
+            menu->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QToolTip::showText(window.mapToGlobal(QPoint(40, 400)), QStringLiteral("关闭 Close"),
+                           &window);
+        for (QWidget* tip : QApplication::topLevelWidgets()) {
+            if (tip->inherits("QTipLabel") && tip->isVisible()) {
+                shot.save(*tip, QStringLiteral("tooltip"));
+            }
+        }
+        QToolTip::hideText();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
     screens.render("empty", {QSize(800, 500)}, [&root](const ScreenGallery::Shot& shot) {
         shot.applyTo(root);
         GalleryWindow window(root, shot.size);

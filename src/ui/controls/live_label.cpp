@@ -36,13 +36,8 @@ void LiveLabel::refresh() {
     if (shown != text()) {
         setText(shown);
     }
-    // A style sheet re-polishes: it takes the theme a transition heads for, once, not every frame.
-    const AppPalette& palette = readModel<ActiveTheme>(*this).target().palette();
-    const QString sheet =
-        QStringLiteral("color: %1; background: transparent;").arg(cssColor(palette.*color_));
-    if (sheet != styleSheet()) {
-        setStyleSheet(sheet);
-    }
+    // Wrapped text is drawn by QLabel in the palette's colour: the theme a transition heads for.
+    setTextColor(*this, readModel<ActiveTheme>(*this).target().palette().*color_);
 }
 
 QSize LiveLabel::minimumSizeHint() const {

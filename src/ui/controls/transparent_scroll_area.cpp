@@ -7,9 +7,12 @@ TransparentScrollArea::TransparentScrollArea(const QString& objectName, QWidget*
     setObjectName(objectName);
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
-    setStyleSheet(QStringLiteral("QScrollArea#%1, QScrollArea#%1 > QWidget > QWidget "
-                                 "{ background: transparent; }")
-                      .arg(objectName));
+    // The viewport and the content widget (which QScrollArea fills) inherit the transparent
+    // window colour; every other colour still follows the application palette.
+    QPalette clear;
+    clear.setBrush(QPalette::Window, Qt::transparent);
+    setPalette(clear);
+    viewport()->setAutoFillBackground(false);
 }
 
 }  // namespace quorvel

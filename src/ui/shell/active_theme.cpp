@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QStyleHints>
+#include <QToolTip>
+#include <QWindow>
 #include <QtGlobal>
 
 #include "ui/shell/app_font.h"
@@ -72,7 +74,7 @@ void ActiveTheme::follow() {
 
 void ActiveTheme::applyToApplication() {
     styledApplication_ = true;
-    QApplication::setStyle(new AppStyle);
+    QApplication::setStyle(new AppStyle(target_));
     QApplication::setFont(textFont(TextStyleRole::bodyMedium));
     styleApplication(target_);
 }
@@ -81,9 +83,24 @@ void ActiveTheme::styleApplication(const AppTheme& theme) const {
     if (!styledApplication_) {
         return;
     }
-    // Re-styling polishes every widget again: once per switch, never per frame.
-    QApplication::setPalette(qtPalette(theme));
-    qApp->setStyleSheet(appStyleSheet(theme));
+    // New colours only: the style draws the standard controls in the theme it holds, so nothing
+    // is polished again, and the palette change repaints every widget.
+    if (auto* style = dynamic_cast<AppStyle*>(QApplication::style())) {
+        style->setTheme(theme);
+    }
+    const QPalette palette = qtPalette(theme);
+    QToolTip::setPalette(palette);
+    QApplication::setPalette(palette);
+    // Qt hands the change to windows in a later loop step, and their children inherit from them
+    // only then: hand it over now, so that the switch is whole when the call returns, and drop
+    // Qt's own, which would walk every widget again in the first frame.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (QWindow* handle = window->windowHandle()) {
+            QCoreApplication::removePostedEvents(handle, QEvent::ApplicationPaletteChange);
+        }
+        QEvent change(QEvent::ApplicationPaletteChange);
+        QCoreApplication::sendEvent(window, &change);
+    }
 }
 
 void ActiveTheme::show(const AppTheme& theme) {

@@ -14,11 +14,12 @@ namespace quorvel {
 
 // The theme the application shows: the light or dark theme of the ThemeController, the
 // system's appearance deciding in `system` mode. Once applyToApplication() has put it on the
-// whole QApplication (palette, style sheet, style and font), every change re-styles the
-// application; every change notifies, so custom-painted widgets repaint. A change of theme is shown
-// as a 200 ms interpolation between the two, unless the user asked the system for less motion: the
-// application's palette and style sheet take the new theme at once (re-styling every widget is too
-// slow for each frame), while painted widgets follow the interpolated palette() frame by frame.
+// whole QApplication (palette, style and font), every change hands the new theme to the
+// application's palette and to AppStyle, which draws the standard controls in it: colours only,
+// nothing is polished again. Every change notifies, so custom-painted widgets repaint. A change of
+// theme is shown as a 200 ms interpolation between the two, unless the user asked the system for
+// less motion: the palette and the style take the new theme at once, while painted widgets follow
+// the interpolated palette() frame by frame.
 class ActiveTheme final : public Observable {
 public:
     static constexpr std::chrono::milliseconds transitionDuration{200};
@@ -37,7 +38,7 @@ public:
     // False when the user asked the system for less motion: every animation then takes no time.
     [[nodiscard]] bool animates() const noexcept { return animate_; }
 
-    // Gives the whole application this theme's style, font, palette and style sheet, and keeps
+    // Gives the whole application this theme's style, font and palette, and keeps
     // them following it. The composition root calls it once, before any window exists.
     void applyToApplication();
 

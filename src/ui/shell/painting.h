@@ -13,6 +13,8 @@
 #include "ui/shell/active_theme.h"
 #include "ui/shell/app_font.h"
 
+class QPainter;
+class QRect;
 class QWidget;
 
 namespace quorvel {
@@ -59,5 +61,11 @@ namespace quorvel {
 // Colours the text of a label (or of any widget that draws its text in the window-text colour)
 // through its palette: cheap enough for every frame of a theme transition, unlike a style sheet.
 void setTextColor(QWidget& widget, std::uint32_t argb);
+
+// A box the way the standard controls draw theirs (AppStyle): `fill` antialiased inside the outline
+// rounded by `radius`, then a border `border` pixels wide (0 for none) whose corners are quarter
+// arcs, each drawn as two halves from the straight edges beside it.
+void paintBox(QPainter& painter, const QRect& rect, int radius, const QColor& fill, int border,
+              const QColor& borderColor);
 
 }  // namespace quorvel

@@ -24,9 +24,9 @@ bool showsColor(const QImage& image, QRgb argb) {
     return false;
 }
 
-// A theme switch re-styles every widget through the application's style sheet; a label's own
-// style sheet may add one re-style to that, not one on every frame of the transition.
-TEST(LiveLabel, AThemeTransitionReStylesItOnceAndEndsAsALabelMadeInTheNewTheme) {
+// A theme switch only hands over colours: neither the label nor a plain one is re-styled, and the
+// label ends as one made in the new theme.
+TEST(LiveLabel, AThemeTransitionNeverReStylesItAndEndsAsALabelMadeInTheNewTheme) {
     for (const LiveLabel::Lines lines : {LiveLabel::Lines::wrap, LiveLabel::Lines::one}) {
         SCOPED_TRACE(lines == LiveLabel::Lines::wrap ? "wrapping" : "one line");
         PublishedModels models(true);
@@ -50,7 +50,8 @@ TEST(LiveLabel, AThemeTransitionReStylesItOnceAndEndsAsALabelMadeInTheNewTheme) 
         models.theme->setMode(ThemeMode::dark);
         finishThemeTransition(models.activeTheme);
         ASSERT_EQ(models.activeTheme.theme(), models.activeTheme.target());
-        EXPECT_EQ(restyles.count(), plainRestyles.count() + 1);
+        EXPECT_EQ(restyles.count(), 0);
+        EXPECT_EQ(plainRestyles.count(), 0);
 
         const QImage shown = label.grab().toImage();
         EXPECT_TRUE(showsColor(shown, models.activeTheme.palette().textPrimary));

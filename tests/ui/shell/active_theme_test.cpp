@@ -13,43 +13,43 @@
 #include "tests/support/fake_system_appearance.h"
 #include "tests/support/style_change_counter.h"
 #include "tests/support/theme_transition.h"
-#include "ui/shell/qt_theme.h"
+#include "ui/shell/app_style.h"
 
 namespace quorvel {
 namespace {
 
-constexpr std::uint32_t themeAccent = 0xFFD84315;
-constexpr std::uint32_t lightBlue = 0xFF3B82F6;
+constexpr std::uint32_t activeOrange = 0xFFD84315;
+constexpr std::uint32_t activeLightBlue = 0xFF3B82F6;
 
-const FakeSystemAppearance lightSystem;
+const FakeSystemAppearance activeLightSystem;
 
-QRgb windowColor() {
+QRgb applicationWindowColor() {
     return QApplication::palette().color(QPalette::Window).rgba();
 }
 
 TEST(ActiveTheme, AppliesTheChosenThemeToTheApplicationAtOnceWithoutAnimation) {
-    ThemeController controller(ThemeMode::light, themeAccent, nullptr);
-    ActiveTheme active(controller, lightSystem, false);
+    ThemeController controller(ThemeMode::light, activeOrange, nullptr);
+    ActiveTheme active(controller, activeLightSystem, false);
     active.applyToApplication();
     int notifications = 0;
     const Subscription subscription = active.addListener([&] { ++notifications; });
 
-    EXPECT_EQ(active.theme(), AppTheme::light(themeAccent));
-    EXPECT_EQ(windowColor(), 0xFFF4F7FBU);
+    EXPECT_EQ(active.theme(), AppTheme::light(activeOrange));
+    EXPECT_EQ(applicationWindowColor(), 0xFFF4F7FBU);
     EXPECT_EQ(QApplication::palette().color(QPalette::ToolTipBase).rgba(), 0xFF0F1B2DU);
 
     controller.setMode(ThemeMode::dark);
-    EXPECT_EQ(active.theme(), AppTheme::dark(themeAccent));
-    EXPECT_EQ(windowColor(), 0xFF0A1220U);
+    EXPECT_EQ(active.theme(), AppTheme::dark(activeOrange));
+    EXPECT_EQ(applicationWindowColor(), 0xFF0A1220U);
 
-    controller.setAccent(lightBlue);
-    EXPECT_EQ(active.palette(), AppTheme::dark(lightBlue).palette());
+    controller.setAccent(activeLightBlue);
+    EXPECT_EQ(active.palette(), AppTheme::dark(activeLightBlue).palette());
     EXPECT_EQ(notifications, 2);
 }
 
 TEST(ActiveTheme, SwitchingBrightnessInterpolatesOverTheTransition) {
-    ThemeController controller(ThemeMode::light, themeAccent, nullptr);
-    ActiveTheme active(controller, lightSystem, true);
+    ThemeController controller(ThemeMode::light, activeOrange, nullptr);
+    ActiveTheme active(controller, activeLightSystem, true);
     active.applyToApplication();
     std::vector<AppPalette> shown;
     const Subscription subscription =
@@ -59,46 +59,48 @@ TEST(ActiveTheme, SwitchingBrightnessInterpolatesOverTheTransition) {
     QElapsedTimer elapsed;
     elapsed.start();
     controller.setMode(ThemeMode::dark);
-    EXPECT_EQ(active.target(), AppTheme::dark(themeAccent));
-    EXPECT_EQ(active.palette(), AppTheme::light(themeAccent).palette());
+    EXPECT_EQ(active.target(), AppTheme::dark(activeOrange));
+    EXPECT_EQ(active.palette(), AppTheme::light(activeOrange).palette());
 
     finishThemeTransition(active);
     EXPECT_GE(elapsed.elapsed(), ActiveTheme::transitionDuration.count() - 20);
-    EXPECT_EQ(active.theme(), AppTheme::dark(themeAccent));
+    EXPECT_EQ(active.theme(), AppTheme::dark(activeOrange));
     ASSERT_GE(shown.size(), 2U);
-    EXPECT_EQ(shown.back(), AppTheme::dark(themeAccent).palette());
+    EXPECT_EQ(shown.back(), AppTheme::dark(activeOrange).palette());
 }
 
-TEST(ActiveTheme, StyledWidgetsTakeTheNewThemeAtOnceAndPaintedOnesInterpolate) {
-    ThemeController controller(ThemeMode::light, themeAccent, nullptr);
-    ActiveTheme active(controller, lightSystem, true);
+TEST(ActiveTheme, StandardControlsTakeTheNewThemeAtOnceWithoutRestylingAndPaintedOnesInterpolate) {
+    ThemeController controller(ThemeMode::light, activeOrange, nullptr);
+    ActiveTheme active(controller, activeLightSystem, true);
     active.applyToApplication();
-    const AppTheme dark = AppTheme::dark(themeAccent);
+    const AppTheme dark = AppTheme::dark(activeOrange);
     QPushButton probe(QStringLiteral("OK"));
     probe.show();
     StyleChangeCounter restyles(probe);
 
+    const auto& style = dynamic_cast<const AppStyle&>(*QApplication::style());
+
     controller.setMode(ThemeMode::dark);
-    const int restylesOfTheSwitch = restyles.count();
-    EXPECT_EQ(windowColor(), dark.palette().background);
-    EXPECT_EQ(qApp->styleSheet(), appStyleSheet(dark));
-    EXPECT_EQ(active.palette(), AppTheme::light(themeAccent).palette());
+    EXPECT_EQ(applicationWindowColor(), dark.palette().background);
+    EXPECT_EQ(style.theme(), dark);
+    EXPECT_EQ(active.palette(), AppTheme::light(activeOrange).palette());
 
     bool sawAFrameBetween = false;
     finishThemeTransition(active, [&] {
         sawAFrameBetween =
             sawAFrameBetween || (active.theme() != active.target() &&
-                                 active.palette() != AppTheme::light(themeAccent).palette());
-        EXPECT_EQ(qApp->styleSheet(), appStyleSheet(dark));
+                                 active.palette() != AppTheme::light(activeOrange).palette());
+        EXPECT_EQ(style.theme(), dark);
     });
     EXPECT_TRUE(sawAFrameBetween);
-    // The frames repaint; they do not re-style.
-    EXPECT_EQ(restyles.count(), restylesOfTheSwitch);
+    // Neither the switch nor its frames re-style: they hand over colours and repaint.
+    EXPECT_EQ(restyles.count(), 0);
+    EXPECT_TRUE(qApp->styleSheet().isEmpty());
 }
 
 TEST(ActiveTheme, WidgetsDrawWithTheThemeStyle) {
-    ThemeController controller(ThemeMode::dark, themeAccent, nullptr);
-    ActiveTheme active(controller, lightSystem, false);
+    ThemeController controller(ThemeMode::dark, activeOrange, nullptr);
+    ActiveTheme active(controller, activeLightSystem, false);
     active.applyToApplication();
     const AppTheme& theme = active.theme();
 

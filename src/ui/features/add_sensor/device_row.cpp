@@ -9,6 +9,7 @@
 #include "ui/controls/small_spinner.h"
 #include "ui/shell/active_localizations.h"
 #include "ui/shell/active_theme.h"
+#include "ui/shell/app_style.h"
 #include "ui/shell/icon_painter.h"
 #include "ui/shell/painting.h"
 #include "ui/shell/qt_string.h"
@@ -55,7 +56,7 @@ DeviceRow::DeviceRow(QWidget* parent, std::function<void(const DiscoveredSensor&
         this);
     connect_->setObjectName("deviceConnect");
     connect_->setMinimumWidth(88);
-    connect_->setStyleSheet(QStringLiteral("QPushButton { padding: 9px 16px; }"));
+    AppStyle::setButtonBox(*connect_, QMargins(16, 9, 16, 9), 14);
     new PressableScale(*connect_);
     spinner_ = new SmallSpinner(18, SmallSpinner::Tone::onPrimary, connect_);
     spinner_->hide();

@@ -8,6 +8,7 @@
 #include "ui/features/card/mode_button.h"
 #include "ui/shell/active_localizations.h"
 #include "ui/shell/active_theme.h"
+#include "ui/shell/app_style.h"
 #include "ui/shell/painting.h"
 #include "ui/shell/qt_string.h"
 
@@ -100,10 +101,7 @@ void ModeSwitch::openMenu() {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setObjectName(QStringLiteral("displayModeMenu"));
-    menu->setStyleSheet(
-        QStringLiteral("QMenu::item { min-height: %1px; padding: 0px 16px 0px 10px; }"
-                       "QMenu::icon { padding-left: 10px; }")
-            .arg(menuRowHeight));
+    AppStyle::setMenuItemBox(*menu, menuRowHeight, QMargins(10, 0, 16, 0), 10);
     const double ratio = devicePixelRatioF();
     for (const DisplayMode mode : displayModes) {
         const QColor color = qColor(mode == mode_ ? palette.textPrimary : palette.textMuted);

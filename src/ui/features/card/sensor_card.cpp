@@ -20,6 +20,7 @@
 #include "ui/shell/active_localizations.h"
 #include "ui/shell/active_theme.h"
 #include "ui/shell/app_font.h"
+#include "ui/shell/app_style.h"
 #include "ui/shell/compact_snack_bar.h"
 #include "ui/shell/icon_painter.h"
 #include "ui/shell/paced_accessible_name.h"
@@ -348,8 +349,7 @@ QMenu* SensorCard::openMenu() {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setObjectName(QStringLiteral("sensorCardMenu"));
-    menu->setStyleSheet(
-        QStringLiteral("QMenu::item { min-height: %1px; padding: 0px 16px; }").arg(menuRowHeight));
+    AppStyle::setMenuItemBox(*menu, menuRowHeight, QMargins(16, 0, 16, 0));
     const auto add = [&](std::string_view label, const QString& value, bool enabled) {
         QAction* action = menu->addAction(qs(label));
         action->setData(value);

@@ -10,6 +10,7 @@
 #include "l10n/app_texts.h"
 #include "ui/features/records/record_sheet.h"
 #include "ui/shell/active_localizations.h"
+#include "ui/shell/app_style.h"
 #include "ui/shell/icon_painter.h"
 #include "ui/shell/painting.h"
 #include "ui/shell/qt_string.h"
@@ -74,8 +75,7 @@ EmptyDashboard::EmptyDashboard(QWidget& parent) : TransparentScrollArea("emptyDa
     records_->setProperty("variant", "outlined");
     records_->setIconSize(QSize(buttonIconSize, buttonIconSize));
     records_->setCursor(Qt::PointingHandCursor);
-    records_->setStyleSheet(
-        QStringLiteral("QPushButton { padding: 8px 14px; border-radius: 12px; }"));
+    AppStyle::setButtonBox(*records_, QMargins(14, 8, 14, 8), 12);
     new PressableScale(*records_);
     recordsLayout->addWidget(records_, 0, Qt::AlignHCenter);
     connect(records_, &QPushButton::clicked, this, [this] { RecordSheet::open(*this); });

@@ -17,6 +17,7 @@
 #include "ui/modal/modal_layer.h"
 #include "ui/shell/active_localizations.h"
 #include "ui/shell/active_theme.h"
+#include "ui/shell/app_style.h"
 #include "ui/shell/painting.h"
 #include "ui/shell/qt_string.h"
 #include "ui/shell/watch.h"
@@ -104,6 +105,7 @@ GuideDialog::GuideDialog(QWidget* parent) : QWidget(parent) {
 
     body_ = new TransparentScrollArea("guideBody", this);
     body_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    AppStyle::setScrollThumbMinimum(*body_->verticalScrollBar(), 24);
     bodyContent_ = new QWidget;
     auto* content = new QVBoxLayout(bodyContent_);
     content->setContentsMargins(0, 0, 0, 0);
@@ -207,8 +209,6 @@ QLabel* GuideDialog::addText(std::function<std::string_view(const AppTexts&)> te
 }
 
 void GuideDialog::refresh() {
-    // First: a new style sheet re-polishes the labels below it and resets their text colours.
-    restyle();
     const AppTexts& l10n = activeLocalizations(*this);
     const AppPalette& palette = appPalette(*this);
     bool textChanged = false;
@@ -227,23 +227,6 @@ void GuideDialog::refresh() {
     if (textChanged) {
         // The layer sizes the panel to the new texts.
         layout()->invalidate();
-    }
-}
-
-void GuideDialog::restyle() {
-    // Style sheets re-polish: they take the theme a transition heads for, once, not every frame.
-    const AppPalette& palette = readModel<ActiveTheme>(*this).target().palette();
-    const QString bodySheet =
-        QStringLiteral(
-            "QScrollArea#guideBody, QScrollArea#guideBody > QWidget > QWidget "
-            "{ background: transparent; }"
-            "QScrollBar:vertical { width: 6px; background: transparent; }"
-            "QScrollBar::handle:vertical { background: %1; border-radius: 3px; "
-            "min-height: 24px; }"
-            "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }")
-            .arg(cssColor(withAlpha(palette.textMuted, 0.35)));
-    if (body_->styleSheet() != bodySheet) {
-        body_->setStyleSheet(bodySheet);
     }
 }
 

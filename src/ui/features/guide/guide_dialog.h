@@ -63,7 +63,6 @@ private:
     QLabel* addText(std::function<std::string_view(const AppTexts&)> text, const QFont& font,
                     bool muted, double lineHeight = 0);
     void refresh();
-    void restyle();
 
     std::vector<Text> texts_;
     std::vector<MeterGlyph*> glyphs_;

@@ -20,6 +20,8 @@ namespace {
 
 constexpr int chooserHeight = 36;
 constexpr int arrowRoom = 28;
+// The text starts 12 pixels inside the border.
+constexpr int textIndent = 12;
 
 }  // namespace
 
@@ -66,28 +68,42 @@ void ColumnChooser::restyle() {
     const QString name = name_(activeLocalizations(*this));
     setAccessibleName(name);
     setToolTip(name);
-    // A style sheet re-polishes: it takes the theme a transition heads for, once, not every frame;
-    // the chevron and the focus ring are painted and follow the transition.
+    // The open list is Qt's own view: it draws from its palette, in the theme a transition heads
+    // for. The closed box is painted below and follows the transition.
     const AppPalette& palette = readModel<ActiveTheme>(*this).target().palette();
-    const QString sheet = QStringLiteral(
-                              "QComboBox { background: %1; color: %2; border: 1px solid %3;"
-                              " border-radius: 10px; padding: 0px %5px 0px 12px; }"
-                              "QComboBox::drop-down { border: none; width: %5px; }"
-                              "QComboBox::down-arrow { image: none; width: 0px; height: 0px; }"
-                              "QComboBox QAbstractItemView { background: %1; color: %2;"
-                              " border: 1px solid %3; outline: none; padding: 4px;"
-                              " selection-background-color: %4; selection-color: %2; }")
-                              .arg(cssColor(palette.surface), cssColor(palette.textPrimary),
-                                   cssColor(palette.border), cssColor(palette.surfaceMuted))
-                              .arg(arrowRoom);
-    if (sheet != styleSheet()) {
-        setStyleSheet(sheet);
+    QPalette list = view()->palette();
+    list.setColor(QPalette::Base, qColor(palette.surface));
+    list.setColor(QPalette::Window, qColor(palette.surface));
+    list.setColor(QPalette::Text, qColor(palette.textPrimary));
+    list.setColor(QPalette::Highlight, qColor(palette.surfaceMuted));
+    list.setColor(QPalette::HighlightedText, qColor(palette.textPrimary));
+    if (list != view()->palette()) {
+        view()->setPalette(list);
     }
 }
 
-void ColumnChooser::paintEvent(QPaintEvent* event) {
-    QComboBox::paintEvent(event);
+QSize ColumnChooser::sizeHint() const {
+    // Room for eight characters, the padding, the chevron and the border.
+    return {minimumContentsLength() * fontMetrics().horizontalAdvance(QLatin1Char('x')) +
+                textIndent + arrowRoom + 2,
+            chooserHeight};
+}
+
+QSize ColumnChooser::minimumSizeHint() const {
+    return sizeHint();
+}
+
+void ColumnChooser::paintEvent(QPaintEvent*) {
+    const AppPalette& palette = appPalette(*this);
     QPainter painter(this);
+    paintBox(painter, rect(), 10, qColor(palette.surface), 1, qColor(palette.border));
+    painter.setPen(qColor(palette.textPrimary));
+    // A long column name is cut off a chevron's room before the chevron.
+    const QRect text = rect().adjusted(1 + textIndent, 1, -1 - arrowRoom, -1);
+    painter.save();
+    painter.setClipRect(text.adjusted(0, 0, -arrowRoom, 0));
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, currentText());
+    painter.restore();
     painter.setRenderHint(QPainter::Antialiasing);
     const QPointF centre(width() - arrowRoom / 2.0, height() / 2.0);
     QPainterPath chevron;
@@ -95,7 +111,7 @@ void ColumnChooser::paintEvent(QPaintEvent* event) {
     chevron.lineTo(centre + QPointF(0, 2.5));
     chevron.lineTo(centre + QPointF(4.5, -2));
     painter.setPen(
-        QPen(qColor(appPalette(*this).textMuted), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPen(qColor(palette.textMuted), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(chevron);
     if (showsFocusRing(*this)) {
         painter.setPen(QPen(themeColor(*this, color::ColorRole::primary), 2));

@@ -22,6 +22,9 @@ public:
     // The key of the selected column; empty when there are none.
     [[nodiscard]] std::string chosenKey() const;
 
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -13,6 +13,7 @@
 #include "ui/features/records/timed_record_status.h"
 #include "ui/shell/active_localizations.h"
 #include "ui/shell/active_theme.h"
+#include "ui/shell/app_style.h"
 #include "ui/shell/compact_snack_bar.h"
 #include "ui/shell/icon_painter.h"
 #include "ui/shell/painting.h"
@@ -119,7 +120,7 @@ RecordDock::RecordDock(QWidget* parent) : QWidget(parent) {
     timed_->setProperty("variant", "outlined");
     timed_->setIconSize(QSize(buttonIconSize, buttonIconSize));
     timed_->setCursor(Qt::PointingHandCursor);
-    timed_->setStyleSheet(QStringLiteral("QPushButton { padding: 8px 9px; border-radius: 12px; }"));
+    AppStyle::setButtonBox(*timed_, QMargins(9, 8, 9, 8), 12);
     new PressableScale(*timed_);
     captionRow->addWidget(timed_);
     connect(timed_, &QPushButton::clicked, this, &RecordDock::openTimedRecording);
@@ -134,8 +135,7 @@ RecordDock::RecordDock(QWidget* parent) : QWidget(parent) {
     for (QPushButton* button : {records_, record_}) {
         button->setIconSize(QSize(buttonIconSize, buttonIconSize));
         button->setCursor(Qt::PointingHandCursor);
-        button->setStyleSheet(
-            QStringLiteral("QPushButton { padding: 8px 14px; border-radius: 12px; }"));
+        AppStyle::setButtonBox(*button, QMargins(14, 8, 14, 8), 12);
         new PressableScale(*button);
         layout->addWidget(button);
     }

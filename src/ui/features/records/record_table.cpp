@@ -181,8 +181,6 @@ RecordTable::RecordTable(QWidget* parent)
     tableLayout->setSpacing(0);
     scroller_ = new TransparentScrollArea("recordScroller", tableArea_);
     scroller_->setFocusPolicy(Qt::NoFocus);
-    scroller_->setStyleSheet(scroller_->styleSheet() +
-                             "QScrollArea#recordScroller::corner { background: transparent; }");
     grid_ = new RecordGrid(shown_, scroller_);
     scroller_->setWidget(grid_);
     tableLayout->addWidget(scroller_, 1);

@@ -13,9 +13,9 @@
 namespace quorvel {
 namespace {
 
-// A theme switch re-styles every widget through the application's style sheet; the chooser's own
-// style sheet may add one re-style to that, not one on every frame of the transition.
-TEST(ColumnChooser, AThemeTransitionReStylesItOnceAndEndsAsAChooserMadeInTheNewTheme) {
+// A theme switch only hands over colours: neither the chooser nor a plain combo box is re-styled,
+// and the chooser ends as one made in the new theme.
+TEST(ColumnChooser, AThemeTransitionNeverReStylesItAndEndsAsAChooserMadeInTheNewTheme) {
     PublishedModels models(true);
     models.theme->setMode(ThemeMode::light);
     SnapshotEntry voltage;
@@ -41,10 +41,10 @@ TEST(ColumnChooser, AThemeTransitionReStylesItOnceAndEndsAsAChooserMadeInTheNewT
     models.theme->setMode(ThemeMode::dark);
     finishThemeTransition(models.activeTheme);
     ASSERT_EQ(models.activeTheme.theme(), models.activeTheme.target());
-    EXPECT_EQ(restyles.count(), plainRestyles.count() + 1);
+    EXPECT_EQ(restyles.count(), 0);
+    EXPECT_EQ(plainRestyles.count(), 0);
 
     ColumnChooser& madeDark = *make();
-    EXPECT_EQ(chooser.styleSheet(), madeDark.styleSheet());
     EXPECT_EQ(chooser.grab().toImage(), madeDark.grab().toImage());
 }
 
