@@ -13,7 +13,7 @@
 namespace quorvel {
 namespace {
 
-class PressableScaleTest : public testing::Test {
+class PressableScaleTest : public ::testing::Test {
 protected:
     PressableScaleTest() {
         // Away from the pointer, so that only the events sent here hover it.
