@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <QTimer>
+#include <memory>
+
+#include "ui/features/class_view/class_view_server.h"
+#include "ui/features/class_view/logic/class_view_source.h"
+
+namespace quorvel {
+
+class ActiveTheme;
+class DataRecorder;
+class LocaleController;
+class SensorRepository;
+
+// The class view as the app holds it: off at every start; while on, what the models show is read
+// ten times a second and handed to the server, which serves it on the one address the teacher
+// chose.
+class ClassViewService final : public QObject {
+    Q_OBJECT
+
+public:
+    // The port tried first, so that an address written on the board stays right from one lesson
+    // to the next; another is taken when it is in use.
+    static constexpr quint16 preferredPort = 8427;
+
+    ClassViewService(const SensorRepository& repository, DataRecorder& recorder,
+                     const LocaleController& locale, const ActiveTheme& theme,
+                     ClassViewHost::Limits limits = {});
+    ~ClassViewService() override;
+    ClassViewService(const ClassViewService&) = delete;
+    ClassViewService& operator=(const ClassViewService&) = delete;
+
+    // The machine's own addresses on its networks, IPv4 first: what the teacher chooses from.
+    // Loopback and link-local addresses are left out, and nothing ever binds every address.
+    [[nodiscard]] static QList<QHostAddress> networkAddresses();
+
+    bool start(const QHostAddress& address, QString& error);
+    void stop();
+
+    [[nodiscard]] ClassViewServer& server() noexcept { return server_; }
+    [[nodiscard]] const QHostAddress& boundAddress() const noexcept { return bound_; }
+
+private:
+    void publish();
+
+    const SensorRepository& repository_;
+    DataRecorder& recorder_;
+    const LocaleController& locale_;
+    const ActiveTheme& theme_;
+    ClassViewServer server_;
+    std::unique_ptr<ClassViewSource> source_;
+    QHostAddress bound_;
+    QTimer poll_;
+};
+
+}  // namespace quorvel
