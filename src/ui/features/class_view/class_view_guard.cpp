@@ -69,18 +69,18 @@ void ClassViewGuard::judge(QTcpSocket& socket) {
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
         std::string_view(token_.constData(), static_cast<std::size_t>(token_.size())));
     switch (check.outcome) {
-    case ClassViewRequestCheck::Outcome::incomplete:
-        return;
-    case ClassViewRequestCheck::Outcome::refused:
-        refuse(socket);
-        return;
-    case ClassViewRequestCheck::Outcome::accepted:
-        if (check.resource == ClassViewResource::live && viewers_() >= limits_.maxViewers) {
+        case ClassViewRequestCheck::Outcome::incomplete:
+            return;
+        case ClassViewRequestCheck::Outcome::refused:
             refuse(socket);
-        } else {
-            handOver(socket, check.resource);
-        }
-        return;
+            return;
+        case ClassViewRequestCheck::Outcome::accepted:
+            if (check.resource == ClassViewResource::live && viewers_() >= limits_.maxViewers) {
+                refuse(socket);
+            } else {
+                handOver(socket, check.resource);
+            }
+            return;
     }
 }
 

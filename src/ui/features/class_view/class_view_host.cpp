@@ -21,7 +21,9 @@ ClassViewHost::ClassViewHost(Limits limits, QObject* parent)
     connect(&ping_, &QTimer::timeout, this, &ClassViewHost::ping);
 }
 
-ClassViewHost::~ClassViewHost() { stop(); }
+ClassViewHost::~ClassViewHost() {
+    stop();
+}
 
 quint16 ClassViewHost::start(const QHostAddress& address, quint16 port, const QByteArray& token,
                              QString& error) {
@@ -37,8 +39,7 @@ quint16 ClassViewHost::start(const QHostAddress& address, quint16 port, const QB
         return 0;
     }
     http_->bind(guard);
-    connect(http_, &QAbstractHttpServer::newWebSocketConnection, this,
-            &ClassViewHost::takeViewers);
+    connect(http_, &QAbstractHttpServer::newWebSocketConnection, this, &ClassViewHost::takeViewers);
     tick_.start(limits_.tick);
     ping_.start(limits_.pingInterval);
     return guard->serverPort();
@@ -64,7 +65,9 @@ void ClassViewHost::stop() {
     }
 }
 
-void ClassViewHost::apply(ClassViewUpdate update) { feed_.apply(std::move(update)); }
+void ClassViewHost::apply(ClassViewUpdate update) {
+    feed_.apply(std::move(update));
+}
 
 void ClassViewHost::takeViewers() {
     bool added = false;
@@ -91,8 +94,8 @@ void ClassViewHost::takeViewers() {
         Viewer viewer{std::move(socket), {}, std::chrono::steady_clock::now(), {}, false};
         // Brought up to date at once rather than at the next tick.
         for (const std::string& message : feed_.catchUp(viewer.cursor)) {
-            viewer.socket->sendTextMessage(QString::fromUtf8(message.data(),
-                                                             static_cast<qsizetype>(message.size())));
+            viewer.socket->sendTextMessage(
+                QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
         }
         viewers_.push_back(std::move(viewer));
         added = true;
@@ -117,8 +120,8 @@ void ClassViewHost::serve() {
         }
         viewer.behind = false;
         for (const std::string& message : feed_.catchUp(viewer.cursor)) {
-            viewer.socket->sendTextMessage(QString::fromUtf8(message.data(),
-                                                             static_cast<qsizetype>(message.size())));
+            viewer.socket->sendTextMessage(
+                QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
         }
     }
     for (QWebSocket* socket : stalled) {
@@ -142,8 +145,9 @@ void ClassViewHost::ping() {
 }
 
 void ClassViewHost::drop(QWebSocket* socket) {
-    const auto found = std::find_if(viewers_.begin(), viewers_.end(),
-                                    [socket](const Viewer& viewer) { return viewer.socket.get() == socket; });
+    const auto found =
+        std::find_if(viewers_.begin(), viewers_.end(),
+                     [socket](const Viewer& viewer) { return viewer.socket.get() == socket; });
     if (found == viewers_.end()) {
         return;
     }

@@ -44,6 +44,12 @@ bool ClassViewHttp::handleRequest(const QHttpServerRequest& request, QTcpSocket*
         return false;
     }
     const QByteArray name = path.mid(prefix.size());
+    // Handled by answering nothing: the library then hands the connection to its WebSocket
+    // server.
+    if (name == "live") {
+        return request.value(QByteArrayLiteral("upgrade"))
+                   .compare("websocket", Qt::CaseInsensitive) == 0;
+    }
     for (const PageFile& file : pageFiles) {
         if (name != file.name) {
             continue;
@@ -53,13 +59,12 @@ bool ClassViewHttp::handleRequest(const QHttpServerRequest& request, QTcpSocket*
             return false;
         }
         makeResponder(request, socket)
-            .write(content.readAll(),
-                   {{"Content-Type", file.mimeType},
-                    {"Content-Security-Policy", contentSecurityPolicy},
-                    {"X-Content-Type-Options", "nosniff"},
-                    {"Referrer-Policy", "no-referrer"},
-                    {"Cache-Control", "no-store"},
-                    {"Connection", "close"}});
+            .write(content.readAll(), {{"Content-Type", file.mimeType},
+                                       {"Content-Security-Policy", contentSecurityPolicy},
+                                       {"X-Content-Type-Options", "nosniff"},
+                                       {"Referrer-Policy", "no-referrer"},
+                                       {"Cache-Control", "no-store"},
+                                       {"Connection", "close"}});
         return true;
     }
     return false;

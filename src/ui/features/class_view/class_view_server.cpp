@@ -21,7 +21,8 @@ ClassViewServer::~ClassViewServer() {
         return;
     }
     ClassViewHost* host = host_;
-    QMetaObject::invokeMethod(host, [host] { delete host; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        host, [host] { delete host; }, Qt::BlockingQueuedConnection);
     thread_.quit();
     thread_.wait();
 }
@@ -57,7 +58,8 @@ void ClassViewServer::stop() {
     if (!isServing()) {
         return;
     }
-    QMetaObject::invokeMethod(host_, [this] { host_->stop(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        host_, [this] { host_->stop(); }, Qt::BlockingQueuedConnection);
     address_.clear();
     viewers_ = 0;
     Q_EMIT changed();

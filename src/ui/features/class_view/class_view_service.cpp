@@ -29,7 +29,9 @@ ClassViewService::ClassViewService(const SensorRepository& repository, DataRecor
     connect(&poll_, &QTimer::timeout, this, &ClassViewService::publish);
 }
 
-ClassViewService::~ClassViewService() { stop(); }
+ClassViewService::~ClassViewService() {
+    stop();
+}
 
 QList<QHostAddress> ClassViewService::networkAddresses() {
     QList<QHostAddress> addresses;

@@ -166,8 +166,7 @@ std::string classViewLiveJson(const std::vector<std::shared_ptr<SensorController
         out += ',';
         appendField(out, "color", cssHex(sensorColor(kind, palette)));
         out += ',';
-        appendField(out, "statusColor",
-                    cssHex(sensorStatusVisual(status.kind, palette).color));
+        appendField(out, "statusColor", cssHex(sensorStatusVisual(status.kind, palette).color));
         out += '}';
     }
     out += "]}";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
 #include <utility>
 
 namespace quorvel {
@@ -27,22 +28,28 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
            });
 }
 
-// A header that announces a body: GET requests to this server have none.
-bool announcesBody(std::string_view line) {
-    if (startsWithNoCase(line, "transfer-encoding:")) {
-        return true;
+// The value of `line` if it is the header `name` (given lower case, with its colon).
+std::optional<std::string_view> headerValue(std::string_view line, std::string_view name) {
+    if (!startsWithNoCase(line, name)) {
+        return std::nullopt;
     }
-    if (!startsWithNoCase(line, "content-length:")) {
-        return false;
-    }
-    std::string_view value = line.substr(std::string_view("content-length:").size());
+    std::string_view value = line.substr(name.size());
     while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) {
         value.remove_prefix(1);
     }
     while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) {
         value.remove_suffix(1);
     }
-    return value != "0";
+    return value;
+}
+
+// A header that announces a body: GET requests to this server have none.
+bool announcesBody(std::string_view line) {
+    if (headerValue(line, "transfer-encoding:")) {
+        return true;
+    }
+    const auto length = headerValue(line, "content-length:");
+    return length && *length != "0";
 }
 
 // The resource of "/<token>/<name>", or nothing.
@@ -99,14 +106,26 @@ ClassViewRequestCheck checkClassViewRequest(std::string_view bytes, std::string_
     }
 
     std::size_t lines = 0;
+    std::size_t upgrades = 0;
+    bool websocket = false;
     while (!head.empty()) {
         const auto next = head.find(lineEnd);
         const std::string_view line = head.substr(0, next);
         head.remove_prefix(next + lineEnd.size());
         if (++lines > classViewMaxHeaderLines || line.empty() || announcesBody(line) ||
-            line.find('\n') != std::string_view::npos || line.find('\r') != std::string_view::npos) {
+            line.find('\n') != std::string_view::npos ||
+            line.find('\r') != std::string_view::npos) {
             return {Outcome::refused};
         }
+        if (const auto upgrade = headerValue(line, "upgrade:")) {
+            ++upgrades;
+            websocket = upgrade->size() == 9 && startsWithNoCase(*upgrade, "websocket");
+        }
+    }
+    // The live feed is a WebSocket and nothing else is: the library then never decides alone.
+    const bool wantsLive = resource == ClassViewResource::live;
+    if (wantsLive ? upgrades != 1 || !websocket : upgrades != 0) {
+        return {Outcome::refused};
     }
     return {Outcome::accepted, resource};
 }

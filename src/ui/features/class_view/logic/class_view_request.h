@@ -21,8 +21,9 @@ inline constexpr std::size_t classViewMaxHeaderLines = 32;
 
 // Judges a request head before any HTTP library sees it. Only "GET /<token>/<name> HTTP/1.1"
 // with one of the four names passes: nothing is decoded or normalised, so "..", percent escapes,
-// doubled slashes and queries simply do not match. A head over the limits, one with a body, or
-// bytes after the head (pipelining) are refused.
+// doubled slashes and queries simply do not match. The live feed must ask for a WebSocket
+// upgrade and the files must not. A head over the limits, one with a body, or bytes after the
+// head (pipelining) are refused.
 [[nodiscard]] ClassViewRequestCheck checkClassViewRequest(std::string_view bytes,
                                                           std::string_view token);
 

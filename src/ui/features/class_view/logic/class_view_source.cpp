@@ -10,9 +10,7 @@
 namespace quorvel {
 
 ClassViewSource::ClassViewSource(const SensorRepository& repository, DataRecorder& recorder)
-    : repository_(repository),
-      recorder_(recorder),
-      clearing_(recorder.addListener([this] {
+    : repository_(repository), recorder_(recorder), clearing_(recorder.addListener([this] {
           if (recorder_.isEmpty()) {
               cleared_ = true;
           }

@@ -31,10 +31,10 @@ TEST(ClassViewFeedTest, ANewViewerGetsEverythingAndThenOnlyWhatChanged) {
     feed.apply(rows({"r1", "r2"}));
 
     ClassViewCursor viewer;
-    EXPECT_EQ(feed.catchUp(viewer),
-              (std::vector<std::string>{
-                  "T", R"({"type":"rows","reset":true,"columns":[{"key":"k"}],"rows":[r1,r2]})",
-                  "L1"}));
+    EXPECT_EQ(
+        feed.catchUp(viewer),
+        (std::vector<std::string>{
+            "T", R"({"type":"rows","reset":true,"columns":[{"key":"k"}],"rows":[r1,r2]})", "L1"}));
     EXPECT_TRUE(feed.catchUp(viewer).empty());
 
     feed.apply(rows({"r3"}));
@@ -58,10 +58,10 @@ TEST(ClassViewFeedTest, ASlowViewerGetsOnlyTheLatestValuesButEveryRow) {
     feed.apply(rows({"r2"}));
     EXPECT_EQ(feed.catchUp(fast).back(), "L3");
 
-    EXPECT_EQ(feed.catchUp(slow),
-              (std::vector<std::string>{
-                  R"({"type":"rows","reset":false,"columns":[{"key":"k"}],"rows":[r1,r2]})",
-                  "L3"}));
+    EXPECT_EQ(
+        feed.catchUp(slow),
+        (std::vector<std::string>{
+            R"({"type":"rows","reset":false,"columns":[{"key":"k"}],"rows":[r1,r2]})", "L3"}));
 }
 
 TEST(ClassViewFeedTest, AResetStartsEveryViewersTableAgain) {

@@ -58,6 +58,13 @@ TEST(ClassViewRequestTest, OnlyTheFourNamesBehindTheTokenPass) {
         {get(base) + get(base), Outcome::refused},
         {get(base, "Host: a\nX-Smuggled: b\r\n"), Outcome::refused},
         {get(base + " x"), Outcome::refused},
+        // The feed is a WebSocket, the files are not.
+        {get(base + "live"), Outcome::refused},
+        {get(base + "live", "Upgrade: h2c\r\n"), Outcome::refused},
+        {get(base + "live", "Upgrade: websocket\r\nUpgrade: h2c\r\n"), Outcome::refused},
+        {get(base + "live", "upgrade:  WebSocket \r\n"), Outcome::accepted,
+         ClassViewResource::live},
+        {get(base, "Upgrade: websocket\r\n"), Outcome::refused},
     };
     for (const auto& test : cases) {
         const ClassViewRequestCheck check = checkClassViewRequest(test.request, token);
