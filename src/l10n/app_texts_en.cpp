@@ -266,8 +266,9 @@ constinit const AppTexts englishTexts{
     .fitNeedsDifferentX = "Every point has the same X, so no line fits",
     .pictureNotMade = "The picture could not be made",
     .classView = "Class view",
-    .classViewHint = "Students open the address or scan the code on the same network and follow "
-                     "the readings and records live. They cannot change anything.",
+    .classViewHint =
+        "Students open the address or scan the code on the same network and follow "
+        "the readings and records live. They cannot change anything.",
     .classViewShare = "Share with the class",
     .classViewNetwork = "Network",
     .classViewNoNetwork = "No network connection to share on",

@@ -257,7 +257,8 @@ constinit const AppTexts chineseTexts{
     .fitNeedsDifferentX = "所有点的 X 都相同，无法拟合直线",
     .pictureNotMade = "无法生成图片",
     .classView = "课堂共享",
-    .classViewHint = "学生在同一网络中打开地址或扫描二维码，即可实时查看读数和记录，但无法更改任何内容。",
+    .classViewHint =
+        "学生在同一网络中打开地址或扫描二维码，即可实时查看读数和记录，但无法更改任何内容。",
     .classViewShare = "向全班共享",
     .classViewNetwork = "网络",
     .classViewNoNetwork = "没有可用于共享的网络连接",
