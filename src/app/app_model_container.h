@@ -14,6 +14,7 @@
 #include "host/notice_service.h"
 #include "host/window_events.h"
 #include "host/window_size_service.h"
+#include "ui/features/class_view/class_view_service.h"
 #include "ui/logic/fullscreen_controller.h"
 #include "ui/logic/locale_controller.h"
 #include "ui/logic/record_interval_controller.h"
@@ -50,6 +51,7 @@ public:
     }
     [[nodiscard]] TimedRecorder& timedRecorder() noexcept { return timedRecorder_; }
     [[nodiscard]] ActiveTheme& activeTheme() noexcept { return activeTheme_; }
+    [[nodiscard]] ClassViewService& classView() noexcept { return classView_; }
 
 private:
     // Restored before any screen exists, so that the first frame already shows them.
@@ -69,6 +71,8 @@ private:
     // Before the root, which rebuilds once Qt has switched language.
     LanguageSwitcher languages_;
     ActiveTheme activeTheme_;
+    // Off at every start.
+    ClassViewService classView_;
     AppModels models_;
     std::unique_ptr<QuorvelApp> root_;
 };

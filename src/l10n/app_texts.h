@@ -302,6 +302,7 @@ struct AppTexts {
     std::string_view classView;
     std::string_view classViewHint;
     std::string_view classViewShare;
+    std::string_view classViewStop;
     std::string_view classViewNetwork;
     std::string_view classViewNoNetwork;
     TextPattern<std::string_view> classViewNotStarted;

@@ -270,6 +270,7 @@ constinit const AppTexts englishTexts{
         "Students open the address or scan the code on the same network and follow "
         "the readings and records live. They cannot change anything.",
     .classViewShare = "Share with the class",
+    .classViewStop = "Stop sharing",
     .classViewNetwork = "Network",
     .classViewNoNetwork = "No network connection to share on",
     .classViewNotStarted = "Sharing could not start: {0}",

@@ -260,6 +260,7 @@ constinit const AppTexts chineseTexts{
     .classViewHint =
         "学生在同一网络中打开地址或扫描二维码，即可实时查看读数和记录，但无法更改任何内容。",
     .classViewShare = "向全班共享",
+    .classViewStop = "停止共享",
     .classViewNetwork = "网络",
     .classViewNoNetwork = "没有可用于共享的网络连接",
     .classViewNotStarted = "无法开始共享：{0}",

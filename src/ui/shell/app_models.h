@@ -6,6 +6,7 @@
 namespace quorvel {
 
 class ActiveTheme;
+class ClassViewService;
 class DataRecorder;
 class FullscreenController;
 class LocaleController;
@@ -18,7 +19,7 @@ class WindowSizeService;
 
 // The process-wide models that screens show, looked up by type: the five observable models in
 // their start-up order, the timed recorder and its remembered interval, then the window size
-// and notice services and the theme on screen. The application
+// and notice services, the theme on screen and the class view. The application
 // publishes them on its root widget; any object below the root (child widgets, and dialogs or menus
 // parented to one) finds them there. The models are owned by the application, not by this registry.
 class AppModels {
@@ -26,9 +27,9 @@ public:
     AppModels(ThemeController& theme, LocaleController& locale, FullscreenController& fullscreen,
               DataRecorder& recorder, SensorRepository& repository, TimedRecorder& timedRecorder,
               RecordIntervalController& recordInterval, WindowSizeService& windowSize,
-              NoticeService& notices, ActiveTheme& activeTheme)
+              NoticeService& notices, ActiveTheme& activeTheme, ClassViewService& classView)
         : models_(&theme, &locale, &fullscreen, &recorder, &repository, &timedRecorder,
-                  &recordInterval, &windowSize, &notices, &activeTheme) {}
+                  &recordInterval, &windowSize, &notices, &activeTheme, &classView) {}
     AppModels(const AppModels&) = delete;
     AppModels& operator=(const AppModels&) = delete;
 
@@ -48,7 +49,7 @@ public:
 private:
     std::tuple<ThemeController*, LocaleController*, FullscreenController*, DataRecorder*,
                SensorRepository*, TimedRecorder*, RecordIntervalController*, WindowSizeService*,
-               NoticeService*, ActiveTheme*>
+               NoticeService*, ActiveTheme*, ClassViewService*>
         models_;
 };
 

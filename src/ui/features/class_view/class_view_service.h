@@ -4,7 +4,9 @@
 #include <QList>
 #include <QObject>
 #include <QTimer>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "ui/features/class_view/class_view_server.h"
 #include "ui/features/class_view/logic/class_view_source.h"
@@ -37,6 +39,9 @@ public:
     // The machine's own addresses on its networks, IPv4 first: what the teacher chooses from.
     // Loopback and link-local addresses are left out, and nothing ever binds every address.
     [[nodiscard]] static QList<QHostAddress> networkAddresses();
+    // What the teacher is offered: networkAddresses() unless a test or a gallery says otherwise.
+    [[nodiscard]] QList<QHostAddress> choices() const { return choices_(); }
+    void setChoices(std::function<QList<QHostAddress>()> choices) { choices_ = std::move(choices); }
 
     bool start(const QHostAddress& address, QString& error);
     void stop();
@@ -55,6 +60,7 @@ private:
     std::unique_ptr<ClassViewSource> source_;
     QHostAddress bound_;
     QTimer poll_;
+    std::function<QList<QHostAddress>()> choices_ = networkAddresses;
 };
 
 }  // namespace quorvel
