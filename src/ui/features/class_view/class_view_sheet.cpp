@@ -1,5 +1,6 @@
 #include "ui/features/class_view/class_view_sheet.h"
 
+#include <QEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -87,6 +88,8 @@ ClassViewSheet::ClassViewSheet(QWidget* parent)
     qr_->setObjectName("classViewQrCode");
     layout->addWidget(qr_);
 
+    parent->installEventFilter(this);
+    fitCode();
     connect(&service_.server(), &ClassViewServer::changed, this, [this] { rebuild(); });
     watchModel<LocaleController>(*this, [this] { rebuild(); });
     rebuild();
@@ -100,6 +103,19 @@ ClassViewSheet& ClassViewSheet::open(QWidget& from) {
                       .inset = 24,
                       .verticalReserve = 32});
     return *sheet;
+}
+
+bool ClassViewSheet::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize) {
+        fitCode();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ClassViewSheet::fitCode() {
+    qr_->setMaximumHeight(
+        std::max(qr_->minimumSizeHint().height(), parentWidget()->height() - reservedHeight));
+    qr_->updateGeometry();
 }
 
 void ClassViewSheet::toggle() {

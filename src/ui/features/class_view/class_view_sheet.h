@@ -29,8 +29,16 @@ public:
     [[nodiscard]] LiveLabel& viewersLabel() const { return *viewers_; }
     [[nodiscard]] QrCodeView& qrCode() const { return *qr_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // What the dialog needs besides the code, with its margins on the window.
+    static constexpr int reservedHeight = 400;
+
     explicit ClassViewSheet(QWidget* parent);
+    // The code as large as the window leaves room for, without scrolling.
+    void fitCode();
     void toggle();
     void choose(int index);
     void rebuild();

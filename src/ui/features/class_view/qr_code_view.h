@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <algorithm>
 #include <vector>
 
 namespace quorvel {
@@ -22,7 +23,9 @@ public:
     [[nodiscard]] bool isDark(int x, int y) const;
 
     [[nodiscard]] bool hasHeightForWidth() const override { return true; }
-    [[nodiscard]] int heightForWidth(int width) const override { return width; }
+    [[nodiscard]] int heightForWidth(int width) const override {
+        return std::min(width, maximumHeight());
+    }
     [[nodiscard]] QSize sizeHint() const override { return {320, 320}; }
     [[nodiscard]] QSize minimumSizeHint() const override { return {160, 160}; }
 
