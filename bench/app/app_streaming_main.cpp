@@ -3,7 +3,10 @@
 // cost, and what recording, exporting and switching theme or language cost under that load. One
 // process is one run; bench/app/app_streaming.sh repeats runs and reports medians.
 
+#include <QCoreApplication>
 #include <QEventLoop>
+#include <QHostAddress>
+#include <QProcess>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -36,6 +39,7 @@
 #include "platform/qt_system_appearance.h"
 #include "runner/app_icon.h"
 #include "runner/host_window.h"
+#include "ui/features/class_view/class_view_service.h"
 #include "ui/logic/locale_controller.h"
 #include "ui/logic/theme_controller.h"
 
@@ -51,6 +55,8 @@ struct Options {
     std::chrono::seconds streaming{20};
     int width = 1920;
     int height = 1080;
+    // Class view viewers on loopback while streaming; 0: sharing stays off.
+    int viewers = 0;
 };
 
 std::optional<Options> parseOptions(int argc, char** argv) {
@@ -66,6 +72,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             options.width = value;
         } else if (name == "--height" && value >= 408) {
             options.height = value;
+        } else if (name == "--viewers" && value >= 0 && value <= 200) {
+            options.viewers = value;
         } else {
             return std::nullopt;
         }
@@ -236,6 +244,28 @@ int run(FrameTimingApplication& application, const Options& options, StartTimes 
     }
     runFor(std::chrono::seconds{3});
 
+    // The class view on loopback, its viewers in a process of their own beside this one.
+    QProcess viewers;
+    if (options.viewers > 0) {
+        QString error;
+        ClassViewService& classView = container.classView();
+        if (!classView.start(QHostAddress(QHostAddress::LocalHost), error)) {
+            std::fprintf(stderr, "app_streaming: the class view did not start: %s\n",
+                         qPrintable(error));
+            return 1;
+        }
+        viewers.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        viewers.start(QCoreApplication::applicationDirPath() + "/quorvel_class_view_viewers",
+                      {classView.server().address().toString(), QString::number(options.viewers),
+                       QString::number(options.streaming.count())});
+        if (!runUntil([&] { return classView.server().viewerCount() == options.viewers; },
+                      std::chrono::seconds{15})) {
+            std::fputs("app_streaming: the class view's viewers did not connect\n", stderr);
+            return 1;
+        }
+        report("class_view_viewers", classView.server().viewerCount(), "");
+    }
+
     application.clearFrames();
     readings = 0;
     const auto cpuBefore = process_usage::cpuTime();
@@ -256,6 +286,15 @@ int run(FrameTimingApplication& application, const Options& options, StartTimes 
     report("rss_steady", static_cast<double>(process_usage::residentKiB()) / 1024.0, "MiB");
     report("rss_peak_streaming", static_cast<double>(process_usage::peakResidentKiB()) / 1024.0,
            "MiB");
+    if (options.viewers > 0) {
+        if (!runUntil([&] { return viewers.state() == QProcess::NotRunning; },
+                      std::chrono::seconds{30})) {
+            std::fputs("app_streaming: the class view's viewers did not finish\n", stderr);
+            return 1;
+        }
+        std::fputs(viewers.readAllStandardOutput().constData(), stdout);
+        container.classView().stop();
+    }
 
     std::vector<double> recordCalls;
     for (int snapshot = 0; snapshot < 30; ++snapshot) {
