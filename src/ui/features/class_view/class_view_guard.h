@@ -22,8 +22,9 @@ class ClassViewGuard final : public QTcpServer {
 
 public:
     struct Limits {
-        // Connections still sending their head or receiving a file.
-        int maxPending = 16;
+        // Connections still sending their head or receiving a file: enough for a whole class
+        // opening the page in the same second, each head at most 8 KiB for 5 s.
+        int maxPending = 100;
         int maxViewers = 100;
         std::chrono::milliseconds headTime{5000};
         // From the hand-over to the file's last byte: a slow reader is cut off.
