@@ -99,9 +99,14 @@ TEST_F(ClassViewSheetTest, WithoutANetworkNothingCanBeShared) {
     EXPECT_FALSE(sheet.shareButton().isEnabled());
 }
 
-TEST_F(ClassViewSheetTest, SharingIsOffAtEveryStart) {
+TEST_F(ClassViewSheetTest, SharingIsOffAtEveryStartAndNeverOnEveryAddress) {
     EXPECT_FALSE(service().server().isServing());
     EXPECT_TRUE(service().boundAddress().isNull());
+    for (const auto any : {QHostAddress::Any, QHostAddress::AnyIPv4, QHostAddress::AnyIPv6}) {
+        QString error;
+        EXPECT_FALSE(service().start(QHostAddress(any), error));
+        EXPECT_FALSE(service().server().isServing());
+    }
 }
 
 }  // namespace
