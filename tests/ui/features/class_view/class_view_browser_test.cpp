@@ -25,14 +25,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int waitMs = 15000;
-const QString chromium = QStringLiteral("/usr/bin/chromium");
+constexpr int browserWaitMs = 15000;
+const QString chromiumProgram = QStringLiteral("/usr/bin/chromium");
 constexpr std::string_view hostileName = "<img src=x onerror=alert(1)>";
 
 // A headless Chromium on loopback, driven over its DevTools protocol.
-class Browser {
+class HeadlessChromium {
 public:
-    explicit Browser(const QUrl& page) {
+    explicit HeadlessChromium(const QUrl& page) {
         QStringList arguments = {"--headless",
                                  "--disable-gpu",
                                  "--disable-quic",
@@ -51,10 +51,10 @@ public:
         // Its complaints about the missing desktop bus are noise here.
         process_.setStandardErrorFile(QProcess::nullDevice());
         process_.setStandardOutputFile(QProcess::nullDevice());
-        process_.start(chromium, arguments);
+        process_.start(chromiumProgram, arguments);
     }
 
-    ~Browser() {
+    ~HeadlessChromium() {
         devtools_.abort();
         // Asked to end first, so that its helper processes go with it before the profile does.
         process_.terminate();
@@ -66,13 +66,13 @@ public:
         (void)QTest::qWaitFor([this] { return profile_.remove(); }, 5000);
     }
 
-    Browser(const Browser&) = delete;
-    Browser& operator=(const Browser&) = delete;
+    HeadlessChromium(const HeadlessChromium&) = delete;
+    HeadlessChromium& operator=(const HeadlessChromium&) = delete;
 
     // Connects to the page's DevTools endpoint.
     bool attach() {
         const QString portFile = profile_.filePath("DevToolsActivePort");
-        if (!QTest::qWaitFor([&] { return QFileInfo(portFile).size() > 0; }, waitMs)) {
+        if (!QTest::qWaitFor([&] { return QFileInfo(portFile).size() > 0; }, browserWaitMs)) {
             return false;
         }
         QFile file(portFile);
@@ -86,7 +86,7 @@ public:
                     endpoint = pageEndpoint(port);
                     return !endpoint.isEmpty();
                 },
-                waitMs)) {
+                browserWaitMs)) {
             return false;
         }
         QObject::connect(&devtools_, &QWebSocket::textMessageReceived, [this](const QString& text) {
@@ -100,7 +100,7 @@ public:
         });
         devtools_.open(QUrl(endpoint));
         return QTest::qWaitFor([&] { return devtools_.state() == QAbstractSocket::ConnectedState; },
-                               waitMs) &&
+                               browserWaitMs) &&
                call("Page.enable").has_value();
     }
 
@@ -109,7 +109,7 @@ public:
         devtools_.sendTextMessage(QString::fromUtf8(
             QJsonDocument(QJsonObject{{"id", id}, {"method", method}, {"params", params}})
                 .toJson(QJsonDocument::Compact)));
-        if (!QTest::qWaitFor([&] { return replies_.contains(id); }, waitMs)) {
+        if (!QTest::qWaitFor([&] { return replies_.contains(id); }, browserWaitMs)) {
             return std::nullopt;
         }
         return replies_.take(id).value("result").toObject();
@@ -123,7 +123,7 @@ public:
     }
 
     bool waitFor(const QString& expression) {
-        return QTest::qWaitFor([&] { return evaluate(expression).toBool(); }, waitMs);
+        return QTest::qWaitFor([&] { return evaluate(expression).toBool(); }, browserWaitMs);
     }
 
     bool dialogOpened = false;
@@ -158,7 +158,7 @@ private:
     int lastId_ = 0;
 };
 
-std::string liveJson(std::string_view value) {
+std::string hostileLiveJson(std::string_view value) {
     return R"({"type":"live","sensors":[{"id":"s1","name":)" + jsonText(hostileName) +
            R"(,"value":)" + jsonText(value) +
            R"(,"unit":"V","status":"Streaming","color":"#1a73e8","statusColor":"#188038"}]})";
@@ -175,7 +175,7 @@ SnapshotEntry hostileEntry(double value) {
 }
 
 TEST(ClassViewBrowserTest, APageInChromiumFollowsValuesAndRowsAndShowsHostileNamesAsText) {
-    if (!QFileInfo(chromium).isExecutable()) {
+    if (!QFileInfo(chromiumProgram).isExecutable()) {
         GTEST_SKIP() << "Chromium is not installed (scripts/setup installs it)";
     }
     ClassViewServer server;
@@ -183,11 +183,11 @@ TEST(ClassViewBrowserTest, APageInChromiumFollowsValuesAndRowsAndShowsHostileNam
     ASSERT_TRUE(server.start(QHostAddress::LocalHost, 0, error)) << error.toStdString();
     ClassViewUpdate first;
     first.texts = classViewTextsJson(chineseTexts);
-    first.live = liveJson("1.00");
+    first.live = hostileLiveJson("1.00");
     first.columns = classViewColumnsJson(std::vector{hostileEntry(0)}, chineseTexts);
     server.publish(first);
 
-    Browser browser(server.address());
+    HeadlessChromium browser(server.address());
     ASSERT_TRUE(browser.attach());
     ASSERT_TRUE(browser.waitFor("document.querySelector('.card .number')?.textContent === '1.00'"));
     EXPECT_EQ(browser.evaluate("document.documentElement.lang").toString(), "zh-CN");
@@ -196,7 +196,7 @@ TEST(ClassViewBrowserTest, APageInChromiumFollowsValuesAndRowsAndShowsHostileNam
 
     server.publish([] {
         ClassViewUpdate update;
-        update.live = liveJson("2.50");
+        update.live = hostileLiveJson("2.50");
         return update;
     }());
     EXPECT_TRUE(browser.waitFor("document.querySelector('.card .number').textContent === '2.50'"));

@@ -17,11 +17,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int waitMs = 5000;
+constexpr int serverWaitMs = 5000;
 const QByteArray bareNotFound =
     "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 
-ClassViewHost::Limits testLimits() {
+ClassViewHost::Limits shortClassViewLimits() {
     ClassViewHost::Limits limits;
     limits.guard.maxPending = 8;
     limits.guard.maxViewers = 3;
@@ -31,7 +31,7 @@ ClassViewHost::Limits testLimits() {
     return limits;
 }
 
-ClassViewUpdate liveUpdate(const std::string& json) {
+ClassViewUpdate liveOnlyUpdate(const std::string& json) {
     ClassViewUpdate update;
     update.live = json;
     return update;
@@ -51,7 +51,7 @@ protected:
     std::unique_ptr<QTcpSocket> connectRaw() {
         auto socket = std::make_unique<QTcpSocket>();
         socket->connectToHost(QHostAddress::LocalHost, port());
-        EXPECT_TRUE(socket->waitForConnected(waitMs));
+        EXPECT_TRUE(socket->waitForConnected(serverWaitMs));
         return socket;
     }
 
@@ -61,7 +61,7 @@ protected:
         socket->write(request);
         QByteArray answer;
         while (socket->state() == QAbstractSocket::ConnectedState &&
-               socket->waitForReadyRead(waitMs)) {
+               socket->waitForReadyRead(serverWaitMs)) {
             answer += socket->readAll();
         }
         answer += socket->readAll();
@@ -81,11 +81,11 @@ protected:
         url.setPath(url.path() + QStringLiteral("live"));
         viewer->open(url);
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return viewer->state() == QAbstractSocket::ConnectedState; }, waitMs));
+            [&] { return viewer->state() == QAbstractSocket::ConnectedState; }, serverWaitMs));
         return viewer;
     }
 
-    ClassViewServer server_{testLimits()};
+    ClassViewServer server_{shortClassViewLimits()};
     QByteArray base_;
 };
 
@@ -149,7 +149,7 @@ TEST_F(ClassViewServerTest, AHeadThatNeverEndsIsCutOff) {
             socket->waitForReadyRead(50);
             return socket->state() == QAbstractSocket::UnconnectedState;
         },
-        waitMs));
+        serverWaitMs));
     EXPECT_TRUE(socket->readAll().isEmpty());
 }
 
@@ -163,18 +163,18 @@ TEST_F(ClassViewServerTest, ViewersGetEverythingThenTheLatestValues) {
 
     QStringList messages;
     auto viewer = openViewer(&messages);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return messages.size() >= 3; }, waitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return messages.size() >= 3; }, serverWaitMs));
     EXPECT_EQ(messages[0], QString::fromStdString(*first.texts));
     EXPECT_TRUE(messages[1].contains(R"("rows":[{"t":1,"v":{}}])")) << messages[1].toStdString();
     EXPECT_EQ(messages[2], QString::fromStdString(*first.live));
     messages.clear();
 
     for (int i = 1; i <= 200; ++i) {
-        server_.publish(liveUpdate(R"({"type":"live","n":)" + std::to_string(i) + "}"));
+        server_.publish(liveOnlyUpdate(R"({"type":"live","n":)" + std::to_string(i) + "}"));
     }
     const QString latest = R"({"type":"live","n":200})";
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return !messages.isEmpty() && messages.back() == latest; }, waitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.isEmpty() && messages.back() == latest; },
+                                serverWaitMs));
     // Coalesced: nowhere near one message per update.
     EXPECT_LT(messages.size(), 10);
     EXPECT_EQ(server_.viewerCount(), 1);
@@ -187,7 +187,7 @@ TEST_F(ClassViewServerTest, TheViewerLimitAndAFloodAreRefusedWhileStreamingGoesO
     QStringList ignored;
     others.push_back(openViewer(&ignored));
     others.push_back(openViewer(&ignored));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server_.viewerCount() == 3; }, waitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server_.viewerCount() == 3; }, serverWaitMs));
 
     // A fourth viewer is one too many.
     EXPECT_EQ(get(base_ + "live",
@@ -204,9 +204,10 @@ TEST_F(ClassViewServerTest, TheViewerLimitAndAFloodAreRefusedWhileStreamingGoesO
     int counter = 0;
     const auto streamedOn = [&] {
         const std::string json = R"({"type":"live","n":)" + std::to_string(++counter) + "}";
-        server_.publish(liveUpdate(json));
+        server_.publish(liveOnlyUpdate(json));
         return QTest::qWaitFor(
-            [&] { return !messages.isEmpty() && messages.back().toStdString() == json; }, waitMs);
+            [&] { return !messages.isEmpty() && messages.back().toStdString() == json; },
+            serverWaitMs);
     };
     EXPECT_TRUE(streamedOn());
     EXPECT_TRUE(QTest::qWaitFor(
@@ -216,7 +217,7 @@ TEST_F(ClassViewServerTest, TheViewerLimitAndAFloodAreRefusedWhileStreamingGoesO
                        return socket->state() == QAbstractSocket::UnconnectedState;
                    }) >= 22;
         },
-        waitMs));
+        serverWaitMs));
     EXPECT_TRUE(streamedOn());
     // And once the stalled heads time out, every one of them is gone.
     EXPECT_TRUE(QTest::qWaitFor(
@@ -226,7 +227,7 @@ TEST_F(ClassViewServerTest, TheViewerLimitAndAFloodAreRefusedWhileStreamingGoesO
                 return socket->state() == QAbstractSocket::UnconnectedState;
             });
         },
-        waitMs));
+        serverWaitMs));
     EXPECT_TRUE(streamedOn());
     EXPECT_EQ(server_.viewerCount(), 3);
 }
@@ -242,23 +243,24 @@ TEST_F(ClassViewServerTest, ASlowReaderIsDroppedWhileOthersStream) {
                 "live HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\n"
                 "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
                 "Sec-WebSocket-Version: 13\r\n\r\n");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server_.viewerCount() == 2; }, waitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server_.viewerCount() == 2; }, serverWaitMs));
 
     const std::string padding(512 * 1024, 'x');
     int counter = 0;
     const bool dropped = QTest::qWaitFor(
         [&] {
-            server_.publish(liveUpdate(R"({"type":"live","n":)" + std::to_string(++counter) +
-                                       R"(,"pad":")" + padding + "\"}"));
+            server_.publish(liveOnlyUpdate(R"({"type":"live","n":)" + std::to_string(++counter) +
+                                           R"(,"pad":")" + padding + "\"}"));
             QTest::qWait(20);
             return server_.viewerCount() == 1;
         },
         20000);
     EXPECT_TRUE(dropped);
     const std::string last = R"({"type":"live","last":true})";
-    server_.publish(liveUpdate(last));
+    server_.publish(liveOnlyUpdate(last));
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return !messages.isEmpty() && messages.back().toStdString() == last; }, waitMs));
+        [&] { return !messages.isEmpty() && messages.back().toStdString() == last; },
+        serverWaitMs));
     EXPECT_EQ(viewer->state(), QAbstractSocket::ConnectedState);
 }
 
@@ -266,20 +268,20 @@ TEST_F(ClassViewServerTest, SwitchingOffEndsEveryConnectionAndTheOldAddress) {
     QStringList messages;
     auto viewer = openViewer(&messages);
     auto idle = connectRaw();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server_.viewerCount() == 1; }, waitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server_.viewerCount() == 1; }, serverWaitMs));
     const QUrl before = server_.address();
 
     server_.stop();
     EXPECT_FALSE(server_.isServing());
     EXPECT_EQ(server_.viewerCount(), 0);
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return viewer->state() == QAbstractSocket::UnconnectedState; }, waitMs));
+        [&] { return viewer->state() == QAbstractSocket::UnconnectedState; }, serverWaitMs));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             idle->waitForReadyRead(10);
             return idle->state() == QAbstractSocket::UnconnectedState;
         },
-        waitMs));
+        serverWaitMs));
 
     // On again: a new token, and the old one finds nothing.
     QString error;

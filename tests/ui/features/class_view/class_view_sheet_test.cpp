@@ -15,7 +15,7 @@
 namespace quorvel {
 namespace {
 
-constexpr int waitMs = 5000;
+constexpr int sheetWaitMs = 5000;
 
 class ClassViewSheetTest : public SheetTestBench {
 protected:
@@ -72,7 +72,7 @@ TEST_F(ClassViewSheetTest, SharingShowsTheAddressItsCodeAndTheViewersUntilSwitch
     live.setPath(address.path() + "live");
     viewer.open(live);
     EXPECT_TRUE(QTest::qWaitFor([&] { return sheet.viewersLabel().text() == "已连接 1 位观看者"; },
-                                waitMs));
+                                sheetWaitMs));
     locale->setEnglish(true);
     EXPECT_EQ(sheet.viewersLabel().text(), "1 viewer connected");
     EXPECT_EQ(accessibleName(sheet.shareButton()), "Stop sharing");
@@ -82,7 +82,7 @@ TEST_F(ClassViewSheetTest, SharingShowsTheAddressItsCodeAndTheViewersUntilSwitch
     EXPECT_EQ(service().boundAddress(), QHostAddress(QHostAddress::LocalHostIPv6));
     EXPECT_TRUE(service().server().address().toString().startsWith("http://[::1]:"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return viewer.state() == QAbstractSocket::UnconnectedState; },
-                                waitMs));
+                                sheetWaitMs));
     EXPECT_EQ(sheet.viewersLabel().text(), "0 viewers connected");
 
     EXPECT_TRUE(testing::doAccessibleAction(sheet.shareButton(),
