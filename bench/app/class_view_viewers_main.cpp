@@ -65,11 +65,11 @@ int main(int argc, char** argv) {
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (connected == count) {
-            application.quit();
+            QCoreApplication::quit();
         }
     });
     poll.start(10);
-    application.exec();
+    QCoreApplication::exec();
     poll.stop();
     report("viewers_connected", connected, "");
 
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     }
     const auto start = std::chrono::steady_clock::now();
     QTimer::singleShot(std::chrono::seconds{seconds}, &application, &QCoreApplication::quit);
-    application.exec();
+    QCoreApplication::exec();
     const double elapsed =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 

@@ -1,5 +1,6 @@
 #include "ui/features/class_view/class_view_sheet.h"
 
+#include <QBoxLayout>
 #include <QEvent>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -34,20 +35,27 @@ ClassViewSheet::ClassViewSheet(QWidget* parent)
     }
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 0, 24, 24);
+    layout->setContentsMargins(margin, 0, margin, margin);
     layout->setSpacing(0);
     layout->addWidget(
         new SheetTitleBar([](const AppTexts& l10n) { return qs(l10n.classView); }, this));
     layout->addSpacing(8);
-    layout->addWidget(new LiveLabel([](const AppTexts& l10n) { return qs(l10n.classViewHint); },
+    body_ = new QBoxLayout(QBoxLayout::TopToBottom);
+    body_->setSpacing(columnGap);
+    layout->addLayout(body_);
+    auto* column = new QVBoxLayout;
+    column->setSpacing(0);
+    body_->addLayout(column, 1);
+    column->addSpacing(8);
+    column->addWidget(new LiveLabel([](const AppTexts& l10n) { return qs(l10n.classViewHint); },
                                     TextStyleRole::bodyMedium, &AppPalette::textMuted, this));
 
-    layout->addSpacing(18);
-    layout->addWidget(new LiveLabel([](const AppTexts& l10n) { return qs(l10n.classViewNetwork); },
+    column->addSpacing(18);
+    column->addWidget(new LiveLabel([](const AppTexts& l10n) { return qs(l10n.classViewNetwork); },
                                     TextStyleRole::titleSmall, &AppPalette::textPrimary, this));
-    layout->addSpacing(10);
+    column->addSpacing(10);
     if (addresses_.isEmpty()) {
-        layout->addWidget(
+        column->addWidget(
             new LiveLabel([](const AppTexts& l10n) { return qs(l10n.classViewNoNetwork); },
                           TextStyleRole::bodyMedium, &AppPalette::textMuted, this));
     } else {
@@ -58,35 +66,36 @@ ClassViewSheet::ClassViewSheet(QWidget* parent)
         network_ =
             new SegmentedControl(std::move(labels), this, [this](int index) { choose(index); });
         network_->setObjectName("classViewNetwork");
-        layout->addWidget(network_);
+        column->addWidget(network_);
     }
 
-    layout->addSpacing(18);
+    column->addSpacing(18);
     share_ = new LiveButton(
         LiveButton::Role::filled, [](const AppTexts& l10n) { return qs(l10n.classViewShare); },
         this);
     share_->setObjectName("classViewShare");
     new PressableScale(*share_);
     connect(share_, &LiveButton::clicked, this, [this] { toggle(); });
-    layout->addWidget(share_, 0, Qt::AlignLeft);
+    column->addWidget(share_, 0, Qt::AlignLeft);
 
-    layout->addSpacing(12);
+    column->addSpacing(12);
     status_ = new LiveLabel(fixedText({}), TextStyleRole::bodyMedium, &AppPalette::danger, this);
-    layout->addWidget(status_);
+    column->addWidget(status_);
     address_ =
         new LiveLabel(fixedText({}), TextStyleRole::titleLarge, &AppPalette::textPrimary, this);
     address_->setObjectName("classViewAddress");
     address_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(address_);
-    layout->addSpacing(8);
+    column->addWidget(address_);
+    column->addSpacing(8);
     viewers_ =
         new LiveLabel(fixedText({}), TextStyleRole::bodyMedium, &AppPalette::textMuted, this);
     viewers_->setObjectName("classViewViewers");
-    layout->addWidget(viewers_);
-    layout->addSpacing(12);
+    column->addWidget(viewers_);
+
+    column->addStretch(1);
     qr_ = new QrCodeView(this);
     qr_->setObjectName("classViewQrCode");
-    layout->addWidget(qr_);
+    body_->addWidget(qr_, 0, Qt::AlignTop);
 
     parent->installEventFilter(this);
     fitCode();
@@ -99,7 +108,7 @@ ClassViewSheet& ClassViewSheet::open(QWidget& from) {
     auto* sheet = new ClassViewSheet(from.window());
     ModalLayer::open(from, sheet,
                      {.kind = ModalLayer::Kind::dialog,
-                      .maxWidth = maxWidth,
+                      .maxWidth = sheet->service_.server().isServing() ? maxWidth : controlsWidth,
                       .inset = 24,
                       .verticalReserve = 32});
     return *sheet;
@@ -113,8 +122,15 @@ bool ClassViewSheet::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ClassViewSheet::fitCode() {
-    qr_->setMaximumHeight(
-        std::max(qr_->minimumSizeHint().height(), parentWidget()->height() - reservedHeight));
+    const QSize room = parentWidget()->size();
+    const bool wide = room.width() >= wideFrom;
+    body_->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    const int side = wide ? std::min(room.height() - wideReservedHeight,
+                                     maxWidth - 2 * margin - columnGap - columnWidth)
+                          : room.height() - reservedHeight;
+    const int fitted = std::max(qr_->minimumSizeHint().height(), side);
+    qr_->setMaximumHeight(fitted);
+    qr_->setMinimumWidth(wide ? fitted : 0);
     qr_->updateGeometry();
 }
 
@@ -167,6 +183,9 @@ void ClassViewSheet::rebuild() {
     qr_->setVisible(serving);
     qr_->setAccessibleName(serving ? qs(activeLocalizations(*this).classViewQrCode) : QString());
     qr_->setAccessibleDescription(address);
+    if (ModalLayer* layer = ModalLayer::of(*this)) {
+        layer->setMaxWidth(serving ? maxWidth : controlsWidth);
+    }
 }
 
 }  // namespace quorvel

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QWidget>
 
+class QBoxLayout;
+
 namespace quorvel {
 
 class ClassViewService;
@@ -18,7 +20,9 @@ class SegmentedControl;
 // closes.
 class ClassViewSheet final : public QWidget {
 public:
-    static constexpr int maxWidth = 720;
+    // While sharing, with the code; while not, the controls alone.
+    static constexpr int maxWidth = 1200;
+    static constexpr int controlsWidth = 560;
 
     static ClassViewSheet& open(QWidget& from);
 
@@ -33,7 +37,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // What the dialog needs besides the code, with its margins on the window.
+    static constexpr int margin = 24;
+    static constexpr int columnGap = 32;
+    // From this window width the code stands beside the controls, as tall as the window allows:
+    // a projector's picture is wide.
+    static constexpr int wideFrom = 960;
+    static constexpr int columnWidth = 400;
+    // What the dialog needs besides the code, with its margins on the window: beside the
+    // controls, and under them.
+    static constexpr int wideReservedHeight = 150;
     static constexpr int reservedHeight = 400;
 
     explicit ClassViewSheet(QWidget* parent);
@@ -44,6 +56,7 @@ private:
     void rebuild();
 
     ClassViewService& service_;
+    QBoxLayout* body_;
     QList<QHostAddress> addresses_;
     int chosen_ = 0;
     QString error_;

@@ -143,7 +143,7 @@ private:
             answer += socket.readAll();
             targets = QJsonDocument::fromJson(answer.mid(answer.indexOf("\r\n\r\n") + 4)).array();
         }
-        for (const QJsonValue& target : targets) {
+        for (const auto& target : targets) {
             if (target.toObject().value("type") == "page") {
                 return target.toObject().value("webSocketDebuggerUrl").toString();
             }

@@ -27,7 +27,7 @@ ClassViewHost::Limits shortClassViewLimits() {
     limits.guard.maxViewers = 3;
     limits.guard.headTime = 400ms;
     limits.stallTime = 600ms;
-    limits.maxBacklog = 64 * 1024;
+    limits.maxBacklog = qint64{64} * 1024;
     return limits;
 }
 
@@ -198,6 +198,7 @@ TEST_F(ClassViewServerTest, TheViewerLimitAndAFloodAreRefusedWhileStreamingGoesO
 
     // Connections that send nothing: beyond the pending limit they are closed at once.
     std::vector<std::unique_ptr<QTcpSocket>> flood;
+    flood.reserve(30);
     for (int i = 0; i < 30; ++i) {
         flood.push_back(connectRaw());
     }
@@ -245,7 +246,7 @@ TEST_F(ClassViewServerTest, ASlowReaderIsDroppedWhileOthersStream) {
                 "Sec-WebSocket-Version: 13\r\n\r\n");
     ASSERT_TRUE(QTest::qWaitFor([&] { return server_.viewerCount() == 2; }, serverWaitMs));
 
-    const std::string padding(512 * 1024, 'x');
+    const std::string padding(std::size_t{512} * 1024, 'x');
     int counter = 0;
     const bool dropped = QTest::qWaitFor(
         [&] {
