@@ -215,7 +215,8 @@ int main(int argc, char* argv[]) {
     };
     for (const Scene& scene : scenes) {
         std::vector<QSize> sizes{QSize(1280, 720), QSize(480, 408)};
-        if (QString(scene.name).startsWith("records-")) {
+        // The records at full size, and the class view as a projector shows it.
+        if (QString(scene.name).startsWith("records-") || QString(scene.name) == "class-view") {
             sizes.emplace_back(1920, 1080);
         }
         screens.render(scene.name, sizes, [&scene](const ScreenGallery::Shot& shot) {
