@@ -17,7 +17,9 @@
 #include <string>
 
 #include "l10n/app_texts.h"
+#include "tests/support/published_models.h"
 #include "ui/features/class_view/class_view_server.h"
+#include "ui/features/class_view/class_view_service.h"
 #include "ui/features/class_view/logic/class_view_json.h"
 
 namespace quorvel {
@@ -278,6 +280,45 @@ TEST(ClassViewBrowserTest, APageInChromiumFollowsValuesAndRowsAndShowsHostileNam
     }
     // Readable on a phone: nothing wider than the screen but the table, which scrolls.
     EXPECT_TRUE(browser.evaluate("document.documentElement.scrollWidth <= 1366").toBool());
+}
+
+// The whole way: the app's own models, read by the class view's service while sharing.
+TEST(ClassViewBrowserTest, ThePageFollowsTheAppsSensorsAndRecorder) {
+    if (!QFileInfo(chromiumProgram).isExecutable()) {
+        GTEST_SKIP() << "Chromium is not installed (scripts/setup installs it)";
+    }
+    PublishedModels app;
+    app.addDemoSensors(2);
+    ClassViewService& service = app.container.classView();
+    QString error;
+    ASSERT_TRUE(service.start(QHostAddress(QHostAddress::LocalHost), error)) << error.toStdString();
+
+    HeadlessChromium browser(service.server().address());
+    ASSERT_TRUE(browser.attach());
+    ASSERT_TRUE(browser.waitFor("document.querySelectorAll('.card .number').length === 2"));
+    const QString before =
+        browser.evaluate("document.querySelector('.card .number').textContent").toString();
+    EXPECT_EQ(browser.evaluate("document.querySelector('.card h3').textContent").toString(),
+              QString::fromUtf8(app.repository->sensors().front()->displayName()));
+
+    // The simulated sensors read on: the card follows.
+    const QString changed =
+        "document.querySelector('.card .number').textContent !== '" + before + "'";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            app.loop.advance(std::chrono::milliseconds(200));
+            return browser.evaluate(changed).toBool();
+        },
+        browserWaitMs));
+
+    ASSERT_TRUE(app.repository->recordSnapshot());
+    EXPECT_TRUE(browser.waitFor("document.querySelectorAll('#rows tr').length === 1"));
+    EXPECT_EQ(browser.evaluate("document.querySelectorAll('#head-row th').length").toInt(), 3);
+
+    // Cleared in the app: cleared on the page.
+    app.recorder.clear();
+    EXPECT_TRUE(browser.waitFor("document.querySelectorAll('#rows tr').length === 0"));
+    service.stop();
 }
 
 }  // namespace
