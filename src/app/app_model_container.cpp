@@ -19,7 +19,7 @@ AppModelContainer::AppModelContainer(AppPorts ports)
       timedRecorder_(ports.loop, *repository_, recorder_),
       languages_(*locale_),
       activeTheme_(*theme_, ports.appearance, ports.animate),
-      classView_(*repository_, recorder_, *locale_, activeTheme_),
+      classView_(*repository_, recorder_, *locale_, *theme_),
       models_(*theme_, *locale_, fullscreen_, recorder_, *repository_, timedRecorder_,
               *recordInterval_, windowSize_, notices_, activeTheme_, classView_) {
     activeTheme_.applyToApplication();

@@ -4,8 +4,9 @@
 #include <algorithm>
 
 #include "l10n/app_texts.h"
+#include "ui/logic/app_theme.h"
 #include "ui/logic/locale_controller.h"
-#include "ui/shell/active_theme.h"
+#include "ui/logic/theme_controller.h"
 
 namespace quorvel {
 
@@ -17,7 +18,7 @@ constexpr int pollMilliseconds = 100;
 }  // namespace
 
 ClassViewService::ClassViewService(const SensorRepository& repository, DataRecorder& recorder,
-                                   const LocaleController& locale, const ActiveTheme& theme,
+                                   const LocaleController& locale, const ThemeController& theme,
                                    ClassViewHost::Limits limits)
     : repository_(repository),
       recorder_(recorder),
@@ -85,7 +86,12 @@ void ClassViewService::publish() {
         return;
     }
     const AppTexts& l10n = lookupAppLocalizations(locale_.isEnglish() ? "en" : "zh");
-    if (auto update = source_->next(l10n, theme_.target().palette())) {
+    if (!palettes_ || paletteAccent_ != theme_.accent()) {
+        paletteAccent_ = theme_.accent();
+        palettes_ = ClassViewPalettes{AppTheme::light(paletteAccent_).palette(),
+                                      AppTheme::dark(paletteAccent_).palette()};
+    }
+    if (auto update = source_->next(l10n, *palettes_)) {
         server_.publish(std::move(*update));
     }
 }

@@ -4,8 +4,10 @@
 #include <QList>
 #include <QObject>
 #include <QTimer>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "ui/features/class_view/class_view_server.h"
@@ -13,10 +15,10 @@
 
 namespace quorvel {
 
-class ActiveTheme;
 class DataRecorder;
 class LocaleController;
 class SensorRepository;
+class ThemeController;
 
 // The class view as the app holds it: off at every start; while on, what the models show is read
 // ten times a second and handed to the server, which serves it on the one address the teacher
@@ -30,7 +32,7 @@ public:
     static constexpr quint16 preferredPort = 8427;
 
     ClassViewService(const SensorRepository& repository, DataRecorder& recorder,
-                     const LocaleController& locale, const ActiveTheme& theme,
+                     const LocaleController& locale, const ThemeController& theme,
                      ClassViewHost::Limits limits = {});
     ~ClassViewService() override;
     ClassViewService(const ClassViewService&) = delete;
@@ -55,7 +57,10 @@ private:
     const SensorRepository& repository_;
     DataRecorder& recorder_;
     const LocaleController& locale_;
-    const ActiveTheme& theme_;
+    const ThemeController& theme_;
+    // Made again only when the accent changes: building a theme is not free.
+    std::uint32_t paletteAccent_ = 0;
+    std::optional<ClassViewPalettes> palettes_;
     ClassViewServer server_;
     std::unique_ptr<ClassViewSource> source_;
     QHostAddress bound_;

@@ -163,7 +163,8 @@ private:
 std::string hostileLiveJson(std::string_view value) {
     return R"({"type":"live","sensors":[{"id":"s1","name":)" + jsonText(hostileName) +
            R"(,"value":)" + jsonText(value) +
-           R"(,"unit":"V","status":"Streaming","color":"#1a73e8","statusColor":"#188038"}]})";
+           R"(,"unit":"V","status":"Streaming","color":"#1a73e8","statusColor":"#188038",)"
+           R"("colorDark":"#8ab4f8","statusColorDark":"#81c995"}]})";
 }
 
 SnapshotEntry hostileEntry(double value) {
@@ -261,6 +262,11 @@ TEST(ClassViewBrowserTest, APageInChromiumFollowsValuesAndRowsAndShowsHostileNam
                             "matchMedia('(prefers-color-scheme: dark)').matches ? 'dark' : 'light'")
                         .toString();
                 EXPECT_EQ(dark, scheme);
+                EXPECT_EQ(browser
+                              .evaluate("getComputedStyle(document.querySelector('.card'))"
+                                        ".getPropertyValue('--sensor').trim()")
+                              .toString(),
+                          QString(dark == "dark" ? "#8ab4f8" : "#1a73e8"));
                 const auto shot = browser.call("Page.captureScreenshot", {{"format", "png"}});
                 ASSERT_TRUE(shot);
                 const QByteArray png =

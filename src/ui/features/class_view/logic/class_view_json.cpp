@@ -139,7 +139,7 @@ std::string classViewTextsJson(const AppTexts& l10n) {
 }
 
 std::string classViewLiveJson(const std::vector<std::shared_ptr<SensorController>>& sensors,
-                              const AppTexts& l10n, const AppPalette& palette) {
+                              const AppTexts& l10n, const ClassViewPalettes& palettes) {
     std::string out = R"({"type":"live","sensors":[)";
     bool first = true;
     for (const auto& sensor : sensors) {
@@ -164,9 +164,15 @@ std::string classViewLiveJson(const std::vector<std::shared_ptr<SensorController
         out += ',';
         appendField(out, "status", sensorStatusText(l10n, status.kind));
         out += ',';
-        appendField(out, "color", cssHex(sensorColor(kind, palette)));
-        out += ',';
-        appendField(out, "statusColor", cssHex(sensorStatusVisual(status.kind, palette).color));
+        for (const auto& [suffix, palette] :
+             {std::pair{"", &palettes.light}, std::pair{"Dark", &palettes.dark}}) {
+            appendField(out, std::string("color") + suffix, cssHex(sensorColor(kind, *palette)));
+            out += ',';
+            appendField(out, std::string("statusColor") + suffix,
+                        cssHex(sensorStatusVisual(status.kind, *palette).color));
+            out += ',';
+        }
+        out.pop_back();
         out += '}';
     }
     out += "]}";

@@ -15,6 +15,12 @@ namespace quorvel {
 
 class SensorController;
 
+// The colours a sensor is shown in, for viewers in light and in dark mode.
+struct ClassViewPalettes {
+    AppPalette light;
+    AppPalette dark;
+};
+
 // `text` as a JSON string, quotes included. Bytes that are not UTF-8 become U+FFFD: a browser
 // drops a live feed whose text is not UTF-8, and a device may name itself anything. '<', '>'
 // and '&' are escaped too, so the text stays inert wherever it ends up.
@@ -24,10 +30,11 @@ class SensorController;
 [[nodiscard]] std::string classViewTextsJson(const AppTexts& l10n);
 
 // One card per sensor: {"type":"live","sensors":[{"id","name","value","unit","status",
-// "color"}]}, value null while there is no reading; colours as "#rrggbb".
+// "color","statusColor","colorDark","statusColorDark"}]}, value null while there is no
+// reading; colours as "#rrggbb", the page picks those of the viewer's brightness.
 [[nodiscard]] std::string classViewLiveJson(
     const std::vector<std::shared_ptr<SensorController>>& sensors, const AppTexts& l10n,
-    const AppPalette& palette);
+    const ClassViewPalettes& palettes);
 
 // The record table's columns: [{"key","label","unit","decimals"}].
 [[nodiscard]] std::string classViewColumnsJson(std::span<const SnapshotEntry> columns,

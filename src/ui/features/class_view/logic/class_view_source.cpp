@@ -17,7 +17,7 @@ ClassViewSource::ClassViewSource(const SensorRepository& repository, DataRecorde
       })) {}
 
 std::optional<ClassViewUpdate> ClassViewSource::next(const AppTexts& l10n,
-                                                     const AppPalette& palette) {
+                                                     const ClassViewPalettes& palettes) {
     ClassViewUpdate update;
     bool changed = false;
     const auto& records = recorder_.records();
@@ -46,7 +46,7 @@ std::optional<ClassViewUpdate> ClassViewSource::next(const AppTexts& l10n,
         changed = true;
     }
     rowsSent_ = records.size();
-    std::string live = classViewLiveJson(repository_.sensors(), l10n, palette);
+    std::string live = classViewLiveJson(repository_.sensors(), l10n, palettes);
     if (live != live_) {
         live_ = live;
         update.live = std::move(live);

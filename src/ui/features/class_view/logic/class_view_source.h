@@ -8,7 +8,7 @@
 
 #include "base/subscription.h"
 #include "ui/features/class_view/logic/class_view_feed.h"
-#include "ui/logic/app_palette.h"
+#include "ui/features/class_view/logic/class_view_json.h"
 
 namespace quorvel {
 
@@ -24,7 +24,7 @@ public:
     ClassViewSource(const SensorRepository& repository, DataRecorder& recorder);
 
     [[nodiscard]] std::optional<ClassViewUpdate> next(const AppTexts& l10n,
-                                                      const AppPalette& palette);
+                                                      const ClassViewPalettes& palettes);
 
 private:
     const SensorRepository& repository_;

@@ -62,8 +62,10 @@
       if (cards.children[index] !== card.root) {
         cards.insertBefore(card.root, cards.children[index] || null);
       }
-      card.root.style.setProperty('--sensor', sensor.color);
-      card.root.style.setProperty('--status', sensor.statusColor);
+      card.root.style.setProperty('--sensor-light', sensor.color);
+      card.root.style.setProperty('--status-light', sensor.statusColor);
+      card.root.style.setProperty('--sensor-dark', sensor.colorDark);
+      card.root.style.setProperty('--status-dark', sensor.statusColorDark);
       card.name.textContent = sensor.name;
       card.number.textContent = sensor.value === null ? '—' : sensor.value;
       card.unit.textContent = sensor.unit;
@@ -179,12 +181,15 @@
         if (typeof value !== 'number') { path += ' '; continue; }
         path += `${path === '' || path.endsWith(' ') ? 'M' : 'L'}${x(row.t).toFixed(1)},${y(value).toFixed(1)}`;
       }
-      const color = state.cards.has(column.key.split('#')[0])
-        ? state.cards.get(column.key.split('#')[0]).root.style.getPropertyValue('--sensor')
-        : '#5b6473';
-      chart.append(svg('path', { d: path.trim(), fill: 'none', stroke: color, 'stroke-width': 2 }));
+      const card = state.cards.get(column.key.split('#')[0]);
+      const color = card ? getComputedStyle(card.root).getPropertyValue('--sensor').trim() : '';
+      const series = [svg('path', { class: 'series', d: path.trim(), 'stroke-width': 2 })];
       if (rows.length === 1) {
-        chart.append(svg('circle', { cx: x(rows[0].t), cy: y(values[0] ?? low), r: 3, fill: color }));
+        series.push(svg('circle', { class: 'point', cx: x(rows[0].t), cy: y(values[0] ?? low), r: 3 }));
+      }
+      for (const node of series) {
+        if (color) node.style.setProperty('--series', color);
+        chart.append(node);
       }
     });
     const axis = columns.length * panelHeight + 14;
@@ -225,5 +230,7 @@
   }
 
   window.addEventListener('resize', scheduleChart);
+  // The chart's lines take the colours of the viewer's brightness.
+  matchMedia('(prefers-color-scheme: dark)').addEventListener('change', scheduleChart);
   connect();
 })();

@@ -30,7 +30,7 @@ protected:
     Task<> connectVoltmeter() { co_await repository->addDemoSensor(ChannelKind::voltage); }
 
     std::optional<ClassViewUpdate> next(const AppTexts& l10n = chineseTexts) {
-        return source.next(l10n, palette);
+        return source.next(l10n, palettes);
     }
 
     ManualEventLoop loop;
@@ -41,7 +41,7 @@ protected:
     FakeBluetoothTransport bluetooth{loop};
     std::shared_ptr<SensorRepository> repository =
         std::make_shared<SensorRepository>(loop, demo, recorder, bluetooth);
-    AppPalette palette = AppPalette::light(0xFF1A73E8);
+    ClassViewPalettes palettes{AppPalette::light(0xFF1A73E8), AppPalette::dark(0xFF1A73E8)};
     ClassViewSource source{*repository, recorder};
 };
 
