@@ -50,12 +50,7 @@ DashboardPage::DashboardPage(QWidget* parent) : QWidget(parent) {
 
     rail_ = new SensorRail({.add = [this] { openAddMenu(); },
                             .openGuide = [this] { showGuideDialog(*window()); },
-                            .openSettings =
-                                [this] {
-                                    SettingsSheet::open(
-                                        *this, [this] { resetLayout(); },
-                                        [this] { ClassViewSheet::open(*this); });
-                                },
+                            .openSettings = [this] { openSettings(); },
                             .resetLayout = [this] { resetLayout(); },
                             .toggleFullscreen = [this] { toggleFullscreen(); },
                             .toggleLanguage = [this] { toggleLanguage(); }},
@@ -133,6 +128,11 @@ void DashboardPage::toggleLanguage() {
 
 void DashboardPage::toggleFullscreen() {
     startWithoutWaiting(readModel<FullscreenController>(*this).toggle());
+}
+
+void DashboardPage::openSettings() {
+    SettingsSheet::open(
+        *this, [this] { resetLayout(); }, [this] { ClassViewSheet::open(*this); });
 }
 
 void DashboardPage::openAddMenu() {
