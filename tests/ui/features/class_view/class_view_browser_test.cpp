@@ -65,7 +65,7 @@ public:
             process_.waitForFinished(5000);
         }
         // A helper may still be writing into the profile for a moment.
-        (void)QTest::qWaitFor([this] { return profile_.remove(); }, 5000);
+        (void)QTest::qWaitFor([this] { return QDir(profile_.path()).removeRecursively(); }, 5000);
     }
 
     HeadlessChromium(const HeadlessChromium&) = delete;
@@ -267,6 +267,10 @@ TEST(ClassViewBrowserTest, APageInChromiumFollowsValuesAndRowsAndShowsHostileNam
                                         ".getPropertyValue('--sensor').trim()")
                               .toString(),
                           QString(dark == "dark" ? "#8ab4f8" : "#1a73e8"));
+                // Readable without scrolling sideways: only the table's own box scrolls.
+                EXPECT_LE(browser.evaluate("document.documentElement.scrollWidth").toInt(),
+                          viewport.width)
+                    << viewport.name;
                 const auto shot = browser.call("Page.captureScreenshot", {{"format", "png"}});
                 ASSERT_TRUE(shot);
                 const QByteArray png =
@@ -284,8 +288,6 @@ TEST(ClassViewBrowserTest, APageInChromiumFollowsValuesAndRowsAndShowsHostileNam
             }
         }
     }
-    // Readable on a phone: nothing wider than the screen but the table, which scrolls.
-    EXPECT_TRUE(browser.evaluate("document.documentElement.scrollWidth <= 1366").toBool());
 }
 
 // The whole way: the app's own models, read by the class view's service while sharing.
