@@ -5,7 +5,10 @@
 // --serial-ports the eight sensors are wired ones on the given lines (simulators in processes of
 // their own, started by the script) instead of simulated ones inside the program.
 
+#include <QCoreApplication>
 #include <QEventLoop>
+#include <QHostAddress>
+#include <QProcess>
 #include <QStringList>
 #include <QTimer>
 #include <algorithm>
@@ -42,6 +45,7 @@
 #include "platform/qt_system_appearance.h"
 #include "runner/app_icon.h"
 #include "runner/host_window.h"
+#include "ui/features/class_view/class_view_service.h"
 #include "ui/logic/locale_controller.h"
 #include "ui/logic/theme_controller.h"
 
@@ -61,6 +65,8 @@ struct Options {
     std::vector<std::string> serialPorts;
     // A soak instead of the usual figures: this long of streaming, with a timed recording.
     std::chrono::minutes soak{0};
+    // Class view viewers on loopback while streaming; 0: sharing stays off.
+    int viewers = 0;
 };
 
 std::optional<Options> parseOptions(int argc, char** argv) {
@@ -86,6 +92,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             options.height = value;
         } else if (name == "--soak" && value >= 2 && value <= 120) {
             options.soak = std::chrono::minutes{value};
+        } else if (name == "--viewers" && value >= 0 && value <= 200) {
+            options.viewers = value;
         } else {
             return std::nullopt;
         }
@@ -325,6 +333,28 @@ int run(FrameTimingApplication& application, const Options& options, StartTimes 
         return soak(application, options, models);
     }
 
+    // The class view on loopback, its viewers in a process of their own beside this one.
+    QProcess viewers;
+    if (options.viewers > 0) {
+        QString error;
+        ClassViewService& classView = container.classView();
+        if (!classView.start(QHostAddress(QHostAddress::LocalHost), error)) {
+            std::fprintf(stderr, "app_streaming: the class view did not start: %s\n",
+                         qPrintable(error));
+            return 1;
+        }
+        viewers.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        viewers.start(QCoreApplication::applicationDirPath() + "/quorvel_class_view_viewers",
+                      {classView.server().address().toString(), QString::number(options.viewers),
+                       QString::number(options.streaming.count())});
+        if (!runUntil([&] { return classView.server().viewerCount() == options.viewers; },
+                      std::chrono::seconds{15})) {
+            std::fputs("app_streaming: the class view's viewers did not connect\n", stderr);
+            return 1;
+        }
+        report("class_view_viewers", classView.server().viewerCount(), "");
+    }
+
     application.clearFrames();
     readings = 0;
     const auto cpuBefore = process_usage::cpuTime();
@@ -345,6 +375,15 @@ int run(FrameTimingApplication& application, const Options& options, StartTimes 
     report("rss_steady", static_cast<double>(process_usage::residentKiB()) / 1024.0, "MiB");
     report("rss_peak_streaming", static_cast<double>(process_usage::peakResidentKiB()) / 1024.0,
            "MiB");
+    if (options.viewers > 0) {
+        if (!runUntil([&] { return viewers.state() == QProcess::NotRunning; },
+                      std::chrono::seconds{30})) {
+            std::fputs("app_streaming: the class view's viewers did not finish\n", stderr);
+            return 1;
+        }
+        std::fputs(viewers.readAllStandardOutput().constData(), stdout);
+        container.classView().stop();
+    }
 
     std::vector<double> recordCalls;
     for (int snapshot = 0; snapshot < 30; ++snapshot) {
@@ -419,7 +458,8 @@ int main(int argc, char* argv[]) {
     if (!options) {
         std::fputs(
             "usage: quorvel_app_bench [--rate 10|100] [--seconds N] [--width W] [--height H]\n"
-            "                         [--soak MINUTES] [--serial-ports PATH:PATH:... (eight)]\n",
+            "                         [--soak MINUTES] [--viewers N]\n"
+            "                         [--serial-ports PATH:PATH:... (eight)]\n",
             stderr);
         return 2;
     }

@@ -20,8 +20,9 @@ AppModelContainer::AppModelContainer(AppPorts ports)
       languages_(*locale_),
       activeTheme_(*theme_, ports.appearance, ports.animate),
       frames_(ports.frames != nullptr ? *ports.frames : ports.loop),
+      classView_(*repository_, recorder_, *locale_, *theme_),
       models_(*theme_, *locale_, fullscreen_, recorder_, *repository_, timedRecorder_,
-              *recordInterval_, windowSize_, notices_, activeTheme_, frames_) {
+              *recordInterval_, windowSize_, notices_, activeTheme_, frames_, classView_) {
     activeTheme_.applyToApplication();
 }
 

@@ -14,6 +14,7 @@
 #include "host/notice_service.h"
 #include "host/window_events.h"
 #include "host/window_size_service.h"
+#include "ui/features/class_view/class_view_service.h"
 #include "ui/logic/frame_scheduler.h"
 #include "ui/logic/fullscreen_controller.h"
 #include "ui/logic/locale_controller.h"
@@ -51,6 +52,7 @@ public:
     }
     [[nodiscard]] TimedRecorder& timedRecorder() noexcept { return timedRecorder_; }
     [[nodiscard]] ActiveTheme& activeTheme() noexcept { return activeTheme_; }
+    [[nodiscard]] ClassViewService& classView() noexcept { return classView_; }
 
 private:
     // Restored before any screen exists, so that the first frame already shows them.
@@ -71,6 +73,8 @@ private:
     LanguageSwitcher languages_;
     ActiveTheme activeTheme_;
     FrameScheduler frames_;
+    // Off at every start.
+    ClassViewService classView_;
     AppModels models_;
     std::unique_ptr<QuorvelApp> root_;
 };

@@ -354,6 +354,23 @@ struct AppTexts {
     TextPattern<std::size_t, std::size_t> labSheetPage;
     // The PDF could not be made, so nothing was saved.
     std::string_view labSheetNotMade;
+
+    // Class view: the teacher's control and the page students open.
+    std::string_view classView;
+    std::string_view classViewHint;
+    std::string_view classViewShare;
+    std::string_view classViewStop;
+    std::string_view classViewNetwork;
+    std::string_view classViewNoNetwork;
+    TextPattern<std::string_view> classViewNotStarted;
+    CountPattern classViewViewers;
+    std::string_view classViewQrCode;
+    std::string_view classViewPageTitle;
+    std::string_view classViewLiveHeading;
+    std::string_view classViewRecordsHeading;
+    std::string_view classViewNoSensors;
+    std::string_view classViewNoRows;
+    std::string_view classViewOffline;
 };
 
 extern const AppTexts englishTexts;

@@ -317,6 +317,23 @@ constinit const AppTexts englishTexts{
     .labSheetNotes = "Notes",
     .labSheetPage = "Page {0} of {1}",
     .labSheetNotMade = "The PDF could not be made",
+    .classView = "Class view",
+    .classViewHint =
+        "Students open the address or scan the code on the same network and follow "
+        "the readings and records live. They cannot change anything.",
+    .classViewShare = "Share with the class",
+    .classViewStop = "Stop sharing",
+    .classViewNetwork = "Network",
+    .classViewNoNetwork = "No network connection to share on",
+    .classViewNotStarted = "Sharing could not start: {0}",
+    .classViewViewers = {"{0} viewer connected", "{0} viewers connected"},
+    .classViewQrCode = "QR code of the class view's address",
+    .classViewPageTitle = "Quorvel class view",
+    .classViewLiveHeading = "Live readings",
+    .classViewRecordsHeading = "Records",
+    .classViewNoSensors = "No sensor is connected yet",
+    .classViewNoRows = "No rows recorded yet",
+    .classViewOffline = "Connection to the teacher's computer lost; trying again",
 };
 
 }  // namespace quorvel

@@ -303,6 +303,22 @@ constinit const AppTexts chineseTexts{
     .labSheetNotes = "笔记",
     .labSheetPage = "第 {0} 页，共 {1} 页",
     .labSheetNotMade = "无法生成 PDF",
+    .classView = "课堂共享",
+    .classViewHint =
+        "学生在同一网络中打开地址或扫描二维码，即可实时查看读数和记录，但无法更改任何内容。",
+    .classViewShare = "向全班共享",
+    .classViewStop = "停止共享",
+    .classViewNetwork = "网络",
+    .classViewNoNetwork = "没有可用于共享的网络连接",
+    .classViewNotStarted = "无法开始共享：{0}",
+    .classViewViewers = "已连接 {0} 位观看者",
+    .classViewQrCode = "课堂共享地址的二维码",
+    .classViewPageTitle = "Quorvel 课堂共享",
+    .classViewLiveHeading = "实时读数",
+    .classViewRecordsHeading = "记录",
+    .classViewNoSensors = "尚未连接传感器",
+    .classViewNoRows = "尚无记录",
+    .classViewOffline = "与教师电脑的连接已断开，正在重试",
 };
 
 }  // namespace quorvel

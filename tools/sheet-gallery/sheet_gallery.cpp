@@ -18,6 +18,8 @@
 #include "ui/features/add_sensor/device_row.h"
 #include "ui/features/add_sensor/virtual_sensor_sheet.h"
 #include "ui/features/add_sensor/wired_sensor_sheet.h"
+#include "ui/features/class_view/class_view_service.h"
+#include "ui/features/class_view/class_view_sheet.h"
 #include "ui/features/guide/guide_dialog.h"
 #include "ui/features/records/lesson_history_sheet.h"
 #include "ui/features/records/lesson_restore_offer.h"
@@ -88,6 +90,17 @@ struct Bench : PublishedModels {
                 std::round((volts / 20 + noise[static_cast<std::size_t>(19 - i)] / 4) * 1000) /
                 1000;
             recorder.addSnapshot(row);
+        }
+    }
+
+    // The class view's dialog offering loopback, sharing on it when `sharing`.
+    void openClassView(bool sharing) {
+        ClassViewService& service = container.classView();
+        service.setChoices(
+            [] { return QList<QHostAddress>{QHostAddress(QHostAddress::LocalHost)}; });
+        ClassViewSheet& sheet = ClassViewSheet::open(window);
+        if (sharing) {
+            sheet.shareButton().click();
         }
     }
 
@@ -271,12 +284,15 @@ int main(int argc, char* argv[]) {
                  b.loop.advance(1s);
              });
          }},
+        {"class-view-off", 3, 0, [](Bench& b) { b.openClassView(false); }},
+        {"class-view", 3, 0, [](Bench& b) { b.openClassView(true); }},
         {"switched-guide", 0, 0,
          [](Bench& b) { b.openBeforeASwitch([&b] { showGuideDialog(b.window); }); }},
     };
     for (const Scene& scene : scenes) {
         std::vector<QSize> sizes{QSize(1280, 720), QSize(480, 408)};
-        if (QString(scene.name).startsWith("records-")) {
+        // The records at full size, and the class view as a projector shows it.
+        if (QString(scene.name).startsWith("records-") || QString(scene.name) == "class-view") {
             sizes.emplace_back(1920, 1080);
         }
         screens.render(scene.name, sizes, [&scene](const ScreenGallery::Shot& shot) {

@@ -333,6 +333,11 @@ int ModalLayer::contentHeight(int width) const {
                                          : content_->sizeHint().height();
 }
 
+void ModalLayer::setMaxWidth(int width) {
+    options_.maxWidth = width;
+    place();
+}
+
 void ModalLayer::place() {
     if (closing_) {
         return;

@@ -63,6 +63,9 @@ public:
 
     // Closes the layer once; later calls do nothing. Emits closed() before it goes.
     void close();
+    // A panel whose content changes shape (the class view's code appears beside its controls)
+    // takes another width.
+    void setMaxWidth(int width);
 
     // A sheet dragged down by its top edge follows the pointer; let go past a third of its
     // height, it closes, else it returns.

@@ -6,6 +6,7 @@
 namespace quorvel {
 
 class ActiveTheme;
+class ClassViewService;
 class DataRecorder;
 class FrameScheduler;
 class FullscreenController;
@@ -19,18 +20,19 @@ class WindowSizeService;
 
 // The process-wide models that screens show, looked up by type: the five observable models in
 // their start-up order, the timed recorder and its remembered interval, then the window size
-// and notice services, the theme on screen and the display frames that pace refreshes. The
-// application publishes them on its root widget; any object below the root (child widgets, and
-// dialogs or menus parented to one) finds them there. The models are owned by the application, not
-// by this registry.
+// and notice services, the theme on screen, the display frames that pace refreshes and the class
+// view. The application publishes them on its root widget; any object below the root (child
+// widgets, and dialogs or menus parented to one) finds them there. The models are owned by the
+// application, not by this registry.
 class AppModels {
 public:
     AppModels(ThemeController& theme, LocaleController& locale, FullscreenController& fullscreen,
               DataRecorder& recorder, SensorRepository& repository, TimedRecorder& timedRecorder,
               RecordIntervalController& recordInterval, WindowSizeService& windowSize,
-              NoticeService& notices, ActiveTheme& activeTheme, FrameScheduler& frames)
+              NoticeService& notices, ActiveTheme& activeTheme, FrameScheduler& frames,
+              ClassViewService& classView)
         : models_(&theme, &locale, &fullscreen, &recorder, &repository, &timedRecorder,
-                  &recordInterval, &windowSize, &notices, &activeTheme, &frames) {}
+                  &recordInterval, &windowSize, &notices, &activeTheme, &frames, &classView) {}
     // The window's models with another recorder: an earlier lesson's sheet shows its own rows.
     AppModels(const AppModels& window, DataRecorder& recorder) : models_(window.models_) {
         std::get<DataRecorder*>(models_) = &recorder;
@@ -54,8 +56,8 @@ public:
 private:
     std::tuple<ThemeController*, LocaleController*, FullscreenController*, DataRecorder*,
                SensorRepository*, TimedRecorder*, RecordIntervalController*, WindowSizeService*,
-               NoticeService*, ActiveTheme*, FrameScheduler*>
-        models_;
+               NoticeService*, ActiveTheme*, FrameScheduler*, ClassViewService*>
+        NoticeService *, ActiveTheme *, ClassViewService * > models_;
 };
 
 // Reads a published model once, without subscribing: for event handlers.

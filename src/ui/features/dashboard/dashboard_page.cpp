@@ -17,6 +17,7 @@
 #include "ui/features/canvas/logic/minimum_canvas_size.h"
 #include "ui/features/canvas/sensor_canvas.h"
 #include "ui/features/card/sensor_card.h"
+#include "ui/features/class_view/class_view_sheet.h"
 #include "ui/features/dashboard/empty_dashboard.h"
 #include "ui/features/guide/guide_dialog.h"
 #include "ui/features/rail/rail_button.h"
@@ -48,14 +49,13 @@ DashboardPage::DashboardPage(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    rail_ = new SensorRail(
-        {.add = [this] { openAddMenu(); },
-         .openGuide = [this] { showGuideDialog(*window()); },
-         .openSettings = [this] { SettingsSheet::open(*this, [this] { resetLayout(); }); },
-         .resetLayout = [this] { resetLayout(); },
-         .toggleFullscreen = [this] { toggleFullscreen(); },
-         .toggleLanguage = [this] { toggleLanguage(); }},
-        SensorRepository::maxSensors, this);
+    rail_ = new SensorRail({.add = [this] { openAddMenu(); },
+                            .openGuide = [this] { showGuideDialog(*window()); },
+                            .openSettings = [this] { openSettings(); },
+                            .resetLayout = [this] { resetLayout(); },
+                            .toggleFullscreen = [this] { toggleFullscreen(); },
+                            .toggleLanguage = [this] { toggleLanguage(); }},
+                           SensorRepository::maxSensors, this);
     layout->addWidget(rail_);
 
     board_ = new QWidget(this);
@@ -129,6 +129,11 @@ void DashboardPage::toggleLanguage() {
 
 void DashboardPage::toggleFullscreen() {
     startWithoutWaiting(readModel<FullscreenController>(*this).toggle());
+}
+
+void DashboardPage::openSettings() {
+    SettingsSheet::open(
+        *this, [this] { resetLayout(); }, [this] { ClassViewSheet::open(*this); });
 }
 
 void DashboardPage::openAddMenu() {

@@ -39,6 +39,8 @@ public:
     void toggleLanguage();
     void toggleFullscreen();
     void openAddMenu();
+    // With the class view's button.
+    void openSettings();
     // Tells the window about a new minimum size; a size equal to the last one costs nothing.
     void reportMinimum(LogicalSize size);
 

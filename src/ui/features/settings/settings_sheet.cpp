@@ -62,7 +62,8 @@ LiveLabel* sectionTitle(LiveLabel::Text text, QWidget* parent) {
 
 }  // namespace
 
-SettingsSheet::SettingsSheet(QWidget* parent, std::function<void()> onResetLayout)
+SettingsSheet::SettingsSheet(QWidget* parent, std::function<void()> onResetLayout,
+                             std::function<void()> onClassView)
     : QWidget(parent), onResetLayout_(std::move(onResetLayout)) {
     setObjectName("settingsSheet");
     ThemeController& theme = readModel<ThemeController>(*parent);
@@ -122,6 +123,32 @@ SettingsSheet::SettingsSheet(QWidget* parent, std::function<void()> onResetLayou
     layoutRow->addWidget(reset_, 0, Qt::AlignVCenter);
     layout->addLayout(layoutRow);
 
+    if (onClassView) {
+        layout->addSpacing(26);
+        layout->addWidget(
+            sectionTitle([](const AppTexts& l10n) { return qs(l10n.classView); }, this));
+        layout->addSpacing(6);
+        auto* classViewRow = new QHBoxLayout;
+        classViewRow->setSpacing(16);
+        classViewRow->addWidget(
+            new LiveLabel([](const AppTexts& l10n) { return qs(l10n.classViewHint); },
+                          TextStyleRole::bodySmall, &AppPalette::textMuted, this),
+            1);
+        classView_ = new LiveButton(
+            LiveButton::Role::outlined, [](const AppTexts& l10n) { return qs(l10n.classView); },
+            this, QStringLiteral("sensors"));
+        classView_->setObjectName("classViewButton");
+        new PressableScale(*classView_);
+        connect(classView_, &LiveButton::clicked, this, [this, open = std::move(onClassView)] {
+            if (ModalLayer* layer = ModalLayer::of(*this)) {
+                layer->close();
+            }
+            open();
+        });
+        classViewRow->addWidget(classView_, 0, Qt::AlignVCenter);
+        layout->addLayout(classViewRow);
+    }
+
     layout->addSpacing(22);
     layout->addWidget(new LiveLabel([](const AppTexts& l10n) { return qs(l10n.settingsSavedHint); },
                                     TextStyleRole::bodySmall, &AppPalette::textMuted, this));
@@ -131,8 +158,10 @@ SettingsSheet::SettingsSheet(QWidget* parent, std::function<void()> onResetLayou
     rebuild();
 }
 
-SettingsSheet& SettingsSheet::open(QWidget& from, std::function<void()> onResetLayout) {
-    auto* sheet = new SettingsSheet(from.window(), std::move(onResetLayout));
+SettingsSheet& SettingsSheet::open(QWidget& from, std::function<void()> onResetLayout,
+                                   std::function<void()> onClassView) {
+    auto* sheet =
+        new SettingsSheet(from.window(), std::move(onResetLayout), std::move(onClassView));
     ModalLayer::open(from, sheet, {.kind = ModalLayer::Kind::bottomSheet, .maxWidth = maxWidth});
     return *sheet;
 }

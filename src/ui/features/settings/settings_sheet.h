@@ -16,16 +16,21 @@ class SettingsSheet final : public QWidget {
 public:
     static constexpr int maxWidth = 480;
 
-    // `onResetLayout` runs when the user resets the layout, before the sheet closes.
-    static SettingsSheet& open(QWidget& from, std::function<void()> onResetLayout);
+    // `onResetLayout` runs when the user resets the layout, before the sheet closes;
+    // `onClassView`, when given, adds the class view's button, which closes the sheet and runs it.
+    static SettingsSheet& open(QWidget& from, std::function<void()> onResetLayout,
+                               std::function<void()> onClassView = {});
 
     [[nodiscard]] SegmentedControl& modeControl() const { return *mode_; }
     [[nodiscard]] SegmentedControl& languageControl() const { return *language_; }
     [[nodiscard]] const std::vector<AccentDot*>& dots() const { return dots_; }
     [[nodiscard]] LiveButton& resetButton() const { return *reset_; }
+    // Null without the class view.
+    [[nodiscard]] LiveButton* classViewButton() const { return classView_; }
 
 private:
-    SettingsSheet(QWidget* parent, std::function<void()> onResetLayout);
+    SettingsSheet(QWidget* parent, std::function<void()> onResetLayout,
+                  std::function<void()> onClassView);
 
     void rebuild();
     void resetLayout();
@@ -35,6 +40,7 @@ private:
     SegmentedControl* language_;
     std::vector<AccentDot*> dots_;
     LiveButton* reset_;
+    LiveButton* classView_ = nullptr;
 };
 
 }  // namespace quorvel

@@ -18,10 +18,13 @@
 
 #include "ui/features/add_sensor/add_sensor_sheet.h"
 #include "ui/features/add_sensor/device_row.h"
+#include "ui/features/class_view/class_view_service.h"
+#include "ui/features/class_view/class_view_sheet.h"
 #include "ui/features/rail/rail_button.h"
 #include "ui/features/rail/sensor_rail.h"
 #include "ui/features/records/record_dock.h"
 #include "ui/features/records/record_sheet.h"
+#include "ui/features/settings/settings_sheet.h"
 #include "ui/modal/sheet_header.h"
 
 namespace quorvel {
@@ -271,6 +274,18 @@ TEST_F(DashboardPageTest, RemovingTheLastSensorStopsATimedRunAndLeavesTheRecords
     models.settle();
     EXPECT_TRUE(page->showsEmptyState());
     EXPECT_FALSE(records->isVisible());
+}
+
+TEST_F(DashboardPageTest, TheAppearanceSheetLeadsToTheClassView) {
+    page->rail().appearanceButton().click();
+    models.settle();
+    auto* settings = models.window.findChild<SettingsSheet*>("settingsSheet");
+    ASSERT_NE(settings, nullptr);
+    ASSERT_NE(settings->classViewButton(), nullptr);
+    settings->classViewButton()->click();
+    models.settle();
+    EXPECT_NE(models.window.findChild<ClassViewSheet*>("classViewSheet"), nullptr);
+    EXPECT_FALSE(models.container.classView().server().isServing());
 }
 
 }  // namespace
