@@ -57,7 +57,7 @@ private:
     std::tuple<ThemeController*, LocaleController*, FullscreenController*, DataRecorder*,
                SensorRepository*, TimedRecorder*, RecordIntervalController*, WindowSizeService*,
                NoticeService*, ActiveTheme*, FrameScheduler*, ClassViewService*>
-        NoticeService *, ActiveTheme *, ClassViewService * > models_;
+        models_;
 };
 
 // Reads a published model once, without subscribing: for event handlers.
