@@ -134,14 +134,14 @@ TEST_F(RecordChartTest, TheLineThroughTheOriginIsChosenUnderTheChoosersForTheXyP
     ASSERT_TRUE(view.lineSwitch().isVisible());
     EXPECT_EQ(accessibleName(view.lineSwitch()), "拟合直线");
     EXPECT_EQ(accessibleDescription(view.chart()).toStdString(),
-              "y = 10.040 V/A · x + 0.100 V, k = (10.040 ± 0.057) V/A, b = (0.100 ± 0.015) V, "
+              "y = 10.04 V/A · x + 0.100 V, k = (10.04 ± 0.06) V/A, b = (0.100 ± 0.015) V, "
               "R² = 0.9999");
 
     QTest::mouseClick(&view.lineSwitch().segment(1), Qt::LeftButton);
     EXPECT_EQ(view.lineSwitch().selected(), 1);
     EXPECT_EQ(view.chart().fitModel(), LineFitModel::throughOrigin);
     EXPECT_EQ(accessibleDescription(view.chart()).toStdString(),
-              "y = 10.373 V/A · x, k = (10.373 ± 0.088) V/A, R² = 0.9998");
+              "y = 10.37 V/A · x, k = (10.37 ± 0.09) V/A, R² = 0.9998");
 }
 
 TEST_F(RecordChartTest, LegendEntriesHideAndShowTheirSeriesByColumnKey) {

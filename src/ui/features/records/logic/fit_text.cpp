@@ -41,13 +41,15 @@ std::string atDecimals(double value, int decimals) {
     return fixed(std::round(value / step) * step, 0);
 }
 
-// The decimal place at which `error` shows two significant figures.
+// The decimal place at which `error` is shown, by the error's three leading digits as the
+// Particle Data Group rounds: 100–354 keep two significant figures (0.0012, 0.0035), 355–949 one
+// (0.0004, 0.009), and 950–999 round up to 1000 with two (0.0996 → 0.10). One figure where a
+// second would add little keeps "(0.0501 ± 0.0004) A/V" as short as a student writes it.
 int errorDecimals(double error) {
-    int decimals = 1 - static_cast<int>(std::floor(std::log10(error)));
-    // 0.0996 rounds up to 0.10: one place fewer keeps it at two figures.
-    if (std::round(error * std::pow(10.0, decimals)) >= 100) {
-        --decimals;
-    }
+    const int exponent = static_cast<int>(std::floor(std::log10(error)));
+    // The tiny factor keeps 0.354 from reading as 353.99… after the scaling.
+    const double leading = std::floor(error * std::pow(10.0, 2 - exponent) * (1 + 1e-12));
+    const int decimals = leading <= 354 ? 1 - exponent : -exponent;
     return std::min(decimals, mostDecimals);
 }
 

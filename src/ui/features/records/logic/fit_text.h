@@ -12,15 +12,16 @@ namespace quorvel {
 // "12346"), at most 9 after the point; never "-0".
 [[nodiscard]] std::string significantText(double value, int digits);
 
-// A measured value and its standard error: the error to two significant figures, the value to
-// the same decimal place ("0.05010 ± 0.00040", "56700 ± 1200"). Without an error, or with one
-// too small against the value to mean anything, the value alone with four significant digits.
+// A measured value and its standard error: the error to two significant figures, or one where its
+// leading digits are 355 to 949, the value to the same decimal place ("0.0501 ± 0.0004",
+// "56700 ± 1200", "2.72 ± 0.10"). Without an error, or with one too small against the value to
+// mean anything, the value alone with four significant digits.
 struct UncertainText {
     std::string value;
     // Empty when the value stands alone.
     std::string error;
 
-    // "(0.05010 ± 0.00040) A/V", "0.05010 ± 0.00040", "0.1000 A/V".
+    // "(0.0501 ± 0.0004) A/V", "0.0501 ± 0.0004", "0.1000 A/V".
     [[nodiscard]] std::string withUnit(std::string_view unit) const;
 };
 

@@ -44,18 +44,24 @@ TEST(FitTextTest, TheSlopesUnitIsYOverX) {
     }
 }
 
-TEST(FitTextTest, ValuesAreRoundedToTheirErrorsTwoFigures) {
+TEST(FitTextTest, ValuesAreRoundedToTheirErrors) {
     struct Case {
         double value;
         std::optional<double> error;
         const char* text;
     };
     const std::vector<Case> cases = {
-        {0.050123, 0.000396, "0.05012 ± 0.00040"},
+        // Leading digits 355 to 949: one figure; 100 to 354: two.
+        {0.050123, 0.000396, "0.0501 ± 0.0004"},
+        {0.050123, 0.000354, "0.05012 ± 0.00035"},
+        {0.050123, 0.000355, "0.0501 ± 0.0004"},
+        {0.050123, 0.000949, "0.0501 ± 0.0009"},
+        {12.34, 0.354, "12.34 ± 0.35"},
         {3.0000909, 1.1247468, "3.0 ± 1.1"},
         {0.5000909, 0.1179055, "0.50 ± 0.12"},
         // The error rounds up to another power of ten and keeps two figures.
         {2.71828, 0.0996, "2.72 ± 0.10"},
+        {2.71828, 0.0950, "2.72 ± 0.10"},
         {56734, 1234, "56700 ± 1200"},
         {-0.0214, 0.0031, "-0.0214 ± 0.0031"},
         {-0.00004, 0.0031, "0.0000 ± 0.0031"},
@@ -69,8 +75,8 @@ TEST(FitTextTest, ValuesAreRoundedToTheirErrorsTwoFigures) {
         EXPECT_EQ(text.error.empty() ? text.value : text.value + " ± " + text.error, test.text)
             << test.value;
     }
-    EXPECT_EQ(uncertainText(0.050123, 0.000396).withUnit("A/V"), "(0.05012 ± 0.00040) A/V");
-    EXPECT_EQ(uncertainText(0.050123, 0.000396).withUnit(""), "0.05012 ± 0.00040");
+    EXPECT_EQ(uncertainText(0.050123, 0.000396).withUnit("A/V"), "(0.0501 ± 0.0004) A/V");
+    EXPECT_EQ(uncertainText(0.050123, 0.000396).withUnit(""), "0.0501 ± 0.0004");
     EXPECT_EQ(uncertainText(0.050123, std::nullopt).withUnit("A/V"), "0.05012 A/V");
 }
 
@@ -106,8 +112,8 @@ TEST(FitTextTest, TheEquationCarriesUnitsAndTheInterceptsSign) {
 
     const FitTexts origin = fitTexts(
         lineOf(0.050123, 0, 0.000396, std::nullopt, 1, LineFitModel::throughOrigin), "V", "A");
-    EXPECT_EQ(origin.equation, "y = 0.05012 A/V · x");
-    EXPECT_EQ(origin.slope, "k = (0.05012 ± 0.00040) A/V");
+    EXPECT_EQ(origin.equation, "y = 0.0501 A/V · x");
+    EXPECT_EQ(origin.slope, "k = (0.0501 ± 0.0004) A/V");
     EXPECT_EQ(origin.intercept, "b = 0 A");
 }
 
