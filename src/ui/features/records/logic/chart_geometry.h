@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ui/features/records/logic/chart_axis.h"
+#include "ui/logic/chart_axis.h"
 #include "ui/features/records/logic/chart_point.h"
 
 namespace quorvel {
