@@ -1,0 +1,270 @@
+#include "ui/features/card/trend_body.h"
+
+#include <QFontMetricsF>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "domain/models/fixed_point.h"
+#include "ui/features/card/logic/digital_readout_size.h"
+#include "ui/features/card/logic/trend_chart.h"
+#include "ui/shell/active_localizations.h"
+#include "ui/shell/active_theme.h"
+#include "ui/shell/app_font.h"
+#include "ui/shell/painting.h"
+#include "ui/shell/qt_string.h"
+#include "ui/widgets/tabular_text.h"
+
+namespace quorvel {
+namespace {
+
+constexpr double rowGap = 4;
+constexpr double plotGap = 8;
+constexpr double tickGap = 6;
+constexpr double unitGap = 5;
+constexpr double partGap = 12;
+constexpr double statusDotSize = 6;
+constexpr double statusDotGap = 6;
+// Below this the body shows the figures without a line.
+constexpr double minimumPlotHeight = 28;
+
+QFont trendFont(double pixels, int weight) {
+    QFont font = withPixelSize(QFont(appFontFamily()), pixels);
+    font.setWeight(static_cast<QFont::Weight>(weight));
+    return font;
+}
+
+struct TrendFonts {
+    QFont value;
+    QFont unit;
+    QFont text;
+    QFont strongText;
+    QFont tick;
+};
+
+TrendFonts trendFonts(double height, bool compact) {
+    const double value = std::clamp(height * 0.17, compact ? 20.0 : 26.0, compact ? 30.0 : 44.0);
+    const double text = compact ? 10.5 : 12;
+    return {withLetterSpacing(trendFont(value, 700), -0.03 * value),
+            trendFont(std::max(compact ? 12.0 : 14.0, 0.45 * value), 600), trendFont(text, 400),
+            trendFont(text, 600), trendFont(compact ? 9.5 : 10.5, 400)};
+}
+
+QString secondsLabel(const AppTexts& l10n, double secondsAgo) {
+    const std::string seconds = formatFixedPoint(-secondsAgo, 0);
+    return qs(l10n.trendSecondsTick(seconds == "-0" ? "0" : seconds));
+}
+
+// One figure of the summary row: its name, then the value with the unit.
+struct SummaryPart {
+    QString name;
+    QString value;
+};
+
+std::array<SummaryPart, 3> summaryParts(const AppTexts& l10n, const ReadingTrend& trend,
+                                        int decimals, const QString& unit) {
+    const ReadingTrend::Summary summary = trend.summary();
+    const auto part = [&](std::string_view name, const std::optional<double>& figure) {
+        QString shown = figure ? qs(formatFixedPoint(*figure, decimals)) : QStringLiteral("--");
+        if (figure && !unit.isEmpty()) {
+            shown += QStringLiteral(" ") + unit;
+        }
+        return SummaryPart{qs(name), shown};
+    };
+    return {part(l10n.trendMinimum, summary.min), part(l10n.trendMaximum, summary.max),
+            part(l10n.trendMean, summary.mean)};
+}
+
+struct Placed {
+    TrendBody::Layout layout;
+    TrendChart chart;
+};
+
+}  // namespace
+
+TrendBody::TrendBody(QWidget* parent) : CardBody(parent) {}
+
+void TrendBody::setInputs(const CardBodyInputs& inputs) {
+    readout_ = inputs.readout;
+    if (inputs.trend != nullptr) {
+        trend_ = *inputs.trend;
+    } else {
+        trend_.clear();
+    }
+    decimals_ = inputs.decimals;
+    setAccessibleName(summaryText());
+    update();
+}
+
+QString TrendBody::summaryText() const {
+    QStringList parts;
+    for (const SummaryPart& part :
+         summaryParts(activeLocalizations(*this), trend_, decimals_, readout_.unit)) {
+        parts << part.name + QStringLiteral(" ") + part.value;
+    }
+    return parts.join(QStringLiteral("  "));
+}
+
+TrendBody::Layout TrendBody::layout() const {
+    const TrendFonts fonts = trendFonts(height(), readout_.compact);
+    const QFontMetricsF valueMetrics(fonts.value);
+    const QFontMetricsF textMetrics(fonts.text);
+    const QFontMetricsF tickMetrics(fonts.tick);
+    Layout result;
+    result.valueRow = QRectF(0, 0, width(), valueMetrics.ascent() + valueMetrics.descent());
+    result.summaryRow =
+        QRectF(0, result.valueRow.bottom() + rowGap, width(), textMetrics.height() * 1.3);
+    const double plotTop = result.summaryRow.bottom() + plotGap;
+    const double plotBottom = height() - tickMetrics.height() - 2;
+    if (plotBottom - plotTop < minimumPlotHeight) {
+        return result;
+    }
+    // The value axis's labels take the room they need on the left; the last time label, centred
+    // on the right edge, half of its own.
+    const TrendChart::Area first{0, plotTop, static_cast<double>(width()), plotBottom - plotTop};
+    const TrendChart provisional = TrendChart::layout(trend_, first);
+    double labelWidth = 0;
+    if (!trend_.empty()) {
+        for (const double tick : provisional.value.ticks()) {
+            labelWidth = std::max(labelWidth,
+                                  tickMetrics.horizontalAdvance(qs(provisional.value.label(tick))));
+        }
+    }
+    const double left = labelWidth + tickGap;
+    const double right =
+        width() - tickMetrics.horizontalAdvance(secondsLabel(activeLocalizations(*this), 0)) / 2;
+    if (right - left < minimumPlotHeight) {
+        return result;
+    }
+    result.plot = QRectF(left, plotTop, right - left, plotBottom - plotTop);
+    return result;
+}
+
+void TrendBody::paintEvent(QPaintEvent* event) {
+    CardBody::paintEvent(event);
+    const AppPalette& palette = appPalette(*this);
+    const AppTexts& l10n = activeLocalizations(*this);
+    const TrendFonts fonts = trendFonts(height(), readout_.compact);
+    const Layout placed = layout();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+
+    // The current value and its unit on the left, the status on the right of the same row.
+    const TabularText value(fonts.value, readout_.valueText);
+    const QFontMetricsF valueMetrics(fonts.value);
+    const double baseline = placed.valueRow.top() + valueMetrics.ascent();
+    painter.setPen(qColor(readout_.hasValue ? palette.textPrimary : palette.textMuted));
+    value.draw(painter, QPointF(0, placed.valueRow.top()));
+    double valueRight = value.width();
+    if (!readout_.unit.isEmpty()) {
+        painter.setFont(fonts.unit);
+        painter.setPen(readout_.sensorColor);
+        painter.drawText(QPointF(valueRight + unitGap, baseline), readout_.unit);
+        valueRight += unitGap + QFontMetricsF(fonts.unit).horizontalAdvance(readout_.unit);
+    }
+    const QFont statusFont = readout_.abnormal ? fonts.strongText : fonts.text;
+    const QFontMetricsF statusMetrics(statusFont);
+    const double statusRoom = width() - valueRight - partGap - statusDotSize - statusDotGap;
+    const QString status =
+        statusMetrics.elidedText(readout_.statusLine, Qt::ElideRight, std::max(0.0, statusRoom));
+    if (!status.isEmpty()) {
+        const double textWidth = statusMetrics.horizontalAdvance(status);
+        const double middle = placed.valueRow.center().y();
+        const double dotLeft = width() - textWidth - statusDotGap - statusDotSize;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(readout_.statusDotColor);
+        painter.drawEllipse(
+            QRectF(dotLeft, middle - statusDotSize / 2, statusDotSize, statusDotSize));
+        painter.setFont(statusFont);
+        painter.setPen(qColor(readout_.abnormal ? palette.danger : palette.textMuted));
+        painter.drawText(QPointF(width() - textWidth,
+                                 middle + (statusMetrics.ascent() - statusMetrics.descent()) / 2),
+                         status);
+    }
+
+    // Minimum, maximum and mean, scaled down as a whole when they do not fit.
+    const std::array<SummaryPart, 3> parts = summaryParts(l10n, trend_, decimals_, readout_.unit);
+    const QFontMetricsF nameMetrics(fonts.text);
+    const QFontMetricsF figureMetrics(fonts.strongText);
+    double rowWidth = 0;
+    for (const SummaryPart& p : parts) {
+        rowWidth += nameMetrics.horizontalAdvance(p.name + QStringLiteral(" ")) +
+                    figureMetrics.horizontalAdvance(p.value);
+    }
+    rowWidth += 2 * partGap;
+    const double scale = DigitalReadoutSize::fitScale(rowWidth, width());
+    painter.save();
+    painter.translate(placed.summaryRow.topLeft());
+    painter.scale(scale, scale);
+    double x = 0;
+    const double textBaseline =
+        (placed.summaryRow.height() / scale + nameMetrics.ascent() - nameMetrics.descent()) / 2;
+    for (const SummaryPart& p : parts) {
+        painter.setFont(fonts.text);
+        painter.setPen(qColor(palette.textMuted));
+        const QString name = p.name + QStringLiteral(" ");
+        painter.drawText(QPointF(x, textBaseline), name);
+        x += nameMetrics.horizontalAdvance(name);
+        painter.setFont(fonts.strongText);
+        painter.setPen(qColor(palette.textPrimary));
+        painter.drawText(QPointF(x, textBaseline), p.value);
+        x += figureMetrics.horizontalAdvance(p.value) + partGap;
+    }
+    painter.restore();
+
+    if (placed.plot.isEmpty()) {
+        return;
+    }
+    const TrendChart chart = TrendChart::layout(
+        trend_, {placed.plot.left(), placed.plot.top(), placed.plot.width(), placed.plot.height()});
+    const QFontMetricsF tickMetrics(fonts.tick);
+    painter.setFont(fonts.tick);
+    for (const double tick : chart.value.ticks()) {
+        const double y = chart.yOf(tick);
+        painter.setPen(QPen(qColor(palette.border), 1));
+        painter.drawLine(QPointF(placed.plot.left(), y), QPointF(placed.plot.right(), y));
+        if (!trend_.empty()) {
+            painter.setPen(qColor(palette.textMuted));
+            painter.drawText(QRectF(0, y - tickMetrics.height() / 2, placed.plot.left() - tickGap,
+                                    tickMetrics.height()),
+                             Qt::AlignRight | Qt::AlignVCenter, qs(chart.value.label(tick)));
+        }
+    }
+    painter.setPen(qColor(palette.textMuted));
+    for (const double tick : chart.timeTicks) {
+        const QString label = secondsLabel(l10n, tick);
+        const double labelWidth = tickMetrics.horizontalAdvance(label);
+        painter.drawText(QPointF(chart.xOfSecondsAgo(tick) - labelWidth / 2,
+                                 placed.plot.bottom() + 2 + tickMetrics.ascent()),
+                         label);
+    }
+
+    const double lineWidth = readout_.compact ? 1.5 : 1.8;
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(
+        QPen(readout_.sensorColor, lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (const auto& run : chart.runs) {
+        if (run.size() == 1) {
+            painter.drawPoint(QPointF(run.front().x, run.front().y));
+            continue;
+        }
+        QPolygonF line;
+        line.reserve(static_cast<qsizetype>(run.size()));
+        for (const TrendChart::Point& point : run) {
+            line << QPointF(point.x, point.y);
+        }
+        painter.drawPolyline(line);
+    }
+    if (!chart.runs.empty()) {
+        // The latest reading, marked where the line ends.
+        const TrendChart::Point& latest = chart.runs.back().back();
+        painter.setPen(QPen(qColor(palette.surface), 1.5));
+        painter.setBrush(readout_.sensorColor);
+        painter.drawEllipse(QPointF(latest.x, latest.y), 3.5, 3.5);
+    }
+}
+
+}  // namespace quorvel
