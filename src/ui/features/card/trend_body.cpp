@@ -5,7 +5,9 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
+#include <vector>
 
 #include "domain/models/fixed_point.h"
 #include "ui/features/card/logic/digital_readout_size.h"
@@ -20,15 +22,14 @@
 namespace quorvel {
 namespace {
 
-constexpr double rowGap = 4;
-constexpr double plotGap = 8;
 constexpr double tickGap = 6;
 constexpr double unitGap = 5;
 constexpr double partGap = 12;
 constexpr double statusDotSize = 6;
 constexpr double statusDotGap = 6;
+constexpr double latestMarkRadius = 3.5;
 // Below this the body shows the figures without a line.
-constexpr double minimumPlotHeight = 28;
+constexpr double minimumPlotHeight = 24;
 
 QFont trendFont(double pixels, int weight) {
     QFont font = withPixelSize(QFont(appFontFamily()), pixels);
@@ -112,17 +113,21 @@ TrendBody::Layout TrendBody::layout() const {
     const QFontMetricsF valueMetrics(fonts.value);
     const QFontMetricsF textMetrics(fonts.text);
     const QFontMetricsF tickMetrics(fonts.tick);
+    // Compact cards give the line the room of the gaps.
+    const bool compact = readout_.compact;
     Layout result;
     result.valueRow = QRectF(0, 0, width(), valueMetrics.ascent() + valueMetrics.descent());
-    result.summaryRow =
-        QRectF(0, result.valueRow.bottom() + rowGap, width(), textMetrics.height() * 1.3);
-    const double plotTop = result.summaryRow.bottom() + plotGap;
+    result.summaryRow = QRectF(0, result.valueRow.bottom() + (compact ? 2 : 4), width(),
+                               textMetrics.height() * (compact ? 1.0 : 1.3));
+    // The top tick's label, centred on the plot's top edge, stays clear of the summary.
+    const double plotTop =
+        result.summaryRow.bottom() + std::max(compact ? 4.0 : 8.0, tickMetrics.height() / 2);
     const double plotBottom = height() - tickMetrics.height() - 2;
     if (plotBottom - plotTop < minimumPlotHeight) {
         return result;
     }
-    // The value axis's labels take the room they need on the left; the last time label, centred
-    // on the right edge, half of its own.
+    // The value axis's labels take the room they need on the left; on the right the latest
+    // reading's mark keeps its room.
     const TrendChart::Area first{0, plotTop, static_cast<double>(width()), plotBottom - plotTop};
     const TrendChart provisional = TrendChart::layout(trend_, first);
     double labelWidth = 0;
@@ -133,8 +138,7 @@ TrendBody::Layout TrendBody::layout() const {
         }
     }
     const double left = labelWidth + tickGap;
-    const double right =
-        width() - tickMetrics.horizontalAdvance(secondsLabel(activeLocalizations(*this), 0)) / 2;
+    const double right = width() - latestMarkRadius - 1;
     if (right - left < minimumPlotHeight) {
         return result;
     }
@@ -222,11 +226,18 @@ void TrendBody::paintEvent(QPaintEvent* event) {
         trend_, {placed.plot.left(), placed.plot.top(), placed.plot.width(), placed.plot.height()});
     const QFontMetricsF tickMetrics(fonts.tick);
     painter.setFont(fonts.tick);
-    for (const double tick : chart.value.ticks()) {
+    // On a short plot the labels of every other tick would touch: only every n-th is labelled.
+    const std::vector<double> valueTicks = chart.value.ticks();
+    const double tickSpacing =
+        chart.yOf(chart.value.min) - chart.yOf(chart.value.min + chart.value.step);
+    const auto labelEvery = static_cast<std::size_t>(
+        tickSpacing > 0 ? std::ceil(tickMetrics.height() / tickSpacing) : 1);
+    for (std::size_t i = 0; i < valueTicks.size(); ++i) {
+        const double tick = valueTicks[i];
         const double y = chart.yOf(tick);
         painter.setPen(QPen(qColor(palette.border), 1));
         painter.drawLine(QPointF(placed.plot.left(), y), QPointF(placed.plot.right(), y));
-        if (!trend_.empty()) {
+        if (!trend_.empty() && i % std::max<std::size_t>(1, labelEvery) == 0) {
             painter.setPen(qColor(palette.textMuted));
             painter.drawText(QRectF(0, y - tickMetrics.height() / 2, placed.plot.left() - tickGap,
                                     tickMetrics.height()),
@@ -234,12 +245,16 @@ void TrendBody::paintEvent(QPaintEvent* event) {
         }
     }
     painter.setPen(qColor(palette.textMuted));
+    // The oldest label starts at the left edge and the latest ends at the right one, clear of the
+    // value axis's labels and inside the body; those between are centred on their ticks.
     for (const double tick : chart.timeTicks) {
         const QString label = secondsLabel(l10n, tick);
         const double labelWidth = tickMetrics.horizontalAdvance(label);
-        painter.drawText(QPointF(chart.xOfSecondsAgo(tick) - labelWidth / 2,
-                                 placed.plot.bottom() + 2 + tickMetrics.ascent()),
-                         label);
+        const double at = chart.xOfSecondsAgo(tick);
+        const double left = tick == 0                           ? at - labelWidth
+                            : tick >= TrendChart::windowSeconds ? at
+                                                                : at - labelWidth / 2;
+        painter.drawText(QPointF(left, placed.plot.bottom() + 2 + tickMetrics.ascent()), label);
     }
 
     const double lineWidth = readout_.compact ? 1.5 : 1.8;
@@ -263,7 +278,7 @@ void TrendBody::paintEvent(QPaintEvent* event) {
         const TrendChart::Point& latest = chart.runs.back().back();
         painter.setPen(QPen(qColor(palette.surface), 1.5));
         painter.setBrush(readout_.sensorColor);
-        painter.drawEllipse(QPointF(latest.x, latest.y), 3.5, 3.5);
+        painter.drawEllipse(QPointF(latest.x, latest.y), latestMarkRadius, latestMarkRadius);
     }
 }
 
