@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/app_model_container.h"
@@ -36,6 +37,7 @@
 #include "platform/qt_system_appearance.h"
 #include "runner/app_icon.h"
 #include "runner/host_window.h"
+#include "ui/features/card/sensor_card.h"
 #include "ui/logic/locale_controller.h"
 #include "ui/logic/theme_controller.h"
 
@@ -51,6 +53,8 @@ struct Options {
     std::chrono::seconds streaming{20};
     int width = 1920;
     int height = 1080;
+    // The display mode every card shows while streaming.
+    DisplayMode mode = DisplayMode::digital;
 };
 
 std::optional<Options> parseOptions(int argc, char** argv) {
@@ -58,7 +62,9 @@ std::optional<Options> parseOptions(int argc, char** argv) {
     for (int index = 1; index + 1 < argc; index += 2) {
         const std::string name = argv[index];
         const int value = std::atoi(argv[index + 1]);
-        if (name == "--rate" && (value == 10 || value == 100)) {
+        if (name == "--mode" && std::string_view(argv[index + 1]) == "trend") {
+            options.mode = DisplayMode::trend;
+        } else if (name == "--rate" && (value == 10 || value == 100)) {
             options.readingsPerSecond = value;
         } else if (name == "--seconds" && value > 0) {
             options.streaming = std::chrono::seconds{value};
@@ -228,6 +234,9 @@ int run(FrameTimingApplication& application, const Options& options, StartTimes 
         std::fputs("app_streaming: the eight sensors did not start streaming\n", stderr);
         return 1;
     }
+    for (SensorCard* card : container.root().findChildren<SensorCard*>()) {
+        card->setMode(options.mode);
+    }
     sensorsLoop.setSpeedUp(options.readingsPerSecond / 10);
     std::size_t readings = 0;
     std::vector<Subscription> counting;
@@ -329,7 +338,8 @@ int main(int argc, char* argv[]) {
     const std::optional<quorvel::Options> options = quorvel::parseOptions(argc, argv);
     if (!options) {
         std::fputs(
-            "usage: quorvel_app_bench [--rate 10|100] [--seconds N] [--width W] [--height H]\n",
+            "usage: quorvel_app_bench [--rate 10|100] [--seconds N] [--width W] [--height H] "
+            "[--mode trend]\n",
             stderr);
         return 2;
     }

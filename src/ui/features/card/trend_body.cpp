@@ -22,8 +22,8 @@
 namespace quorvel {
 namespace {
 
-constexpr double tickGap = 6;
-constexpr double unitGap = 5;
+constexpr double tickLabelGap = 6;
+constexpr double valueUnitGap = 5;
 constexpr double partGap = 12;
 constexpr double statusDotSize = 6;
 constexpr double statusDotGap = 6;
@@ -77,11 +77,6 @@ std::array<SummaryPart, 3> summaryParts(const AppTexts& l10n, const ReadingTrend
     return {part(l10n.trendMinimum, summary.min), part(l10n.trendMaximum, summary.max),
             part(l10n.trendMean, summary.mean)};
 }
-
-struct Placed {
-    TrendBody::Layout layout;
-    TrendChart chart;
-};
 
 }  // namespace
 
@@ -137,7 +132,7 @@ TrendBody::Layout TrendBody::layout() const {
                                   tickMetrics.horizontalAdvance(qs(provisional.value.label(tick))));
         }
     }
-    const double left = labelWidth + tickGap;
+    const double left = labelWidth + tickLabelGap;
     const double right = width() - latestMarkRadius - 1;
     if (right - left < minimumPlotHeight) {
         return result;
@@ -166,8 +161,8 @@ void TrendBody::paintEvent(QPaintEvent* event) {
     if (!readout_.unit.isEmpty()) {
         painter.setFont(fonts.unit);
         painter.setPen(readout_.sensorColor);
-        painter.drawText(QPointF(valueRight + unitGap, baseline), readout_.unit);
-        valueRight += unitGap + QFontMetricsF(fonts.unit).horizontalAdvance(readout_.unit);
+        painter.drawText(QPointF(valueRight + valueUnitGap, baseline), readout_.unit);
+        valueRight += valueUnitGap + QFontMetricsF(fonts.unit).horizontalAdvance(readout_.unit);
     }
     const QFont statusFont = readout_.abnormal ? fonts.strongText : fonts.text;
     const QFontMetricsF statusMetrics(statusFont);
@@ -239,8 +234,8 @@ void TrendBody::paintEvent(QPaintEvent* event) {
         painter.drawLine(QPointF(placed.plot.left(), y), QPointF(placed.plot.right(), y));
         if (!trend_.empty() && i % std::max<std::size_t>(1, labelEvery) == 0) {
             painter.setPen(qColor(palette.textMuted));
-            painter.drawText(QRectF(0, y - tickMetrics.height() / 2, placed.plot.left() - tickGap,
-                                    tickMetrics.height()),
+            painter.drawText(QRectF(0, y - tickMetrics.height() / 2,
+                                    placed.plot.left() - tickLabelGap, tickMetrics.height()),
                              Qt::AlignRight | Qt::AlignVCenter, qs(chart.value.label(tick)));
         }
     }

@@ -10,15 +10,15 @@ namespace {
 // The share of the line's range left free above and below it.
 constexpr double rangePadding = 0.06;
 
-struct Extent {
+struct LineExtent {
     double low = std::numeric_limits<double>::infinity();
     double high = -std::numeric_limits<double>::infinity();
 
     [[nodiscard]] bool empty() const { return !(low <= high); }
 };
 
-Extent lineExtent(const ReadingTrend& trend) {
-    Extent extent;
+LineExtent lineExtent(const ReadingTrend& trend) {
+    LineExtent extent;
     for (std::size_t position = 0; position < ReadingTrend::slotCount; ++position) {
         const ReadingTrend::Slot slot = trend.slot(position);
         if (slot.count > 0 && std::isfinite(slot.min) && std::isfinite(slot.max)) {
@@ -29,7 +29,7 @@ Extent lineExtent(const ReadingTrend& trend) {
     return extent;
 }
 
-ChartAxis valueAxis(const Extent& extent, double height) {
+ChartAxis valueAxis(const LineExtent& extent, double height) {
     const int intervals = tickIntervals(height, TrendChart::valueTickSpacing);
     if (extent.empty()) {
         return ChartAxis::spanning(0, 1, intervals);
