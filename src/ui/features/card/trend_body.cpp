@@ -28,6 +28,7 @@ constexpr double partGap = 12;
 constexpr double statusDotSize = 6;
 constexpr double statusDotGap = 6;
 constexpr double latestMarkRadius = 3.5;
+constexpr double lineBoldness = 0.7;
 // Below this the body shows the figures without a line.
 constexpr double minimumPlotHeight = 24;
 
@@ -252,21 +253,34 @@ void TrendBody::paintEvent(QPaintEvent* event) {
         painter.drawText(QPointF(left, placed.plot.bottom() + 2 + tickMetrics.ascent()), label);
     }
 
-    const double lineWidth = readout_.compact ? 1.5 : 1.8;
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(
-        QPen(readout_.sensorColor, lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    // Qt's raster engine draws antialiased lines up to one pixel wide on a fast path and strokes
+    // wider pens as outlines, five times the cost of the whole paint for a minute's line. So the
+    // line is one pixel wide, drawn again a fraction of a pixel to the right and below: as bold as
+    // a pen of 1.7 along both flat and steep stretches.
+    std::vector<QPolygonF> lines;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(readout_.sensorColor);
     for (const auto& run : chart.runs) {
         if (run.size() == 1) {
-            painter.drawPoint(QPointF(run.front().x, run.front().y));
+            painter.drawEllipse(QPointF(run.front().x, run.front().y), 1.5, 1.5);
             continue;
         }
-        QPolygonF line;
+        QPolygonF& line = lines.emplace_back();
         line.reserve(static_cast<qsizetype>(run.size()));
         for (const TrendChart::Point& point : run) {
             line << QPointF(point.x, point.y);
         }
-        painter.drawPolyline(line);
+    }
+    painter.setPen(QPen(readout_.sensorColor, 1));
+    painter.setBrush(Qt::NoBrush);
+    for (const QPointF offset :
+         {QPointF(0, 0), QPointF(lineBoldness, 0), QPointF(0, lineBoldness)}) {
+        painter.save();
+        painter.translate(offset);
+        for (const QPolygonF& line : lines) {
+            painter.drawPolyline(line);
+        }
+        painter.restore();
     }
     if (!chart.runs.empty()) {
         // The latest reading, marked where the line ends.
