@@ -28,6 +28,9 @@ constexpr double partGap = 12;
 constexpr double statusDotSize = 6;
 constexpr double statusDotGap = 6;
 constexpr double latestMarkRadius = 3.5;
+// Below the plot, clear of the latest reading's mark, so that repainting the plot leaves the
+// labels alone.
+constexpr double timeLabelGap = latestMarkRadius + 2;
 constexpr double lineBoldness = 0.7;
 // Below this the body shows the figures without a line.
 constexpr double minimumPlotHeight = 24;
@@ -36,22 +39,6 @@ QFont trendFont(double pixels, int weight) {
     QFont font = withPixelSize(QFont(appFontFamily()), pixels);
     font.setWeight(static_cast<QFont::Weight>(weight));
     return font;
-}
-
-struct TrendFonts {
-    QFont value;
-    QFont unit;
-    QFont text;
-    QFont strongText;
-    QFont tick;
-};
-
-TrendFonts trendFonts(double height, bool compact) {
-    const double value = std::clamp(height * 0.17, compact ? 20.0 : 26.0, compact ? 30.0 : 44.0);
-    const double text = compact ? 10.5 : 12;
-    return {withLetterSpacing(trendFont(value, 700), -0.03 * value),
-            trendFont(std::max(compact ? 12.0 : 14.0, 0.45 * value), 600), trendFont(text, 400),
-            trendFont(text, 600), trendFont(compact ? 9.5 : 10.5, 400)};
 }
 
 QString secondsLabel(const AppTexts& l10n, double secondsAgo) {
@@ -65,9 +52,8 @@ struct SummaryPart {
     QString value;
 };
 
-std::array<SummaryPart, 3> summaryParts(const AppTexts& l10n, const ReadingTrend& trend,
+std::array<SummaryPart, 3> summaryParts(const AppTexts& l10n, const ReadingTrend::Summary& summary,
                                         int decimals, const QString& unit) {
-    const ReadingTrend::Summary summary = trend.summary();
     const auto part = [&](std::string_view name, const std::optional<double>& figure) {
         QString shown = figure ? qs(formatFixedPoint(*figure, decimals)) : QStringLiteral("--");
         if (figure && !unit.isEmpty()) {
@@ -83,29 +69,72 @@ std::array<SummaryPart, 3> summaryParts(const AppTexts& l10n, const ReadingTrend
 
 TrendBody::TrendBody(QWidget* parent) : CardBody(parent) {}
 
+struct TrendBody::Fonts {
+    QFont value;
+    QFont unit;
+    QFont text;
+    QFont strongText;
+    QFont tick;
+};
+
+TrendBody::Fonts TrendBody::fontsFor(double height, bool compact) {
+    const double value = std::clamp(height * 0.17, compact ? 20.0 : 26.0, compact ? 30.0 : 44.0);
+    const double text = compact ? 10.5 : 12;
+    return {withLetterSpacing(trendFont(value, 700), -0.03 * value),
+            trendFont(std::max(compact ? 12.0 : 14.0, 0.45 * value), 600), trendFont(text, 400),
+            trendFont(text, 600), trendFont(compact ? 9.5 : 10.5, 400)};
+}
+
 void TrendBody::setInputs(const CardBodyInputs& inputs) {
-    readout_ = inputs.readout;
+    const Layout before = layout();
+    const ChartAxis axisBefore = TrendChart::valueAxisFor(trend_, before.plot.height());
+    const DigitalReadout previous = std::exchange(readout_, inputs.readout);
+    const ReadingTrend::Summary summaryBefore = summary_;
+    const int decimalsBefore = std::exchange(decimals_, inputs.decimals);
     if (inputs.trend != nullptr) {
         trend_ = *inputs.trend;
     } else {
         trend_.clear();
     }
-    decimals_ = inputs.decimals;
+    summary_ = trend_.summary();
     setAccessibleName(summaryText());
-    update();
+
+    const Layout after = layout();
+    if (previous.compact != readout_.compact || before.plot != after.plot ||
+        TrendChart::valueAxisFor(trend_, after.plot.height()) != axisBefore ||
+        previous.unit != readout_.unit || decimalsBefore != decimals_) {
+        update();
+        return;
+    }
+    QRegion dirty;
+    if (previous != readout_) {
+        dirty += after.valueRow.toAlignedRect();
+    }
+    if (summaryBefore != summary_) {
+        dirty += after.summaryRow.toAlignedRect();
+    }
+    // The latest reading's mark may stand out of the plot by its radius.
+    const double mark = latestMarkRadius + 1;
+    dirty += after.plot.adjusted(-mark, -mark, mark, mark).toAlignedRect();
+    update(dirty);
 }
 
 QString TrendBody::summaryText() const {
     QStringList parts;
     for (const SummaryPart& part :
-         summaryParts(activeLocalizations(*this), trend_, decimals_, readout_.unit)) {
+         summaryParts(activeLocalizations(*this), summary_, decimals_, readout_.unit)) {
         parts << part.name + QStringLiteral(" ") + part.value;
     }
     return parts.join(QStringLiteral("  "));
 }
 
+QRectF TrendBody::timeLabelRow(const Layout& placed) const {
+    return {0, placed.plot.bottom() + timeLabelGap, static_cast<double>(width()),
+            QFontMetricsF(fontsFor(height(), readout_.compact).tick).height()};
+}
+
 TrendBody::Layout TrendBody::layout() const {
-    const TrendFonts fonts = trendFonts(height(), readout_.compact);
+    const Fonts fonts = fontsFor(height(), readout_.compact);
     const QFontMetricsF valueMetrics(fonts.value);
     const QFontMetricsF textMetrics(fonts.text);
     const QFontMetricsF tickMetrics(fonts.tick);
@@ -118,19 +147,17 @@ TrendBody::Layout TrendBody::layout() const {
     // The top tick's label, centred on the plot's top edge, stays clear of the summary.
     const double plotTop =
         result.summaryRow.bottom() + std::max(compact ? 4.0 : 8.0, tickMetrics.height() / 2);
-    const double plotBottom = height() - tickMetrics.height() - 2;
+    const double plotBottom = height() - tickMetrics.height() - timeLabelGap;
     if (plotBottom - plotTop < minimumPlotHeight) {
         return result;
     }
     // The value axis's labels take the room they need on the left; on the right the latest
     // reading's mark keeps its room.
-    const TrendChart::Area first{0, plotTop, static_cast<double>(width()), plotBottom - plotTop};
-    const TrendChart provisional = TrendChart::layout(trend_, first);
+    const ChartAxis axis = TrendChart::valueAxisFor(trend_, plotBottom - plotTop);
     double labelWidth = 0;
     if (!trend_.empty()) {
-        for (const double tick : provisional.value.ticks()) {
-            labelWidth = std::max(labelWidth,
-                                  tickMetrics.horizontalAdvance(qs(provisional.value.label(tick))));
+        for (const double tick : axis.ticks()) {
+            labelWidth = std::max(labelWidth, tickMetrics.horizontalAdvance(qs(axis.label(tick))));
         }
     }
     const double left = labelWidth + tickLabelGap;
@@ -144,14 +171,26 @@ TrendBody::Layout TrendBody::layout() const {
 
 void TrendBody::paintEvent(QPaintEvent* event) {
     CardBody::paintEvent(event);
-    const AppPalette& palette = appPalette(*this);
-    const AppTexts& l10n = activeLocalizations(*this);
-    const TrendFonts fonts = trendFonts(height(), readout_.compact);
+    const Fonts fonts = fontsFor(height(), readout_.compact);
     const Layout placed = layout();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
 
+    const QRegion exposed = event->region();
+    if (exposed.intersects(placed.valueRow.toAlignedRect())) {
+        paintValueRow(painter, placed, fonts);
+    }
+    if (exposed.intersects(placed.summaryRow.toAlignedRect())) {
+        paintSummaryRow(painter, placed, fonts);
+    }
+    if (!placed.plot.isEmpty()) {
+        paintPlot(painter, placed, fonts, exposed);
+    }
+}
+
+void TrendBody::paintValueRow(QPainter& painter, const Layout& placed, const Fonts& fonts) const {
+    const AppPalette& palette = appPalette(*this);
     // The current value and its unit on the left, the status on the right of the same row.
     const TabularText value(fonts.value, readout_.valueText);
     const QFontMetricsF valueMetrics(fonts.value);
@@ -184,9 +223,13 @@ void TrendBody::paintEvent(QPaintEvent* event) {
                                  middle + (statusMetrics.ascent() - statusMetrics.descent()) / 2),
                          status);
     }
+}
 
+void TrendBody::paintSummaryRow(QPainter& painter, const Layout& placed, const Fonts& fonts) const {
+    const AppPalette& palette = appPalette(*this);
     // Minimum, maximum and mean, scaled down as a whole when they do not fit.
-    const std::array<SummaryPart, 3> parts = summaryParts(l10n, trend_, decimals_, readout_.unit);
+    const std::array<SummaryPart, 3> parts =
+        summaryParts(activeLocalizations(*this), summary_, decimals_, readout_.unit);
     const QFontMetricsF nameMetrics(fonts.text);
     const QFontMetricsF figureMetrics(fonts.strongText);
     double rowWidth = 0;
@@ -214,16 +257,20 @@ void TrendBody::paintEvent(QPaintEvent* event) {
         x += figureMetrics.horizontalAdvance(p.value) + partGap;
     }
     painter.restore();
+}
 
-    if (placed.plot.isEmpty()) {
-        return;
-    }
+void TrendBody::paintPlot(QPainter& painter, const Layout& placed, const Fonts& fonts,
+                          const QRegion& exposed) const {
+    const AppPalette& palette = appPalette(*this);
+    const AppTexts& l10n = activeLocalizations(*this);
     const TrendChart chart = TrendChart::layout(
         trend_, {placed.plot.left(), placed.plot.top(), placed.plot.width(), placed.plot.height()});
     const QFontMetricsF tickMetrics(fonts.tick);
     painter.setFont(fonts.tick);
     // On a short plot the labels of every other tick would touch: only every n-th is labelled.
     const std::vector<double> valueTicks = chart.value.ticks();
+    const QRect valueLabels =
+        QRectF(0, 0, placed.plot.left() - tickLabelGap, height()).toAlignedRect();
     const double tickSpacing =
         chart.yOf(chart.value.min) - chart.yOf(chart.value.min + chart.value.step);
     const auto labelEvery = static_cast<std::size_t>(
@@ -233,7 +280,8 @@ void TrendBody::paintEvent(QPaintEvent* event) {
         const double y = chart.yOf(tick);
         painter.setPen(QPen(qColor(palette.border), 1));
         painter.drawLine(QPointF(placed.plot.left(), y), QPointF(placed.plot.right(), y));
-        if (!trend_.empty() && i % std::max<std::size_t>(1, labelEvery) == 0) {
+        if (!trend_.empty() && i % std::max<std::size_t>(1, labelEvery) == 0 &&
+            exposed.intersects(valueLabels)) {
             painter.setPen(qColor(palette.textMuted));
             painter.drawText(QRectF(0, y - tickMetrics.height() / 2,
                                     placed.plot.left() - tickLabelGap, tickMetrics.height()),
@@ -243,14 +291,16 @@ void TrendBody::paintEvent(QPaintEvent* event) {
     painter.setPen(qColor(palette.textMuted));
     // The oldest label starts at the left edge and the latest ends at the right one, clear of the
     // value axis's labels and inside the body; those between are centred on their ticks.
-    for (const double tick : chart.timeTicks) {
+    const QRectF labelRow = timeLabelRow(placed);
+    for (const double tick :
+         exposed.intersects(labelRow.toAlignedRect()) ? chart.timeTicks : std::vector<double>{}) {
         const QString label = secondsLabel(l10n, tick);
         const double labelWidth = tickMetrics.horizontalAdvance(label);
         const double at = chart.xOfSecondsAgo(tick);
         const double left = tick == 0                           ? at - labelWidth
                             : tick >= TrendChart::windowSeconds ? at
                                                                 : at - labelWidth / 2;
-        painter.drawText(QPointF(left, placed.plot.bottom() + 2 + tickMetrics.ascent()), label);
+        painter.drawText(QPointF(left, labelRow.top() + tickMetrics.ascent()), label);
     }
 
     // Qt's raster engine draws antialiased lines up to one pixel wide on a fast path and strokes

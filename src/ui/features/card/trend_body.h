@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QRectF>
+#include <QRegion>
+
+class QPainter;
 
 #include "domain/models/reading_trend.h"
 #include "ui/features/card/card_body.h"
@@ -8,8 +11,9 @@
 namespace quorvel {
 
 // The last minute as a line under the current value, with the window's minimum, maximum and mean.
-// It keeps its own copy of the trend, so that it never reads a reading that has gone; every new
-// input repaints the body, which Qt folds into one paint a frame.
+// It keeps its own copy of the trend, so that it never reads a reading that has gone. A new input
+// repaints the plot and only those rows whose content changed; Qt folds the repaints of a burst of
+// readings into one paint a frame.
 class TrendBody final : public CardBody {
     Q_OBJECT
 
@@ -30,13 +34,23 @@ public:
         QRectF plot;
     };
     [[nodiscard]] Layout layout() const;
+    // The row of the time axis's labels, below the plot.
+    [[nodiscard]] QRectF timeLabelRow(const Layout& placed) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct Fonts;
+    [[nodiscard]] static Fonts fontsFor(double height, bool compact);
+    void paintValueRow(QPainter& painter, const Layout& placed, const Fonts& fonts) const;
+    void paintSummaryRow(QPainter& painter, const Layout& placed, const Fonts& fonts) const;
+    void paintPlot(QPainter& painter, const Layout& placed, const Fonts& fonts,
+                   const QRegion& exposed) const;
+
     DigitalReadout readout_;
     ReadingTrend trend_;
+    ReadingTrend::Summary summary_;
     int decimals_ = 0;
 };
 

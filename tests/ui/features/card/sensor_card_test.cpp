@@ -701,6 +701,22 @@ TEST_F(SensorCardTest, AReadingRepaintsOnlyTheChangedPartOfItsOwnCard) {
                                        .toAlignedRect();
             EXPECT_TRUE(QRegion(valueRow).contains(counter.painted[digital].boundingRect()));
         }
+        if (const auto* trend = dynamic_cast<const TrendBody*>(&card.body())) {
+            // The same value again on the same axis: the line and the mean change, the value
+            // row and the axes' labels stay.
+            PaintCounter again(bench.root);
+            bench.measure(shown, 0, 1234);
+            QTest::qWait(50);
+            const TrendBody::Layout placed = trend->layout();
+            const QRegion& painted = again.painted[trend];
+            EXPECT_TRUE(painted.intersects(placed.plot.toAlignedRect()));
+            EXPECT_TRUE(painted.intersects(placed.summaryRow.toAlignedRect()));
+            EXPECT_FALSE(painted.intersects(placed.valueRow.toAlignedRect()));
+            EXPECT_FALSE(painted.intersects(trend->timeLabelRow(placed).toAlignedRect()));
+            // The value axis's labels, left of the plot.
+            EXPECT_FALSE(painted.intersects(
+                QRectF(0, placed.plot.top() + 6, 8, placed.plot.height() - 6).toAlignedRect()));
+        }
         delete &card;
         delete &neighbour;
     }

@@ -29,7 +29,7 @@ LineExtent lineExtent(const ReadingTrend& trend) {
     return extent;
 }
 
-ChartAxis valueAxis(const LineExtent& extent, double height) {
+ChartAxis paddedAxis(const LineExtent& extent, double height) {
     const int intervals = tickIntervals(height, TrendChart::valueTickSpacing);
     if (extent.empty()) {
         return ChartAxis::spanning(0, 1, intervals);
@@ -55,10 +55,14 @@ double TrendChart::yOf(double v) const {
     return area.top + area.height * (1 - value.fraction(v));
 }
 
+ChartAxis TrendChart::valueAxisFor(const ReadingTrend& trend, double height) {
+    return paddedAxis(lineExtent(trend), std::max(0.0, height));
+}
+
 TrendChart TrendChart::layout(const ReadingTrend& trend, const Area& area) {
     TrendChart chart;
     chart.area = {area.left, area.top, std::max(0.0, area.width), std::max(0.0, area.height)};
-    chart.value = valueAxis(lineExtent(trend), chart.area.height);
+    chart.value = valueAxisFor(trend, chart.area.height);
     chart.timeTicks = secondsTicks(chart.area.width);
 
     const auto columns = static_cast<std::size_t>(std::max(1.0, std::ceil(chart.area.width)));

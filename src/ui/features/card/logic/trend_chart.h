@@ -46,6 +46,8 @@ struct TrendChart {
     std::vector<double> timeTicks;
 
     [[nodiscard]] static TrendChart layout(const ReadingTrend& trend, const Area& area);
+    // The value axis alone, as layout() makes it for a plot `height` high.
+    [[nodiscard]] static ChartAxis valueAxisFor(const ReadingTrend& trend, double height);
 
     [[nodiscard]] double xOfSecondsAgo(double seconds) const;
     [[nodiscard]] double yOf(double value) const;
