@@ -67,15 +67,18 @@ std::array<SummaryPart, 3> summaryParts(const AppTexts& l10n, const ReadingTrend
 
 }  // namespace
 
-TrendBody::TrendBody(QWidget* parent) : CardBody(parent) {}
+TrendBody::TrendBody(QWidget* parent) : CardBody(parent) {
+    arrange();
+}
 
-struct TrendBody::Fonts {
-    QFont value;
-    QFont unit;
-    QFont text;
-    QFont strongText;
-    QFont tick;
-};
+void TrendBody::arrange() {
+    fonts_ = fontsFor(height(), readout_.compact);
+    placed_ = layout();
+}
+
+void TrendBody::resizeEvent(QResizeEvent*) {
+    arrange();
+}
 
 TrendBody::Fonts TrendBody::fontsFor(double height, bool compact) {
     const double value = std::clamp(height * 0.17, compact ? 20.0 : 26.0, compact ? 30.0 : 44.0);
@@ -86,8 +89,7 @@ TrendBody::Fonts TrendBody::fontsFor(double height, bool compact) {
 }
 
 void TrendBody::setInputs(const CardBodyInputs& inputs) {
-    const Layout before = layout();
-    const ChartAxis axisBefore = TrendChart::valueAxisFor(trend_, before.plot.height());
+    const Layout before = placed_;
     const DigitalReadout previous = std::exchange(readout_, inputs.readout);
     const ReadingTrend::Summary summaryBefore = summary_;
     const int decimalsBefore = std::exchange(decimals_, inputs.decimals);
@@ -99,24 +101,27 @@ void TrendBody::setInputs(const CardBodyInputs& inputs) {
     summary_ = trend_.summary();
     setAccessibleName(summaryText());
 
-    const Layout after = layout();
-    if (previous.compact != readout_.compact || before.plot != after.plot ||
-        TrendChart::valueAxisFor(trend_, after.plot.height()) != axisBefore ||
-        previous.unit != readout_.unit || decimalsBefore != decimals_) {
+    if (previous.compact != readout_.compact) {
+        fonts_ = fontsFor(height(), readout_.compact);
+    }
+    placed_ = layout();
+    const Layout& after = placed_;
+    if (previous.compact != readout_.compact || before != after || previous.unit != readout_.unit ||
+        decimalsBefore != decimals_) {
         update();
         return;
     }
-    QRegion dirty;
-    if (previous != readout_) {
-        dirty += after.valueRow.toAlignedRect();
-    }
-    if (summaryBefore != summary_) {
-        dirty += after.summaryRow.toAlignedRect();
-    }
-    // The latest reading's mark may stand out of the plot by its radius.
+    // One rectangle from the first row that changed down to the plot's bottom: a region of several
+    // rectangles would clip every stroke of the line, which doubles the cost of its paint.
     const double mark = latestMarkRadius + 1;
-    dirty += after.plot.adjusted(-mark, -mark, mark, mark).toAlignedRect();
-    update(dirty);
+    QRectF dirty = after.plot.adjusted(-after.plot.left(), -mark, mark, mark);
+    if (summaryBefore != summary_) {
+        dirty = dirty.united(after.summaryRow);
+    }
+    if (previous != readout_) {
+        dirty = dirty.united(after.valueRow);
+    }
+    update(dirty.toAlignedRect());
 }
 
 QString TrendBody::summaryText() const {
@@ -130,11 +135,11 @@ QString TrendBody::summaryText() const {
 
 QRectF TrendBody::timeLabelRow(const Layout& placed) const {
     return {0, placed.plot.bottom() + timeLabelGap, static_cast<double>(width()),
-            QFontMetricsF(fontsFor(height(), readout_.compact).tick).height()};
+            QFontMetricsF(fonts_.tick).height()};
 }
 
 TrendBody::Layout TrendBody::layout() const {
-    const Fonts fonts = fontsFor(height(), readout_.compact);
+    const Fonts& fonts = fonts_;
     const QFontMetricsF valueMetrics(fonts.value);
     const QFontMetricsF textMetrics(fonts.text);
     const QFontMetricsF tickMetrics(fonts.tick);
@@ -154,6 +159,7 @@ TrendBody::Layout TrendBody::layout() const {
     // The value axis's labels take the room they need on the left; on the right the latest
     // reading's mark keeps its room.
     const ChartAxis axis = TrendChart::valueAxisFor(trend_, plotBottom - plotTop);
+    result.value = axis;
     double labelWidth = 0;
     if (!trend_.empty()) {
         for (const double tick : axis.ticks()) {
@@ -171,8 +177,8 @@ TrendBody::Layout TrendBody::layout() const {
 
 void TrendBody::paintEvent(QPaintEvent* event) {
     CardBody::paintEvent(event);
-    const Fonts fonts = fontsFor(height(), readout_.compact);
-    const Layout placed = layout();
+    const Fonts& fonts = fonts_;
+    const Layout& placed = placed_;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);

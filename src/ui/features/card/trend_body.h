@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QFont>
 #include <QRectF>
 #include <QRegion>
 
-class QPainter;
-
 #include "domain/models/reading_trend.h"
 #include "ui/features/card/card_body.h"
+#include "ui/logic/chart_axis.h"
+
+class QPainter;
 
 namespace quorvel {
 
@@ -32,6 +34,9 @@ public:
         QRectF summaryRow;
         // The line's area; tick labels go left of it and below it.
         QRectF plot;
+        ChartAxis value;
+
+        bool operator==(const Layout&) const = default;
     };
     [[nodiscard]] Layout layout() const;
     // The row of the time axis's labels, below the plot.
@@ -39,10 +44,19 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    struct Fonts;
+    struct Fonts {
+        QFont value;
+        QFont unit;
+        QFont text;
+        QFont strongText;
+        QFont tick;
+    };
     [[nodiscard]] static Fonts fontsFor(double height, bool compact);
+    // Fonts and layout for the current size and inputs, kept so that a reading measures nothing.
+    void arrange();
     void paintValueRow(QPainter& painter, const Layout& placed, const Fonts& fonts) const;
     void paintSummaryRow(QPainter& painter, const Layout& placed, const Fonts& fonts) const;
     void paintPlot(QPainter& painter, const Layout& placed, const Fonts& fonts,
@@ -52,6 +66,8 @@ private:
     ReadingTrend trend_;
     ReadingTrend::Summary summary_;
     int decimals_ = 0;
+    Fonts fonts_;
+    Layout placed_;
 };
 
 }  // namespace quorvel

@@ -703,7 +703,7 @@ TEST_F(SensorCardTest, AReadingRepaintsOnlyTheChangedPartOfItsOwnCard) {
         }
         if (const auto* trend = dynamic_cast<const TrendBody*>(&card.body())) {
             // The same value again on the same axis: the line and the mean change, the value
-            // row and the axes' labels stay.
+            // row and the time axis's labels stay.
             PaintCounter again(bench.root);
             bench.measure(shown, 0, 1234);
             QTest::qWait(50);
@@ -713,9 +713,8 @@ TEST_F(SensorCardTest, AReadingRepaintsOnlyTheChangedPartOfItsOwnCard) {
             EXPECT_TRUE(painted.intersects(placed.summaryRow.toAlignedRect()));
             EXPECT_FALSE(painted.intersects(placed.valueRow.toAlignedRect()));
             EXPECT_FALSE(painted.intersects(trend->timeLabelRow(placed).toAlignedRect()));
-            // The value axis's labels, left of the plot.
-            EXPECT_FALSE(painted.intersects(
-                QRectF(0, placed.plot.top() + 6, 8, placed.plot.height() - 6).toAlignedRect()));
+            // One rectangle: a region of several would clip every stroke of the line.
+            EXPECT_EQ(painted.rectCount(), 1);
         }
         delete &card;
         delete &neighbour;
