@@ -42,6 +42,8 @@ public:
     void resetMinMax();
 
     [[nodiscard]] bool empty() const { return !latestSlot_.has_value(); }
+    // The number of the latest reading's slot, counted from the clock's epoch.
+    [[nodiscard]] std::optional<std::int64_t> latestSlot() const { return latestSlot_; }
     // The window's slot at `position`, 0 the oldest and slotCount - 1 the latest reading's; a slot
     // without readings has count 0.
     [[nodiscard]] Slot slot(std::size_t position) const;

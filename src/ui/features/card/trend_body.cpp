@@ -111,10 +111,19 @@ void TrendBody::setInputs(const CardBodyInputs& inputs) {
         update();
         return;
     }
-    // One rectangle from the first row that changed down to the plot's bottom: a region of several
-    // rectangles would clip every stroke of the line, which doubles the cost of its paint.
+    // A reading moves the line by a slot's share of the plot's width; a shift of less than a pixel
+    // waits for the next one, unless the stream's state changed.
+    const std::optional<std::int64_t> latest = trend_.latestSlot();
+    const bool plotDue = previous.statusLine != readout_.statusLine ||
+                         latest.has_value() != plottedSlot_.has_value() ||
+                         (latest && plottedSlot_ &&
+                          static_cast<double>(*latest - *plottedSlot_) * after.plot.width() /
+                                  static_cast<double>(ReadingTrend::slotCount) >=
+                              1);
+    // One rectangle from the first row that changed down: a region of several rectangles would
+    // clip every stroke of the line, which doubles the cost of its paint.
     const double mark = latestMarkRadius + 1;
-    QRectF dirty = after.plot.adjusted(-after.plot.left(), -mark, mark, mark);
+    QRectF dirty = plotDue ? after.plot.adjusted(-after.plot.left(), -mark, mark, mark) : QRectF();
     if (summaryBefore != summary_) {
         dirty = dirty.united(after.summaryRow);
     }
@@ -190,8 +199,9 @@ void TrendBody::paintEvent(QPaintEvent* event) {
     if (exposed.intersects(placed.summaryRow.toAlignedRect())) {
         paintSummaryRow(painter, placed, fonts);
     }
-    if (!placed.plot.isEmpty()) {
+    if (!placed.plot.isEmpty() && exposed.intersects(placed.plot.toAlignedRect())) {
         paintPlot(painter, placed, fonts, exposed);
+        plottedSlot_ = trend_.latestSlot();
     }
 }
 

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QRectF>
 #include <QRegion>
+#include <cstdint>
+#include <optional>
 
 #include "domain/models/reading_trend.h"
 #include "ui/features/card/card_body.h"
@@ -14,8 +16,9 @@ namespace quorvel {
 
 // The last minute as a line under the current value, with the window's minimum, maximum and mean.
 // It keeps its own copy of the trend, so that it never reads a reading that has gone. A new input
-// repaints the plot and only those rows whose content changed; Qt folds the repaints of a burst of
-// readings into one paint a frame.
+// repaints only the rows whose content changed, and the plot once the line has moved by a pixel
+// or the stream's state changed; Qt folds the repaints of a burst of readings into one paint a
+// frame.
 class TrendBody final : public CardBody {
     Q_OBJECT
 
@@ -68,6 +71,8 @@ private:
     int decimals_ = 0;
     Fonts fonts_;
     Layout placed_;
+    // The latest slot the plot showed when it was last painted.
+    std::optional<std::int64_t> plottedSlot_;
 };
 
 }  // namespace quorvel

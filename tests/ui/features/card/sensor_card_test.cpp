@@ -702,18 +702,28 @@ TEST_F(SensorCardTest, AReadingRepaintsOnlyTheChangedPartOfItsOwnCard) {
             EXPECT_TRUE(QRegion(valueRow).contains(counter.painted[digital].boundingRect()));
         }
         if (const auto* trend = dynamic_cast<const TrendBody*>(&card.body())) {
-            // The same value again on the same axis: the line and the mean change, the value
-            // row and the time axis's labels stay.
-            PaintCounter again(bench.root);
+            const TrendBody::Layout placed = trend->layout();
+            // A reading in the same 100 ms slot moves the line by nothing: only the changed mean
+            // repaints.
+            PaintCounter sameSlot(bench.root);
             bench.measure(shown, 0, 1234);
             QTest::qWait(50);
-            const TrendBody::Layout placed = trend->layout();
-            const QRegion& painted = again.painted[trend];
+            EXPECT_TRUE(sameSlot.painted[trend].intersects(placed.summaryRow.toAlignedRect()));
+            EXPECT_FALSE(sameSlot.painted[trend].intersects(placed.plot.toAlignedRect()));
+            EXPECT_FALSE(sameSlot.painted[trend].intersects(placed.valueRow.toAlignedRect()));
+
+            // A second later the line has moved: the plot and the mean repaint in one rectangle
+            // (a region of several would clip every stroke of the line), the value row and the
+            // time axis's labels stay.
+            bench.loop.advance(1s);
+            PaintCounter later(bench.root);
+            bench.measure(shown, 0, 1234);
+            QTest::qWait(50);
+            const QRegion& painted = later.painted[trend];
             EXPECT_TRUE(painted.intersects(placed.plot.toAlignedRect()));
             EXPECT_TRUE(painted.intersects(placed.summaryRow.toAlignedRect()));
             EXPECT_FALSE(painted.intersects(placed.valueRow.toAlignedRect()));
             EXPECT_FALSE(painted.intersects(trend->timeLabelRow(placed).toAlignedRect()));
-            // One rectangle: a region of several would clip every stroke of the line.
             EXPECT_EQ(painted.rectCount(), 1);
         }
         delete &card;
