@@ -56,11 +56,11 @@ TEST(TextPattern, FitsOnlyPatternsWithAPlaceForEveryValueAndNothingElseInBraces)
 }
 
 TEST(CountPattern, TakesTheFormForOneOnlyForOne) {
-    constexpr CountPattern english{"{0} point", "{0} points"};
-    constexpr CountPattern chinese = "{0} 个点";
+    constexpr CountPattern points{"{0} point", "{0} points"};
+    constexpr CountPattern chinesePoints = "{0} 个点";
     for (const std::size_t count : {0U, 1U, 2U, 21U}) {
-        EXPECT_EQ(english(count), std::to_string(count) + (count == 1 ? " point" : " points"));
-        EXPECT_EQ(chinese(count), std::to_string(count) + " 个点");
+        EXPECT_EQ(points(count), std::to_string(count) + (count == 1 ? " point" : " points"));
+        EXPECT_EQ(chinesePoints(count), std::to_string(count) + " 个点");
     }
 }
 

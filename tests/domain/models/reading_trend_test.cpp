@@ -14,7 +14,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-ReadingTrend::Clock::time_point at(std::chrono::milliseconds offset) {
+ReadingTrend::Clock::time_point trendTime(std::chrono::milliseconds offset) {
     return ManualEventLoop::defaultStart + offset;
 }
 
@@ -41,7 +41,7 @@ TEST(ReadingTrend, SummaryIsExactOverTheLastMinuteAtAHighRate) {
     for (int i = 0; i < 12000; ++i) {
         const double value = 10 * std::sin(i / 37.0) + (i % 7);
         values.push_back(value);
-        trend.add(value, at(std::chrono::milliseconds(i * 10)));
+        trend.add(value, trendTime(std::chrono::milliseconds(i * 10)));
     }
     // The latest reading is at 119.99 s, in slot 1199; the window starts at slot 600 (60.0 s).
     const std::vector<double> window(values.begin() + 6000, values.end());
@@ -64,16 +64,16 @@ TEST(ReadingTrend, SummaryIsExactOverTheLastMinuteAtAHighRate) {
 
 TEST(ReadingTrend, TheWindowEndsAtTheLatestReadingAndHoldsItsFirstSlot) {
     ReadingTrend trend;
-    trend.add(1, at(0ms));
-    trend.add(2, at(99ms));
-    trend.add(5, at(59'950ms));
+    trend.add(1, trendTime(0ms));
+    trend.add(2, trendTime(99ms));
+    trend.add(5, trendTime(59'950ms));
     // Slot 0 is the oldest of the window ending in slot 599.
     EXPECT_EQ(trend.slot(0).count, 2);
     EXPECT_EQ(trend.slot(ReadingTrend::slotCount - 1).sum, 5);
     EXPECT_EQ(trend.summary().min, 1);
 
     // One more slot pushes the first out.
-    trend.add(3, at(60'000ms));
+    trend.add(3, trendTime(60'000ms));
     EXPECT_EQ(trend.slot(0).count, 0);
     EXPECT_EQ(trend.summary(), (ReadingTrend::Summary{.min = 3, .max = 5, .mean = 4}));
 }
@@ -81,10 +81,10 @@ TEST(ReadingTrend, TheWindowEndsAtTheLatestReadingAndHoldsItsFirstSlot) {
 TEST(ReadingTrend, SlotsWithoutReadingsAreGaps) {
     ReadingTrend trend;
     for (int i = 0; i < 10; ++i) {
-        trend.add(i, at(std::chrono::milliseconds(i * 100)));
+        trend.add(i, trendTime(std::chrono::milliseconds(i * 100)));
     }
     // Readings stop for 4 s, then come again.
-    trend.add(20, at(5'000ms));
+    trend.add(20, trendTime(5'000ms));
     EXPECT_EQ(filledSlots(trend), 11U);
     const std::size_t last = ReadingTrend::slotCount - 1;
     EXPECT_EQ(trend.slot(last).count, 1);
@@ -96,15 +96,15 @@ TEST(ReadingTrend, SlotsWithoutReadingsAreGaps) {
 
 TEST(ReadingTrend, ResetRestartsMinimumAndMaximumButKeepsLineAndMean) {
     ReadingTrend trend;
-    trend.add(-4, at(0ms));
-    trend.add(8, at(500ms));
-    trend.add(2, at(520ms));
+    trend.add(-4, trendTime(0ms));
+    trend.add(8, trendTime(500ms));
+    trend.add(2, trendTime(520ms));
     trend.resetMinMax();
     EXPECT_EQ(trend.summary(), (ReadingTrend::Summary{.min = {}, .max = {}, .mean = 2}));
 
     // Into the slot the reset fell in, and a later one.
-    trend.add(3, at(540ms));
-    trend.add(1, at(900ms));
+    trend.add(3, trendTime(540ms));
+    trend.add(1, trendTime(900ms));
     EXPECT_EQ(trend.summary(), (ReadingTrend::Summary{.min = 1, .max = 3, .mean = 2}));
     const ReadingTrend::Slot resetSlot = trend.slot(ReadingTrend::slotCount - 5);
     EXPECT_EQ(resetSlot.count, 3);
@@ -114,15 +114,15 @@ TEST(ReadingTrend, ResetRestartsMinimumAndMaximumButKeepsLineAndMean) {
 
 TEST(ReadingTrend, ClearForgetsAndAClockSetBackStartsAgain) {
     ReadingTrend trend;
-    trend.add(7, at(10'000ms));
+    trend.add(7, trendTime(10'000ms));
     trend.clear();
     EXPECT_TRUE(trend.empty());
     EXPECT_EQ(trend.summary(), ReadingTrend::Summary{});
 
-    trend.add(7, at(100'000ms));
-    trend.add(6, at(70'000ms));
+    trend.add(7, trendTime(100'000ms));
+    trend.add(6, trendTime(70'000ms));
     EXPECT_EQ(trend.summary().max, 7) << "a late reading inside the window counts";
-    trend.add(1, at(20'000ms));
+    trend.add(1, trendTime(20'000ms));
     EXPECT_EQ(trend.summary(), (ReadingTrend::Summary{.min = 1, .max = 1, .mean = 1}));
     EXPECT_EQ(filledSlots(trend), 1U);
 }
