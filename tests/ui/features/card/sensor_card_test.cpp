@@ -600,6 +600,40 @@ TEST_F(SensorCardTest, ATrendCardShowsTheMinutesFiguresAndResetsItsExtremes) {
     EXPECT_EQ(body.summaryText(), "最小 0.50 V  最大 0.50 V  平均 0.50 V");
 }
 
+// From the canvas's smallest cell to a card across a 1920 × 1080 window, the trend's rows follow
+// each other inside the body and the line has room.
+TEST_F(SensorCardTest, TheTrendsRowsAndLineFitAtEveryCardSize) {
+    ScriptedSensor& sensor = bench.scriptedSensor();
+    bench.start(sensor, voltmeterInfo(0), true);
+    SensorCard& card = cardFor(sensor.controller());
+    card.setMode(DisplayMode::trend);
+    bench.root.resize(1920, 1080);
+    for (int i = 0; i < 100; ++i) {
+        bench.measure(sensor, 0, 100 + (i % 7) * 150);
+        bench.loop.advance(100ms);
+    }
+    const QSize sizes[] = {{270, 196}, {287, 241}, {329, 300}, {330, 250},  {423, 300},
+                           {424, 300}, {600, 400}, {720, 480}, {1880, 1040}};
+    for (const QSize size : sizes) {
+        card.resize(size);
+        bench.settle();
+        SCOPED_TRACE(::testing::PrintToString(size.width()) + "x" +
+                     ::testing::PrintToString(size.height()));
+        const auto* body = dynamic_cast<const TrendBody*>(&card.body());
+        ASSERT_NE(body, nullptr);
+        const TrendBody::Layout placed = body->layout();
+        ASSERT_FALSE(placed.plot.isEmpty());
+        EXPECT_LE(placed.valueRow.bottom(), placed.summaryRow.top());
+        EXPECT_LT(placed.summaryRow.bottom(), placed.plot.top());
+        EXPECT_GE(placed.plot.left(), 0);
+        EXPECT_LE(placed.plot.right(), body->width());
+        EXPECT_LE(body->timeLabelRow(placed).bottom(), body->height() + 0.5);
+        EXPECT_GE(placed.plot.height(), 24);
+        EXPECT_GE(placed.plot.width(), 0.6 * body->width());
+        EXPECT_EQ(card.modeSwitch().compact(), size.width() < 424 || card.compact());
+    }
+}
+
 // The trend body's status row says what the digital body says, in every state.
 TEST_F(SensorCardTest, TheTrendBodysStatusReadsAsTheDigitalBodys) {
     bench.setEnglish(true);
