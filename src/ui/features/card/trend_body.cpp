@@ -308,15 +308,37 @@ void TrendBody::paintPlot(QPainter& painter, const Layout& placed, const Fonts& 
     // The oldest label starts at the left edge and the latest ends at the right one, clear of the
     // value axis's labels and inside the body; those between are centred on their ticks.
     const QRectF labelRow = timeLabelRow(placed);
-    for (const double tick :
-         exposed.intersects(labelRow.toAlignedRect()) ? chart.timeTicks : std::vector<double>{}) {
-        const QString label = secondsLabel(l10n, tick);
-        const double labelWidth = tickMetrics.horizontalAdvance(label);
-        const double at = chart.xOfSecondsAgo(tick);
-        const double left = tick == 0                           ? at - labelWidth
-                            : tick >= TrendChart::windowSeconds ? at
-                                                                : at - labelWidth / 2;
-        painter.drawText(QPointF(left, labelRow.top() + tickMetrics.ascent()), label);
+    if (exposed.intersects(labelRow.toAlignedRect())) {
+        // Spans of the labels, latest first; one between the ends that would touch another is
+        // left out.
+        struct Label {
+            QString text;
+            double left = 0;
+            double right = 0;
+        };
+        std::vector<Label> labels;
+        for (const double tick : chart.timeTicks) {
+            QString text = secondsLabel(l10n, tick);
+            const double labelWidth = tickMetrics.horizontalAdvance(text);
+            const double at = chart.xOfSecondsAgo(tick);
+            const double left = tick == 0                           ? at - labelWidth
+                                : tick >= TrendChart::windowSeconds ? at
+                                                                    : at - labelWidth / 2;
+            labels.push_back({std::move(text), left, left + labelWidth});
+        }
+        constexpr double labelGap = 6;
+        double clearBefore = width();
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const Label& label = labels[i];
+            const bool end = i == 0 || i + 1 == labels.size();
+            const bool fits = label.right + labelGap <= clearBefore &&
+                              (end || label.left >= labels.back().right + labelGap);
+            if (end || fits) {
+                painter.drawText(QPointF(label.left, labelRow.top() + tickMetrics.ascent()),
+                                 label.text);
+                clearBefore = label.left;
+            }
+        }
     }
 
     // Qt's raster engine draws antialiased lines up to one pixel wide on a fast path and strokes
