@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -112,14 +113,15 @@ void TrendBody::setInputs(const CardBodyInputs& inputs) {
         return;
     }
     // A reading moves the line by a slot's share of the plot's width; a shift of less than a pixel
-    // waits for the next one, unless the stream's state changed.
+    // waits for the next one, unless the stream's state changed. A clock set back moves it too.
     const std::optional<std::int64_t> latest = trend_.latestSlot();
-    const bool plotDue = previous.statusLine != readout_.statusLine ||
-                         latest.has_value() != plottedSlot_.has_value() ||
-                         (latest && plottedSlot_ &&
-                          static_cast<double>(*latest - *plottedSlot_) * after.plot.width() /
-                                  static_cast<double>(ReadingTrend::slotCount) >=
-                              1);
+    const bool plotDue =
+        previous.statusLine != readout_.statusLine ||
+        latest.has_value() != plottedSlot_.has_value() ||
+        (latest && plottedSlot_ &&
+         static_cast<double>(std::abs(*latest - *plottedSlot_)) * after.plot.width() /
+                 static_cast<double>(ReadingTrend::slotCount) >=
+             1);
     // One rectangle from the first row that changed down: a region of several rectangles would
     // clip every stroke of the line, which doubles the cost of its paint.
     const double mark = latestMarkRadius + 1;
