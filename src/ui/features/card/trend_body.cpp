@@ -33,6 +33,8 @@ constexpr double latestMarkRadius = 3.5;
 // labels alone.
 constexpr double timeLabelGap = latestMarkRadius + 2;
 constexpr double lineBoldness = 0.7;
+// Between the plot's repainted area and the body's right edge.
+constexpr double edgeClearance = 3;
 // Below this the body shows the figures without a line.
 constexpr double minimumPlotHeight = 24;
 
@@ -47,20 +49,15 @@ QString secondsLabel(const AppTexts& l10n, double secondsAgo) {
     return qs(l10n.trendSecondsTick(seconds == "-0" ? "0" : seconds));
 }
 
-// One figure of the summary row: its name, then the value with the unit.
-struct SummaryPart {
-    QString name;
-    QString value;
-};
-
-std::array<SummaryPart, 3> summaryParts(const AppTexts& l10n, const ReadingTrend::Summary& summary,
-                                        int decimals, const QString& unit) {
+std::array<TrendBody::SummaryPart, 3> summaryParts(const AppTexts& l10n,
+                                                   const ReadingTrend::Summary& summary,
+                                                   int decimals, const QString& unit) {
     const auto part = [&](std::string_view name, const std::optional<double>& figure) {
         QString shown = figure ? qs(formatFixedPoint(*figure, decimals)) : QStringLiteral("--");
         if (figure && !unit.isEmpty()) {
             shown += QStringLiteral(" ") + unit;
         }
-        return SummaryPart{qs(name), shown};
+        return TrendBody::SummaryPart{qs(name), shown};
     };
     return {part(l10n.trendMinimum, summary.min), part(l10n.trendMaximum, summary.max),
             part(l10n.trendMean, summary.mean)};
@@ -122,17 +119,54 @@ void TrendBody::setInputs(const CardBodyInputs& inputs) {
          static_cast<double>(std::abs(*latest - *plottedSlot_)) * after.plot.width() /
                  static_cast<double>(ReadingTrend::slotCount) >=
              1);
-    // One rectangle from the first row that changed down: a region of several rectangles would
-    // clip every stroke of the line, which doubles the cost of its paint.
+    // One rectangle around what changed: a region of several rectangles would clip every stroke
+    // of the line, which doubles the cost of its paint. It keeps to the drawn parts of the rows,
+    // clear of the body's edge where a neighbouring card's shadow may lie over it: a repaint that
+    // reaches under another widget repaints everything below it as well.
     const double mark = latestMarkRadius + 1;
-    QRectF dirty = plotDue ? after.plot.adjusted(-after.plot.left(), -mark, mark, mark) : QRectF();
+    QRectF dirty = plotDue ? after.plot.adjusted(-mark, -mark, mark, mark) : QRectF();
     if (summaryBefore != summary_) {
-        dirty = dirty.united(after.summaryRow);
+        const double extent = std::max(summaryExtent(summaryBefore), summaryExtent(summary_));
+        dirty = dirty.united(
+            QRectF(after.summaryRow.topLeft(), QSizeF(extent + 1, after.summaryRow.height())));
     }
     if (previous != readout_) {
-        dirty = dirty.united(after.valueRow);
+        const double extentBefore = valueExtent(previous);
+        const double extent = valueExtent(readout_);
+        // The status beside the value keeps its place only while the value keeps its width.
+        const bool statusKept = extentBefore == extent &&
+                                previous.statusLine == readout_.statusLine &&
+                                previous.statusDotColor == readout_.statusDotColor &&
+                                previous.abnormal == readout_.abnormal;
+        dirty = dirty.united(QRectF(
+            after.valueRow.topLeft(),
+            QSizeF(statusKept ? extent + 1 : after.valueRow.width(), after.valueRow.height())));
     }
     update(dirty.toAlignedRect());
+}
+
+double TrendBody::valueExtent(const DigitalReadout& readout) const {
+    const double value = TabularText(fonts_.value, readout.valueText).width();
+    return readout.unit.isEmpty()
+               ? value
+               : value + valueUnitGap + QFontMetricsF(fonts_.unit).horizontalAdvance(readout.unit);
+}
+
+double TrendBody::summaryRowWidth(const std::array<SummaryPart, 3>& parts) const {
+    const QFontMetricsF nameMetrics(fonts_.text);
+    const QFontMetricsF figureMetrics(fonts_.strongText);
+    double rowWidth = 2 * partGap;
+    for (const SummaryPart& p : parts) {
+        rowWidth += nameMetrics.horizontalAdvance(p.name + QStringLiteral(" ")) +
+                    figureMetrics.horizontalAdvance(p.value);
+    }
+    return rowWidth;
+}
+
+double TrendBody::summaryExtent(const ReadingTrend::Summary& summary) const {
+    return std::min<double>(
+        width(), summaryRowWidth(
+                     summaryParts(activeLocalizations(*this), summary, decimals_, readout_.unit)));
 }
 
 QString TrendBody::summaryText() const {
@@ -178,7 +212,7 @@ TrendBody::Layout TrendBody::layout() const {
         }
     }
     const double left = labelWidth + tickLabelGap;
-    const double right = width() - latestMarkRadius - 1;
+    const double right = width() - latestMarkRadius - edgeClearance;
     if (right - left < minimumPlotHeight) {
         return result;
     }
@@ -250,13 +284,7 @@ void TrendBody::paintSummaryRow(QPainter& painter, const Layout& placed, const F
         summaryParts(activeLocalizations(*this), summary_, decimals_, readout_.unit);
     const QFontMetricsF nameMetrics(fonts.text);
     const QFontMetricsF figureMetrics(fonts.strongText);
-    double rowWidth = 0;
-    for (const SummaryPart& p : parts) {
-        rowWidth += nameMetrics.horizontalAdvance(p.name + QStringLiteral(" ")) +
-                    figureMetrics.horizontalAdvance(p.value);
-    }
-    rowWidth += 2 * partGap;
-    const double scale = DigitalReadoutSize::fitScale(rowWidth, width());
+    const double scale = DigitalReadoutSize::fitScale(summaryRowWidth(parts), width());
     painter.save();
     painter.translate(placed.summaryRow.topLeft());
     painter.scale(scale, scale);

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QRectF>
 #include <QRegion>
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -30,6 +31,12 @@ public:
     [[nodiscard]] const ReadingTrend& trend() const { return trend_; }
     // "Min 1.00 V  Max 2.00 V  Mean 1.50 V" in the interface language; "--" for what is absent.
     [[nodiscard]] QString summaryText() const;
+
+    // One figure of the summary row: its name, then the value with the unit.
+    struct SummaryPart {
+        QString name;
+        QString value;
+    };
 
     // Where the rows go at the current size; an empty plot when there is no room for a line.
     struct Layout {
@@ -60,6 +67,10 @@ private:
     [[nodiscard]] static Fonts fontsFor(double height, bool compact);
     // Fonts and layout for the current size and inputs, kept so that a reading measures nothing.
     void arrange();
+    // How far the value and its unit, and the summary row, reach from the left edge.
+    [[nodiscard]] double valueExtent(const DigitalReadout& readout) const;
+    [[nodiscard]] double summaryRowWidth(const std::array<SummaryPart, 3>& parts) const;
+    [[nodiscard]] double summaryExtent(const ReadingTrend::Summary& summary) const;
     void paintValueRow(QPainter& painter, const Layout& placed, const Fonts& fonts) const;
     void paintSummaryRow(QPainter& painter, const Layout& placed, const Fonts& fonts) const;
     void paintPlot(QPainter& painter, const Layout& placed, const Fonts& fonts,
