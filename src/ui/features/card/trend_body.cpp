@@ -33,7 +33,8 @@ constexpr double latestMarkRadius = 3.5;
 // labels alone.
 constexpr double timeLabelGap = latestMarkRadius + 2;
 constexpr double lineBoldness = 0.7;
-// Between the plot's repainted area and the body's right edge.
+// The body's right edge, where a neighbouring card's shadow lies over a compact card, is left
+// blank: a repaint that reached under that shadow would repaint everything below as well.
 constexpr double edgeClearance = 3;
 // Below this the body shows the figures without a line.
 constexpr double minimumPlotHeight = 24;
@@ -120,15 +121,14 @@ void TrendBody::setInputs(const CardBodyInputs& inputs) {
                  static_cast<double>(ReadingTrend::slotCount) >=
              1);
     // One rectangle around what changed: a region of several rectangles would clip every stroke
-    // of the line, which doubles the cost of its paint. It keeps to the drawn parts of the rows,
-    // clear of the body's edge where a neighbouring card's shadow may lie over it: a repaint that
-    // reaches under another widget repaints everything below it as well.
+    // of the line, which doubles the cost of its paint. It keeps to the drawn parts of the rows.
     const double mark = latestMarkRadius + 1;
     QRectF dirty = plotDue ? after.plot.adjusted(-mark, -mark, mark, mark) : QRectF();
     if (summaryBefore != summary_) {
         const double extent = std::max(summaryExtent(summaryBefore), summaryExtent(summary_));
-        dirty = dirty.united(
-            QRectF(after.summaryRow.topLeft(), QSizeF(extent + 1, after.summaryRow.height())));
+        dirty = dirty.united(QRectF(
+            after.summaryRow.topLeft(),
+            QSizeF(std::min(extent + 1, after.summaryRow.width()), after.summaryRow.height())));
     }
     if (previous != readout_) {
         const double extentBefore = valueExtent(previous);
@@ -138,9 +138,10 @@ void TrendBody::setInputs(const CardBodyInputs& inputs) {
                                 previous.statusLine == readout_.statusLine &&
                                 previous.statusDotColor == readout_.statusDotColor &&
                                 previous.abnormal == readout_.abnormal;
-        dirty = dirty.united(QRectF(
-            after.valueRow.topLeft(),
-            QSizeF(statusKept ? extent + 1 : after.valueRow.width(), after.valueRow.height())));
+        dirty = dirty.united(QRectF(after.valueRow.topLeft(),
+                                    QSizeF(statusKept ? std::min(extent + 1, after.valueRow.width())
+                                                      : after.valueRow.width(),
+                                           after.valueRow.height())));
     }
     update(dirty.toAlignedRect());
 }
@@ -164,9 +165,9 @@ double TrendBody::summaryRowWidth(const std::array<SummaryPart, 3>& parts) const
 }
 
 double TrendBody::summaryExtent(const ReadingTrend::Summary& summary) const {
-    return std::min<double>(
-        width(), summaryRowWidth(
-                     summaryParts(activeLocalizations(*this), summary, decimals_, readout_.unit)));
+    return std::min<double>(placed_.summaryRow.width(),
+                            summaryRowWidth(summaryParts(activeLocalizations(*this), summary,
+                                                         decimals_, readout_.unit)));
 }
 
 QString TrendBody::summaryText() const {
@@ -191,8 +192,10 @@ TrendBody::Layout TrendBody::layout() const {
     // Compact cards give the line the room of the gaps.
     const bool compact = readout_.compact;
     Layout result;
-    result.valueRow = QRectF(0, 0, width(), valueMetrics.ascent() + valueMetrics.descent());
-    result.summaryRow = QRectF(0, result.valueRow.bottom() + (compact ? 2 : 4), width(),
+    // Nothing is drawn in the last pixels on the right, so that no repaint reaches there.
+    const double contentWidth = std::max(0.0, width() - edgeClearance);
+    result.valueRow = QRectF(0, 0, contentWidth, valueMetrics.ascent() + valueMetrics.descent());
+    result.summaryRow = QRectF(0, result.valueRow.bottom() + (compact ? 2 : 4), contentWidth,
                                textMetrics.height() * (compact ? 1.0 : 1.3));
     // The top tick's label, centred on the plot's top edge, stays clear of the summary.
     const double plotTop =
@@ -258,20 +261,21 @@ void TrendBody::paintValueRow(QPainter& painter, const Layout& placed, const Fon
     }
     const QFont statusFont = readout_.abnormal ? fonts.strongText : fonts.text;
     const QFontMetricsF statusMetrics(statusFont);
-    const double statusRoom = width() - valueRight - partGap - statusDotSize - statusDotGap;
+    const double rowRight = placed.valueRow.right();
+    const double statusRoom = rowRight - valueRight - partGap - statusDotSize - statusDotGap;
     const QString status =
         statusMetrics.elidedText(readout_.statusLine, Qt::ElideRight, std::max(0.0, statusRoom));
     if (!status.isEmpty()) {
         const double textWidth = statusMetrics.horizontalAdvance(status);
         const double middle = placed.valueRow.center().y();
-        const double dotLeft = width() - textWidth - statusDotGap - statusDotSize;
+        const double dotLeft = rowRight - textWidth - statusDotGap - statusDotSize;
         painter.setPen(Qt::NoPen);
         painter.setBrush(readout_.statusDotColor);
         painter.drawEllipse(
             QRectF(dotLeft, middle - statusDotSize / 2, statusDotSize, statusDotSize));
         painter.setFont(statusFont);
         painter.setPen(qColor(readout_.abnormal ? palette.danger : palette.textMuted));
-        painter.drawText(QPointF(width() - textWidth,
+        painter.drawText(QPointF(rowRight - textWidth,
                                  middle + (statusMetrics.ascent() - statusMetrics.descent()) / 2),
                          status);
     }
@@ -284,7 +288,8 @@ void TrendBody::paintSummaryRow(QPainter& painter, const Layout& placed, const F
         summaryParts(activeLocalizations(*this), summary_, decimals_, readout_.unit);
     const QFontMetricsF nameMetrics(fonts.text);
     const QFontMetricsF figureMetrics(fonts.strongText);
-    const double scale = DigitalReadoutSize::fitScale(summaryRowWidth(parts), width());
+    const double scale =
+        DigitalReadoutSize::fitScale(summaryRowWidth(parts), placed.summaryRow.width());
     painter.save();
     painter.translate(placed.summaryRow.topLeft());
     painter.scale(scale, scale);

@@ -765,5 +765,34 @@ TEST_F(SensorCardTest, AReadingRepaintsOnlyTheChangedPartOfItsOwnCard) {
     }
 }
 
+// Cards in the canvas's cells are 14 apart, and a neighbour's shadow reaches over a compact card's
+// right edge: a repaint that reached under it would repaint the shadows and the cards below too.
+TEST_F(SensorCardTest, ATrendReadingBesideANeighbourRepaintsOnlyItsBody) {
+    ScriptedSensor& shown = bench.scriptedSensor();
+    ScriptedSensor& other = bench.scriptedSensor();
+    bench.start(shown, voltmeterInfo(0), true);
+    bench.start(other, voltmeterInfo(0), true);
+    SensorCard& card = cardFor(shown.controller(), {287, 241});
+    SensorCard& neighbour = cardFor(other.controller(), {287, 241});
+    neighbour.move(card.x() + 287 + 14, card.y());
+    card.setMode(DisplayMode::trend);
+    for (int i = 0; i < 100; ++i) {
+        bench.measure(shown, 0, 500 + (i % 9) * 100);
+        bench.loop.advance(100ms);
+    }
+    QTest::qWait(50);
+
+    PaintCounter counter(bench.root);
+    bench.measure(shown, 0, 1234);
+    QTest::qWait(50);
+    ASSERT_FALSE(counter.painted.empty());
+    for (const auto& [widget, region] : counter.painted) {
+        EXPECT_EQ(widget, &card.body())
+            << widget->metaObject()->className() << " " << region.boundingRect().x() << ","
+            << region.boundingRect().y() << " " << region.boundingRect().width() << "x"
+            << region.boundingRect().height();
+    }
+}
+
 }  // namespace
 }  // namespace quorvel
