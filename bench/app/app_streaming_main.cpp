@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/app_model_container.h"
@@ -46,6 +47,7 @@
 #include "runner/app_icon.h"
 #include "runner/host_window.h"
 #include "ui/features/class_view/class_view_service.h"
+#include "ui/features/card/sensor_card.h"
 #include "ui/logic/locale_controller.h"
 #include "ui/logic/theme_controller.h"
 
@@ -67,6 +69,8 @@ struct Options {
     std::chrono::minutes soak{0};
     // Class view viewers on loopback while streaming; 0: sharing stays off.
     int viewers = 0;
+    // The display mode every card shows while streaming.
+    DisplayMode mode = DisplayMode::digital;
 };
 
 std::optional<Options> parseOptions(int argc, char** argv) {
@@ -74,7 +78,9 @@ std::optional<Options> parseOptions(int argc, char** argv) {
     for (int index = 1; index + 1 < argc; index += 2) {
         const std::string name = argv[index];
         const int value = std::atoi(argv[index + 1]);
-        if (name == "--serial-ports") {
+        if (name == "--mode" && std::string_view(argv[index + 1]) == "trend") {
+            options.mode = DisplayMode::trend;
+        } else if (name == "--serial-ports") {
             const QStringList paths = QString::fromLocal8Bit(argv[index + 1]).split(u':');
             for (const QString& path : paths) {
                 options.serialPorts.push_back(path.toStdString());
@@ -319,6 +325,9 @@ int run(FrameTimingApplication& application, const Options& options, StartTimes 
         std::fputs("app_streaming: the eight sensors did not start streaming\n", stderr);
         return 1;
     }
+    for (SensorCard* card : container.root().findChildren<SensorCard*>()) {
+        card->setMode(options.mode);
+    }
     // Wired sensors stream at the rate their simulators were started with.
     if (options.serialPorts.empty()) {
         sensorsLoop.setSpeedUp(options.readingsPerSecond / 10);
@@ -458,7 +467,7 @@ int main(int argc, char* argv[]) {
     if (!options) {
         std::fputs(
             "usage: quorvel_app_bench [--rate 10|100] [--seconds N] [--width W] [--height H]\n"
-            "                         [--soak MINUTES] [--viewers N]\n"
+            "                         [--mode trend] [--soak MINUTES] [--viewers N]\n"
             "                         [--serial-ports PATH:PATH:... (eight)]\n",
             stderr);
         return 2;

@@ -252,6 +252,13 @@ void SensorController::synchronizeChannels() {
     });
 }
 
+void SensorController::resetMinMax(int channel) {
+    if (auto* reading = readingFor(channel)) {
+        reading->resetTrendMinMax();
+        notifyListeners();
+    }
+}
+
 ChannelReading* SensorController::readingFor(int channel) {
     const auto found = std::ranges::find_if(readingsByChannel_, [channel](const ChannelReading& r) {
         return r.descriptor().channel == channel;

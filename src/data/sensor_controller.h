@@ -35,6 +35,8 @@ public:
     Task<void> stopStream();
     Task<void> identify();
     Task<ZeroResult> zero(int channel);
+    // Restarts the minimum and maximum of the channel's trend; a change notifies.
+    void resetMinMax(int channel);
     void dispose();
 
     [[nodiscard]] const DiscoveredSensor& sensor() const noexcept { return sensor_; }

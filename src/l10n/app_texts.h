@@ -152,20 +152,30 @@ struct AppTexts {
     std::string_view actionResumeStreaming;
     std::string_view actionZero;
     std::string_view actionIdentify;
+    std::string_view actionResetMinMax;
     std::string_view actionRemove;
     std::string_view zeroCommandSent;
     std::string_view sensorBlinking;
     std::string_view streamingPaused;
     std::string_view streamingResumed;
+    std::string_view minMaxReset;
     TextPattern<std::string_view> operationFailed;
 
     // Card display modes and the reading's status line.
     std::string_view displayModeDigital;
     std::string_view displayModeAnalog;
     std::string_view displayModeHybrid;
+    std::string_view displayModeTrend;
     std::string_view readingAbnormal;
     std::string_view readingConnecting;
     std::string_view readingWaitingForData;
+
+    // The trend body: the last minute's figures and the time axis, whose ticks are seconds before
+    // the latest reading (a negative number).
+    std::string_view trendMinimum;
+    std::string_view trendMaximum;
+    std::string_view trendMean;
+    TextPattern<std::string_view> trendSecondsTick;
 
     // Detail panel rows (also the names of the device information fields).
     std::string_view detailModel;

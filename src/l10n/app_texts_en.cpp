@@ -136,20 +136,29 @@ constinit const AppTexts englishTexts{
     .actionResumeStreaming = "Resume streaming",
     .actionZero = "Zero",
     .actionIdentify = "Identify",
+    .actionResetMinMax = "Reset min/max",
     .actionRemove = "Remove",
     .zeroCommandSent = "Zero command sent",
     .sensorBlinking = "Sensor is blinking",
     .streamingPaused = "Streaming paused",
     .streamingResumed = "Streaming resumed",
+    .minMaxReset = "Min/max reset",
     .operationFailed = "Operation failed: {0}",
 
     // Card display modes and the reading's status line.
     .displayModeDigital = "Digital",
     .displayModeAnalog = "Analog",
     .displayModeHybrid = "Hybrid",
+    .displayModeTrend = "Trend",
     .readingAbnormal = "Abnormal",
     .readingConnecting = "Connecting",
     .readingWaitingForData = "Waiting for data",
+
+    // The trend body: the last minute's figures and the time axis.
+    .trendMinimum = "Min",
+    .trendMaximum = "Max",
+    .trendMean = "Mean",
+    .trendSecondsTick = "{0} s",
 
     // Detail panel rows (also the names of the device information fields).
     .detailModel = "Model",

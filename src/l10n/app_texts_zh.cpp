@@ -134,20 +134,29 @@ constinit const AppTexts chineseTexts{
     .actionResumeStreaming = "继续上报",
     .actionZero = "校零",
     .actionIdentify = "闪烁定位",
+    .actionResetMinMax = "重置最值",
     .actionRemove = "移除",
     .zeroCommandSent = "已发送校零指令",
     .sensorBlinking = "已让传感器闪烁",
     .streamingPaused = "已暂停上报",
     .streamingResumed = "已恢复上报",
+    .minMaxReset = "已重置最值",
     .operationFailed = "操作失败：{0}",
 
     // Card display modes and the reading's status line.
     .displayModeDigital = "数字显示",
     .displayModeAnalog = "指针显示",
     .displayModeHybrid = "混合显示",
+    .displayModeTrend = "曲线",
     .readingAbnormal = "异常",
     .readingConnecting = "正在连接",
     .readingWaitingForData = "等待数据",
+
+    // The trend body: the last minute's figures and the time axis.
+    .trendMinimum = "最小",
+    .trendMaximum = "最大",
+    .trendMean = "平均",
+    .trendSecondsTick = "{0} 秒",
 
     // Detail panel rows (also the names of the device information fields).
     .detailModel = "型号",

@@ -178,6 +178,7 @@ TEST_F(SensorControllerTest, ZeroReportsEachStatusAndClearsHistoryOnSuccess) {
         ASSERT_TRUE(zeroed.isDone());
         EXPECT_EQ(zeroed.result().status, c.status);
         EXPECT_EQ(lastError(), c.lastError) << "status " << int{c.status};
+        EXPECT_EQ(controller->primaryReading()->trend().empty(), c.status == 0);
     }
     EXPECT_TRUE(controller->primaryReading()->history().empty());
     EXPECT_EQ(controller->primaryReading()->value(), 2.5);

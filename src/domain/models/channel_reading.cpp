@@ -8,6 +8,7 @@ void ChannelReading::add(const Measurement& measurement) {
     status_ = measurement.status;
     updatedAt_ = measurement.receivedAt;
     history_.push_back({value_, measurement.receivedAt});
+    trend_.add(value_, measurement.receivedAt);
     while (history_.size() > maxHistory) {
         history_.pop_front();
     }

@@ -10,11 +10,13 @@
 
 #include "domain/models/channel_descriptor.h"
 #include "domain/models/reading_sample.h"
+#include "domain/models/reading_trend.h"
 #include "domain/protocol/measurement.h"
 
 namespace quorvel {
 
-// The latest reading of one channel, converted to its physical value, with a capped history.
+// The latest reading of one channel, converted to its physical value, with a capped history and
+// the last minute's trend.
 // Until the first reading `updatedAt` is absent and the value means nothing.
 class ChannelReading {
 public:
@@ -29,11 +31,16 @@ public:
     // Takes the measurement as this channel's latest reading; the caller routes measurements by
     // channel.
     void add(const Measurement& measurement);
-    // Forgets the history and keeps the latest reading.
-    void clearHistory() { history_.clear(); }
+    // Forgets the history and the trend and keeps the latest reading.
+    void clearHistory() {
+        history_.clear();
+        trend_.clear();
+    }
+    void resetTrendMinMax() { trend_.resetMinMax(); }
 
     [[nodiscard]] const ChannelDescriptor& descriptor() const noexcept { return descriptor_; }
     [[nodiscard]] const std::deque<ReadingSample>& history() const noexcept { return history_; }
+    [[nodiscard]] const ReadingTrend& trend() const noexcept { return trend_; }
     [[nodiscard]] std::int32_t raw() const noexcept { return raw_; }
     [[nodiscard]] double value() const noexcept { return value_; }
     [[nodiscard]] std::uint8_t status() const noexcept { return status_; }
@@ -49,6 +56,7 @@ public:
 private:
     ChannelDescriptor descriptor_;
     std::deque<ReadingSample> history_;
+    ReadingTrend trend_;
     std::int32_t raw_ = 0;
     double value_ = 0.0;
     std::uint8_t status_ = 0;

@@ -76,9 +76,11 @@ TEST(ChannelReading, KeepsTheLast600SamplesAndClearsThemWithoutTheReading) {
     EXPECT_DOUBLE_EQ(channel.history().front().value, 0.01);
     EXPECT_DOUBLE_EQ(channel.history().back().value, 6.0);
 
+    EXPECT_FALSE(channel.trend().empty());
     channel.clearHistory();
 
     EXPECT_TRUE(channel.history().empty());
+    EXPECT_TRUE(channel.trend().empty());
     EXPECT_EQ(channel.raw(), 600);
     EXPECT_EQ(channel.status(), 0x01);
     EXPECT_EQ(channel.updatedAt(), ManualEventLoop::defaultStart + 600ms);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "domain/models/reading_trend.h"
 #include "ui/features/card/gauge_painter.h"
 
 namespace quorvel {
@@ -27,6 +28,9 @@ struct DigitalReadout {
 struct CardBodyInputs {
     DigitalReadout readout;
     GaugeInputs gauge;
+    // The channel's last minute, valid only during the call; none before the channel is known.
+    const ReadingTrend* trend = nullptr;
+    int decimals = 0;
 };
 
 // The area of a card below its header that shows the value. It is opaque (it paints the card's

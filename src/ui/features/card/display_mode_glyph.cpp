@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ui/features/card/hybrid_mode_painter.h"
+#include "ui/features/card/trend_mode_painter.h"
 #include "ui/shell/icon_painter.h"
 
 namespace quorvel {
@@ -24,6 +25,12 @@ void DisplayModeGlyph::paint(QPainter& painter, const QRectF& rect, DisplayMode 
             painter.save();
             painter.translate(square.topLeft());
             HybridModePainter(color).paint(painter, square.size());
+            painter.restore();
+            return;
+        case DisplayMode::trend:
+            painter.save();
+            painter.translate(square.topLeft());
+            TrendModePainter(color).paint(painter, square.size());
             painter.restore();
             return;
     }

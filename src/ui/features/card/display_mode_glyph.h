@@ -11,7 +11,7 @@ class QPainter;
 namespace quorvel {
 
 // The symbol of a display mode: digits for digital, a speedometer for analog and the painted
-// dial-beside-lines glyph for hybrid.
+// dial-beside-lines glyph for hybrid, the painted line over an axis for trend.
 class DisplayModeGlyph {
 public:
     // Draws the glyph centred in `rect` at the size of its shorter side.

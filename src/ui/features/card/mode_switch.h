@@ -13,7 +13,7 @@ namespace quorvel {
 class CardIconButton;
 class ModeButton;
 
-// The display-mode switch of a card header, on a rounded muted background: three mode buttons,
+// The display-mode switch of a card header, on a rounded muted background: one button per mode,
 // or on compact or narrow cards one button that opens a menu of the modes. Choosing a mode calls
 // `onChanged`, also for the mode already shown.
 class ModeSwitch final : public QWidget {
@@ -48,7 +48,7 @@ private:
     std::function<void(DisplayMode)> onChanged_;
     DisplayMode mode_ = DisplayMode::digital;
     bool compact_ = false;
-    std::array<ModeButton*, 3> buttons_{};
+    std::array<ModeButton*, displayModes.size()> buttons_{};
     CardIconButton* menuButton_;
 };
 

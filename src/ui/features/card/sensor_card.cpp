@@ -15,6 +15,7 @@
 #include "ui/features/card/hybrid_body.h"
 #include "ui/features/card/logic/card_metrics.h"
 #include "ui/features/card/mode_switch.h"
+#include "ui/features/card/trend_body.h"
 #include "ui/logic/sensor_color.h"
 #include "ui/logic/sensor_status_visual.h"
 #include "ui/shell/active_localizations.h"
@@ -162,7 +163,9 @@ void SensorCard::rebuild() {
                         .textPrimary = qColor(palette.textPrimary),
                         .textMuted = qColor(palette.textMuted),
                         .surface = qColor(palette.surface)};
+        inputs.decimals = channel->decimals;
     }
+    inputs.trend = primary != nullptr ? &primary->trend() : nullptr;
 
     const DisplayMode shown = channel ? mode_ : DisplayMode::digital;
     const QString range =
@@ -220,6 +223,9 @@ void SensorCard::showBody(DisplayMode shown) {
             break;
         case DisplayMode::hybrid:
             body_ = new HybridBody(this);
+            break;
+        case DisplayMode::trend:
+            body_ = new TrendBody(this);
             break;
     }
     bodyMode_ = shown;
@@ -367,6 +373,9 @@ QMenu* SensorCard::openMenu() {
     add(l10n.actionZero, QStringLiteral("zero"),
         described && (channel->flags & ChannelDescriptor::flagZeroable) != 0);
     add(l10n.actionIdentify, QStringLiteral("identify"), described);
+    if (mode_ == DisplayMode::trend && described) {
+        add(l10n.actionResetMinMax, QStringLiteral("resetMinMax"), true);
+    }
     menu->addSeparator();
     add(l10n.actionRemove, QStringLiteral("remove"), true);
     menu->popup(moreButton_->mapToGlobal(QPoint(0, moreButton_->height())));
@@ -391,6 +400,9 @@ void SensorCard::handleMenu(const QString& value) {
     } else if (value == QStringLiteral("identify")) {
         startWithoutWaiting(
             run([sensor] { return sensor->identify(); }, &AppTexts::sensorBlinking));
+    } else if (value == QStringLiteral("resetMinMax")) {
+        sensor_->resetMinMax(channel->channel);
+        toast(qs(activeLocalizations(*this).minMaxReset));
     } else if (value == QStringLiteral("stream")) {
         if (sensorStatus(*sensor_).streaming) {
             startWithoutWaiting(

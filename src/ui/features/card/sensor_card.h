@@ -26,10 +26,11 @@ class PacedAccessibleName;
 class SensorController;
 
 // The tile of one connected sensor: its glyph, name and model, a display-mode switch, a menu of
-// actions (pause or resume streaming, zero, identify, remove) and the main channel's value in the
-// chosen mode above its measuring range. It follows its controller once per display frame, and a
-// reading repaints only the part of the card that shows it; its accessible name, which carries
-// the value, changes at most once a second. Every action reports its outcome in a snack bar.
+// actions (pause or resume streaming, zero, identify, in trend mode reset the minimum and maximum,
+// remove) and the main channel's value in the chosen mode above its measuring range. It follows
+// its controller once per display frame, and a reading repaints only the part of the card that
+// shows it; its accessible name, which carries the value, changes at most once a second. Every
+// action reports its outcome in a snack bar.
 class SensorCard final : public QWidget {
     Q_OBJECT
 
@@ -58,7 +59,8 @@ public:
 
     // Builds the more-actions menu for the sensor's state now and opens it below its button.
     QMenu* openMenu();
-    // Runs a menu entry by its value: "stream", "zero", "identify" or "remove".
+    // Runs a menu entry by its value: "stream", "zero", "identify", "resetMinMax" (trend mode
+    // only) or "remove".
     void handleMenu(const QString& value);
 
 protected:

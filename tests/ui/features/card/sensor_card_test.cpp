@@ -25,6 +25,7 @@
 #include "ui/features/card/hybrid_body.h"
 #include "ui/features/card/mode_button.h"
 #include "ui/features/card/mode_switch.h"
+#include "ui/features/card/trend_body.h"
 #include "ui/features/rail/icon_tile.h"
 #include "ui/features/rail/sensor_detail_panel.h"
 #include "ui/logic/frame_scheduler.h"
@@ -103,9 +104,10 @@ TEST_F(SensorCardTest, SizeClassAndModeSwitchFormFollowTheCardsSize) {
         bool compactSwitch;
     };
     const Case cases[] = {
-        {{320, 400}, true, true},   {{340, 240}, true, true},  {{340, 260}, false, true},
-        {{400, 260}, false, false}, {{330, 250}, false, true}, {{329, 300}, true, true},
-        {{380, 250}, false, false}, {{379, 300}, false, true}, {{600, 249}, true, true},
+        {{320, 400}, true, true},  {{340, 240}, true, true},   {{340, 260}, false, true},
+        {{400, 260}, false, true}, {{440, 260}, false, false}, {{330, 250}, false, true},
+        {{329, 300}, true, true},  {{424, 250}, false, false}, {{423, 300}, false, true},
+        {{600, 249}, true, true},
     };
     SensorCard& card = cardFor(bench.demoSensor());
     for (const Case& c : cases) {
@@ -126,7 +128,7 @@ TEST_F(SensorCardTest, SizeClassAndModeSwitchFormFollowTheCardsSize) {
 TEST_F(SensorCardTest, TheNameShowsCutToItsRoomAtEverySize) {
     // From narrower than the canvas's smallest cell (270 × 196) across the size-class and
     // mode-switch boundaries.
-    const int widths[] = {170, 209, 210, 270, 329, 330, 379, 380, 600};
+    const int widths[] = {170, 209, 210, 270, 329, 330, 379, 380, 423, 424, 600};
     SensorCard& card = cardFor(bench.demoSensor());
     const QString name = card.shownName();
     for (const int height : {196, 300}) {
@@ -146,7 +148,7 @@ TEST_F(SensorCardTest, TheNameShowsCutToItsRoomAtEverySize) {
 }
 
 TEST_F(SensorCardTest, AFocusRingMarksOnlyFocusTheKeyboardMoved) {
-    SensorCard& card = cardFor(bench.demoSensor(), {420, 300});
+    SensorCard& card = cardFor(bench.demoSensor(), {440, 300});
     const QColor accent = qColor(appPalette(bench.root).accentPrimary);
     const auto ringShown = [&](QWidget& widget) {
         const QImage image = widget.grab().toImage();
@@ -440,7 +442,7 @@ TEST_F(SensorCardTest, AnAbnormalReadingNamesItsCondition) {
 }
 
 TEST_F(SensorCardTest, ControlsAndTheCardAreNamedInTheInterfaceLanguage) {
-    SensorCard& card = cardFor(bench.demoSensor(), {420, 300});
+    SensorCard& card = cardFor(bench.demoSensor(), {440, 300});
     EXPECT_EQ(card.moreButton().accessibleName(), "更多操作");
     EXPECT_EQ(card.modeSwitch().button(DisplayMode::digital).accessibleName(), "数字显示");
     EXPECT_EQ(card.modeSwitch().menuButton().accessibleName(), "显示模式");
@@ -453,6 +455,7 @@ TEST_F(SensorCardTest, ControlsAndTheCardAreNamedInTheInterfaceLanguage) {
     EXPECT_EQ(card.modeSwitch().button(DisplayMode::digital).accessibleName(), "Digital");
     EXPECT_EQ(card.modeSwitch().button(DisplayMode::analog).accessibleName(), "Analog");
     EXPECT_EQ(card.modeSwitch().button(DisplayMode::hybrid).toolTip(), "Hybrid");
+    EXPECT_EQ(card.modeSwitch().button(DisplayMode::trend).accessibleName(), "Trend");
     EXPECT_EQ(card.modeSwitch().menuButton().accessibleName(), "Display mode");
     EXPECT_TRUE(card.accessibleName().startsWith("Voltmeter, "));
     EXPECT_TRUE(card.accessibleName().contains(" V, ")) << card.accessibleName().toStdString();
@@ -460,7 +463,7 @@ TEST_F(SensorCardTest, ControlsAndTheCardAreNamedInTheInterfaceLanguage) {
 }
 
 TEST_F(SensorCardTest, ModeButtonsAndTheCompactMenuSwitchTheBody) {
-    SensorCard& card = cardFor(bench.demoSensor(), {420, 300});
+    SensorCard& card = cardFor(bench.demoSensor(), {440, 300});
     QTest::mouseClick(&card.modeSwitch().button(DisplayMode::hybrid), Qt::LeftButton);
     bench.settle();
     EXPECT_EQ(card.mode(), DisplayMode::hybrid);
@@ -473,16 +476,32 @@ TEST_F(SensorCardTest, ModeButtonsAndTheCompactMenuSwitchTheBody) {
     QTest::mouseClick(&card.modeSwitch().menuButton(), Qt::LeftButton);
     auto* menu = card.modeSwitch().findChild<QMenu*>("displayModeMenu");
     ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->actions().size(), 3);
+    ASSERT_EQ(menu->actions().size(), 4);
     EXPECT_EQ(menu->actions().at(1)->text(), "指针显示");
+    EXPECT_EQ(menu->actions().at(3)->text(), "曲线");
     menu->actions().at(1)->trigger();
     bench.settle();
     EXPECT_EQ(card.mode(), DisplayMode::analog);
     EXPECT_NE(dynamic_cast<const AnalogBody*>(&card.body()), nullptr);
+
+    QTest::mouseClick(&card.modeSwitch().menuButton(), Qt::LeftButton);
+    menu = card.modeSwitch().findChild<QMenu*>("displayModeMenu");
+    ASSERT_NE(menu, nullptr);
+    menu->actions().at(3)->trigger();
+    bench.settle();
+    EXPECT_EQ(card.mode(), DisplayMode::trend);
+    EXPECT_NE(dynamic_cast<const TrendBody*>(&card.body()), nullptr);
+
+    card.resize(440, 300);
+    bench.settle();
+    EXPECT_TRUE(card.modeSwitch().button(DisplayMode::trend).selected());
+    QTest::mouseClick(&card.modeSwitch().button(DisplayMode::digital), Qt::LeftButton);
+    bench.settle();
+    EXPECT_NE(dynamic_cast<const DigitalBody*>(&card.body()), nullptr);
 }
 
 TEST_F(SensorCardTest, AssistiveTechnologyChoosesAModeAndReadsTheChosenOneAloneAsChecked) {
-    SensorCard& card = cardFor(bench.demoSensor(), {420, 300});
+    SensorCard& card = cardFor(bench.demoSensor(), {440, 300});
     const auto checkedModes = [&] {
         std::vector<DisplayMode> checked;
         for (const DisplayMode mode : displayModes) {
@@ -494,7 +513,7 @@ TEST_F(SensorCardTest, AssistiveTechnologyChoosesAModeAndReadsTheChosenOneAloneA
     };
     EXPECT_EQ(checkedModes(), std::vector<DisplayMode>{DisplayMode::digital});
     for (const DisplayMode mode :
-         {DisplayMode::analog, DisplayMode::hybrid, DisplayMode::digital}) {
+         {DisplayMode::analog, DisplayMode::hybrid, DisplayMode::trend, DisplayMode::digital}) {
         ModeButton& button = card.modeSwitch().button(mode);
         EXPECT_EQ(testing::accessible(button).role(), QAccessible::RadioButton);
         ASSERT_TRUE(
@@ -537,6 +556,135 @@ TEST_F(SensorCardTest, HybridBodyStacksFrom300By180) {
             EXPECT_EQ(body.readout().x() - (body.gauge().geometry().right() + 1), 8);
         }
     }
+}
+
+TEST_F(SensorCardTest, ATrendCardShowsTheMinutesFiguresAndResetsItsExtremes) {
+    bench.setEnglish(true);
+    ScriptedSensor& sensor = bench.scriptedSensor();
+    bench.start(sensor, voltmeterInfo(ChannelDescriptor::flagZeroable), true);
+    SensorCard& card = cardFor(sensor.controller(), {440, 300});
+    QMenu* menu = card.openMenu();
+    EXPECT_EQ(entry(*menu, "resetMinMax"), nullptr) << "only in trend mode";
+    menu->close();
+    card.setMode(DisplayMode::trend);
+    bench.settle();
+    const auto& body = dynamic_cast<const TrendBody&>(card.body());
+    EXPECT_EQ(body.summaryText(), "Min --  Max --  Mean --");
+
+    for (const std::int32_t raw : {100, 300, 200}) {
+        bench.measure(sensor, 0, raw);
+        bench.loop.advance(100ms);
+    }
+    EXPECT_EQ(body.readout().valueText, "2.00");
+    EXPECT_EQ(body.summaryText(), "Min 1.00 V  Max 3.00 V  Mean 2.00 V");
+    EXPECT_EQ(body.accessibleName(), body.summaryText());
+
+    menu = card.openMenu();
+    EXPECT_EQ(entryTexts(*menu),
+              QStringList({"Pause streaming", "Zero", "Identify", "Reset min/max", "|", "Remove"}));
+    entry(*menu, "resetMinMax")->trigger();
+    bench.settle();
+    EXPECT_EQ(snackBarText(bench.root), "Min/max reset");
+    EXPECT_EQ(body.summaryText(), "Min --  Max --  Mean 2.00 V");
+    bench.measure(sensor, 0, 400);
+    EXPECT_EQ(body.summaryText(), "Min 4.00 V  Max 4.00 V  Mean 2.50 V");
+    bench.setEnglish(false);
+    bench.settle();
+    EXPECT_EQ(body.summaryText(), "最小 4.00 V  最大 4.00 V  平均 2.50 V");
+
+    // A successful zero clears the history and the trend starts again.
+    card.handleMenu(QStringLiteral("zero"));
+    bench.settle();
+    bench.reply(sensor, MessageType::zero, CommandCodec::encodeZeroResult(0, {.status = 0}));
+    EXPECT_TRUE(body.trend().empty());
+    EXPECT_EQ(body.summaryText(), "最小 --  最大 --  平均 --");
+    bench.measure(sensor, 0, 50);
+    EXPECT_EQ(body.summaryText(), "最小 0.50 V  最大 0.50 V  平均 0.50 V");
+}
+
+// From the canvas's smallest cell to a card across a 1920 × 1080 window, the trend's rows follow
+// each other inside the body and the line has room.
+TEST_F(SensorCardTest, TheTrendsRowsAndLineFitAtEveryCardSize) {
+    ScriptedSensor& sensor = bench.scriptedSensor();
+    bench.start(sensor, voltmeterInfo(0), true);
+    SensorCard& card = cardFor(sensor.controller());
+    card.setMode(DisplayMode::trend);
+    bench.root.resize(1920, 1080);
+    for (int i = 0; i < 100; ++i) {
+        bench.measure(sensor, 0, 100 + (i % 7) * 150);
+        bench.loop.advance(100ms);
+    }
+    const QSize sizes[] = {{270, 196}, {287, 241}, {329, 300}, {330, 250},  {423, 300},
+                           {424, 300}, {600, 400}, {720, 480}, {1880, 1040}};
+    for (const QSize size : sizes) {
+        card.resize(size);
+        bench.settle();
+        SCOPED_TRACE(::testing::PrintToString(size.width()) + "x" +
+                     ::testing::PrintToString(size.height()));
+        const auto* body = dynamic_cast<const TrendBody*>(&card.body());
+        ASSERT_NE(body, nullptr);
+        const TrendBody::Layout placed = body->layout();
+        ASSERT_FALSE(placed.plot.isEmpty());
+        EXPECT_LE(placed.valueRow.bottom(), placed.summaryRow.top());
+        EXPECT_LT(placed.summaryRow.bottom(), placed.plot.top());
+        EXPECT_GE(placed.plot.left(), 0);
+        EXPECT_LE(placed.plot.right(), body->width());
+        EXPECT_LE(body->timeLabelRow(placed).bottom(), body->height() + 0.5);
+        EXPECT_GE(placed.plot.height(), 24);
+        EXPECT_GE(placed.plot.width(), 0.6 * body->width());
+        EXPECT_EQ(card.modeSwitch().compact(), size.width() < 424 || card.compact());
+    }
+}
+
+// The trend body's status row says what the digital body says, in every state.
+TEST_F(SensorCardTest, TheTrendBodysStatusReadsAsTheDigitalBodys) {
+    bench.setEnglish(true);
+    ScriptedSensor& sensor = bench.scriptedSensor();
+    SensorCard& trend = cardFor(sensor.controller(), {440, 300});
+    SensorCard& digital = cardFor(sensor.controller(), {440, 300});
+    trend.setMode(DisplayMode::trend);
+    bench.settle();
+    // Without a channel there is no line to show: the card shows the digital body meanwhile and
+    // returns to its trend once the sensor has described itself.
+    EXPECT_EQ(trend.mode(), DisplayMode::trend);
+    ASSERT_NE(dynamic_cast<const DigitalBody*>(&trend.body()), nullptr);
+    bench.start(sensor, voltmeterInfo(ChannelDescriptor::flagZeroable), true);
+    const auto* body = dynamic_cast<const TrendBody*>(&trend.body());
+    ASSERT_NE(body, nullptr);
+    const auto& reference = dynamic_cast<const DigitalBody&>(digital.body()).readout();
+
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"waiting", [] {}},
+        {"live", [&] { bench.measure(sensor, 0, 1234); }},
+        {"abnormal", [&] { bench.measure(sensor, 0, 2500, 0x01); }},
+        {"paused",
+         [&] {
+             bench.measure(sensor, 0, 1500);
+             trend.handleMenu(QStringLiteral("stream"));
+             bench.settle();
+             bench.reply(sensor, MessageType::setStream, CardTestBench::streamAnswer(false));
+         }},
+        {"error",
+         [&] {
+             startWithoutWaiting(sensor.controller()->identify());
+             bench.loop.advance(3s);
+             bench.settle();
+         }},
+        {"disconnected",
+         [&] {
+             sensor.link().reportConnection(false);
+             bench.settle();
+         }},
+    };
+    for (const auto& [name, step] : steps) {
+        step();
+        SCOPED_TRACE(name);
+        EXPECT_EQ(body->readout().statusLine, reference.statusLine);
+        EXPECT_EQ(body->readout().statusDotColor, reference.statusDotColor);
+        EXPECT_EQ(body->readout().abnormal, reference.abnormal);
+        EXPECT_EQ(body->readout().valueText, reference.valueText);
+    }
+    EXPECT_EQ(reference.statusLine, "Disconnected");
 }
 
 // Counts the paint events and their area for every widget below a root.
@@ -674,8 +822,62 @@ TEST_F(SensorCardTest, AReadingRepaintsOnlyTheChangedPartOfItsOwnCard) {
                                        .toAlignedRect();
             EXPECT_TRUE(QRegion(valueRow).contains(counter.painted[digital].boundingRect()));
         }
+        if (const auto* trend = dynamic_cast<const TrendBody*>(&card.body())) {
+            const TrendBody::Layout placed = trend->layout();
+            // A reading in the same 100 ms slot moves the line by nothing: only the changed mean
+            // repaints.
+            PaintCounter sameSlot(bench.root);
+            bench.measure(shown, 0, 1234);
+            QTest::qWait(50);
+            EXPECT_TRUE(sameSlot.painted[trend].intersects(placed.summaryRow.toAlignedRect()));
+            EXPECT_FALSE(sameSlot.painted[trend].intersects(placed.plot.toAlignedRect()));
+            EXPECT_FALSE(sameSlot.painted[trend].intersects(placed.valueRow.toAlignedRect()));
+
+            // A second later the line has moved: the plot and the mean repaint in one rectangle
+            // (a region of several would clip every stroke of the line), the value row and the
+            // time axis's labels stay.
+            bench.loop.advance(1s);
+            PaintCounter later(bench.root);
+            bench.measure(shown, 0, 1234);
+            QTest::qWait(50);
+            const QRegion& painted = later.painted[trend];
+            EXPECT_TRUE(painted.intersects(placed.plot.toAlignedRect()));
+            EXPECT_TRUE(painted.intersects(placed.summaryRow.toAlignedRect()));
+            EXPECT_FALSE(painted.intersects(placed.valueRow.toAlignedRect()));
+            EXPECT_FALSE(painted.intersects(trend->timeLabelRow(placed).toAlignedRect()));
+            EXPECT_EQ(painted.rectCount(), 1);
+        }
         delete &card;
         delete &neighbour;
+    }
+}
+
+// Cards in the canvas's cells are 14 apart, and a neighbour's shadow reaches over a compact card's
+// right edge: a repaint that reached under it would repaint the shadows and the cards below too.
+TEST_F(SensorCardTest, ATrendReadingBesideANeighbourRepaintsOnlyItsBody) {
+    ScriptedSensor& shown = bench.scriptedSensor();
+    ScriptedSensor& other = bench.scriptedSensor();
+    bench.start(shown, voltmeterInfo(0), true);
+    bench.start(other, voltmeterInfo(0), true);
+    SensorCard& card = cardFor(shown.controller(), {287, 241});
+    SensorCard& neighbour = cardFor(other.controller(), {287, 241});
+    neighbour.move(card.x() + 287 + 14, card.y());
+    card.setMode(DisplayMode::trend);
+    for (int i = 0; i < 100; ++i) {
+        bench.measure(shown, 0, 500 + (i % 9) * 100);
+        bench.loop.advance(100ms);
+    }
+    QTest::qWait(50);
+
+    PaintCounter counter(bench.root);
+    bench.measure(shown, 0, 1234);
+    QTest::qWait(50);
+    ASSERT_FALSE(counter.painted.empty());
+    for (const auto& [widget, region] : counter.painted) {
+        EXPECT_EQ(widget, &card.body())
+            << widget->metaObject()->className() << " " << region.boundingRect().x() << ","
+            << region.boundingRect().y() << " " << region.boundingRect().width() << "x"
+            << region.boundingRect().height();
     }
 }
 

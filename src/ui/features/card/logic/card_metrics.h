@@ -7,7 +7,9 @@ namespace quorvel {
 struct CardMetrics {
     static constexpr double compactBelowWidth = 330;
     static constexpr double compactBelowHeight = 250;
-    static constexpr double fullModeSwitchFromWidth = 380;
+    // Four mode buttons take 176 pixels: from this width the name still keeps the 102 pixels it
+    // had beside three buttons from 380.
+    static constexpr double fullModeSwitchFromWidth = 424;
     static constexpr double cornerRadius = 26;
 
     bool compact = false;

@@ -10,6 +10,8 @@ std::string_view displayModeLabel(const AppTexts& l10n, DisplayMode mode) {
             return l10n.displayModeAnalog;
         case DisplayMode::hybrid:
             return l10n.displayModeHybrid;
+        case DisplayMode::trend:
+            return l10n.displayModeTrend;
     }
     return l10n.displayModeDigital;
 }

@@ -7,12 +7,12 @@
 
 namespace quorvel {
 
-// How a card shows its channel's value: a large figure, a dial, or both.
-enum class DisplayMode { digital, analog, hybrid };
+// How a card shows its channel's value: a large figure, a dial, both, or the last minute as a line.
+enum class DisplayMode { digital, analog, hybrid, trend };
 
 // In the order the mode switch offers them.
-inline constexpr std::array<DisplayMode, 3> displayModes{DisplayMode::digital, DisplayMode::analog,
-                                                         DisplayMode::hybrid};
+inline constexpr std::array<DisplayMode, 4> displayModes{DisplayMode::digital, DisplayMode::analog,
+                                                         DisplayMode::hybrid, DisplayMode::trend};
 
 [[nodiscard]] std::string_view displayModeLabel(const AppTexts& l10n, DisplayMode mode);
 

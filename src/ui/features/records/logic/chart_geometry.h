@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "ui/features/records/logic/chart_axis.h"
 #include "ui/features/records/logic/chart_point.h"
+#include "ui/logic/chart_axis.h"
 
 namespace quorvel {
 

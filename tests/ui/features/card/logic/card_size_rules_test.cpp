@@ -108,6 +108,8 @@ TEST(DisplayModeTest, LabelsInBothLanguages) {
     EXPECT_EQ(displayModeLabel(en, DisplayMode::digital), "Digital");
     EXPECT_EQ(displayModeLabel(en, DisplayMode::analog), "Analog");
     EXPECT_EQ(displayModeLabel(en, DisplayMode::hybrid), "Hybrid");
+    EXPECT_EQ(displayModeLabel(zh, DisplayMode::trend), "曲线");
+    EXPECT_EQ(displayModeLabel(en, DisplayMode::trend), "Trend");
 }
 
 }  // namespace

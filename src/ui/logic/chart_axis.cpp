@@ -1,4 +1,4 @@
-#include "ui/features/records/logic/chart_axis.h"
+#include "ui/logic/chart_axis.h"
 
 #include <algorithm>
 #include <array>
