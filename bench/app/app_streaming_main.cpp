@@ -46,8 +46,8 @@
 #include "platform/qt_system_appearance.h"
 #include "runner/app_icon.h"
 #include "runner/host_window.h"
-#include "ui/features/class_view/class_view_service.h"
 #include "ui/features/card/sensor_card.h"
+#include "ui/features/class_view/class_view_service.h"
 #include "ui/logic/locale_controller.h"
 #include "ui/logic/theme_controller.h"
 
