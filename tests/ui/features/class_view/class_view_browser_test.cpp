@@ -203,6 +203,11 @@ TEST(ClassViewBrowserTest, APageInChromiumFollowsValuesAndRowsAndShowsHostileNam
         return update;
     }());
     EXPECT_TRUE(browser.waitFor("document.querySelector('.card .number').textContent === '2.50'"));
+    // The live region said the first reading and keeps quiet about a mere new value.
+    const QString announcement =
+        browser.evaluate("document.getElementById('announcement').textContent").toString();
+    EXPECT_TRUE(announcement.contains(QStringLiteral("1.00"))) << announcement.toStdString();
+    EXPECT_FALSE(announcement.contains(QStringLiteral("2.50"))) << announcement.toStdString();
 
     server.publish([] {
         ClassViewUpdate update;

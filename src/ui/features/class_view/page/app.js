@@ -7,6 +7,11 @@
   const element = (id) => document.getElementById(id);
   const state = { texts: null, columns: [], rows: [], cards: new Map() };
   let chartPending = false;
+  // The cards change several times a second, which would keep a screen reader talking without
+  // end: the live region says every sensor's reading at most this often, and at once when a
+  // sensor comes, goes or changes its status.
+  const announceEveryMilliseconds = 10000;
+  const announced = { at: -Infinity, statuses: '' };
 
   function make(tag, className, text) {
     const node = document.createElement(tag);
@@ -78,6 +83,19 @@
       }
     }
     element('no-sensors').hidden = sensors.length > 0;
+    announce(sensors);
+  }
+
+  function announce(sensors) {
+    const statuses = sensors.map((sensor) => `${sensor.id}\u0000${sensor.status}`).join('\u0001');
+    const now = performance.now();
+    if (statuses === announced.statuses && now - announced.at < announceEveryMilliseconds) return;
+    announced.at = now;
+    announced.statuses = statuses;
+    const value = (sensor) => (sensor.value === null ? '—' : `${sensor.value} ${sensor.unit}`);
+    element('announcement').textContent = sensors
+      .map((sensor) => `${sensor.name}: ${value(sensor)}, ${sensor.status}`)
+      .join('; ');
   }
 
   function rowElement(row) {
