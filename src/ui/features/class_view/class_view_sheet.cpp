@@ -8,6 +8,7 @@
 #include "ui/controls/live_button.h"
 #include "ui/controls/live_label.h"
 #include "ui/controls/segmented_control.h"
+#include "ui/features/class_view/address_lines.h"
 #include "ui/features/class_view/class_view_service.h"
 #include "ui/features/class_view/qr_code_view.h"
 #include "ui/logic/locale_controller.h"
@@ -109,7 +110,7 @@ ClassViewSheet& ClassViewSheet::open(QWidget& from) {
     ModalLayer::open(from, sheet,
                      {.kind = ModalLayer::Kind::dialog,
                       .maxWidth = sheet->service_.server().isServing() ? maxWidth : controlsWidth,
-                      .inset = 24,
+                      .inset = dialogInset,
                       .verticalReserve = 32});
     return *sheet;
 }
@@ -132,6 +133,15 @@ void ClassViewSheet::fitCode() {
     qr_->setMaximumHeight(fitted);
     qr_->setMinimumWidth(wide ? fitted : 0);
     qr_->updateGeometry();
+    showAddress();
+}
+
+void ClassViewSheet::showAddress() {
+    const ClassViewServer& server = service_.server();
+    const QString address = server.isServing() ? server.address().toString() : QString();
+    // The column's width, or less on a narrow window.
+    const int width = std::min(columnWidth, parentWidget()->width() - 2 * (dialogInset + margin));
+    address_->setTextSource(fixedText(addressLines(address, address_->fontMetrics(), width)));
 }
 
 void ClassViewSheet::toggle() {
@@ -172,7 +182,7 @@ void ClassViewSheet::rebuild() {
     status_->setVisible(!error.isEmpty());
 
     const QString address = serving ? server.address().toString() : QString();
-    address_->setTextSource(fixedText(address));
+    showAddress();
     const int viewers = server.viewerCount();
     viewers_->setTextSource([viewers](const AppTexts& l10n) {
         return qs(l10n.classViewViewers(static_cast<std::size_t>(viewers)));

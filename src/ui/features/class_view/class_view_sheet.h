@@ -38,6 +38,7 @@ protected:
 
 private:
     static constexpr int margin = 24;
+    static constexpr int dialogInset = 24;
     static constexpr int columnGap = 32;
     // From this window width the code stands beside the controls, as tall as the window allows:
     // a projector's picture is wide.
@@ -51,6 +52,8 @@ private:
     explicit ClassViewSheet(QWidget* parent);
     // The code as large as the window leaves room for, without scrolling.
     void fitCode();
+    // The address in lines that fit the controls' column.
+    void showAddress();
     void toggle();
     void choose(int index);
     void rebuild();

@@ -58,7 +58,7 @@ TEST_F(ClassViewSheetTest, SharingShowsTheAddressItsCodeAndTheViewersUntilSwitch
     ASSERT_TRUE(service().server().isServing());
     EXPECT_EQ(service().boundAddress(), QHostAddress(QHostAddress::LocalHost));
     const QUrl address = service().server().address();
-    EXPECT_EQ(sheet.addressLabel().text(), address.toString());
+    EXPECT_EQ(sheet.addressLabel().text().remove(u'\n'), address.toString());
     EXPECT_TRUE(address.toString().startsWith("http://127.0.0.1:"));
     EXPECT_TRUE(sheet.addressLabel().isVisibleTo(&sheet));
     EXPECT_GT(sheet.qrCode().moduleCount(), 20);
