@@ -14,8 +14,8 @@ namespace quorvel {
 
 // The display mode the user last chose for each sensor, by the sensor's identifier, so that a
 // card comes back in it after a reconnect or a restart. Stored under "card.display_mode.<id>" as
-// the mode's name; a sensor without a readable known name starts in digital. A choice is kept for
-// the run before it is stored, so it also holds when the store fails or is missing.
+// the mode's name; a missing, unreadable or unknown value starts the card in digital. A choice is
+// kept for the run before it is stored, so it also holds when the store fails or is missing.
 class CardModeMemory {
 public:
     // Identifiers longer than this come from no real port or radio and are kept for the run only.
