@@ -5,7 +5,8 @@ namespace quorvel {
 AppModelContainer::AppModelContainer(AppPorts ports)
     : theme_(ThemeController::load(ports.preferences)),
       locale_(LocaleController::load(ports.preferences)),
-      recordInterval_(RecordIntervalController::load(std::move(ports.preferences))),
+      recordInterval_(RecordIntervalController::load(ports.preferences)),
+      cardModes_(std::move(ports.preferences)),
       windowEvents_(ports.messenger),
       fullscreenService_(ports.messenger),
       fullscreen_(fullscreenService_, windowEvents_.fullscreenChanges()),
@@ -22,7 +23,8 @@ AppModelContainer::AppModelContainer(AppPorts ports)
       frames_(ports.frames != nullptr ? *ports.frames : ports.loop),
       classView_(*repository_, recorder_, *locale_, *theme_),
       models_(*theme_, *locale_, fullscreen_, recorder_, *repository_, timedRecorder_,
-              *recordInterval_, windowSize_, notices_, activeTheme_, frames_, classView_) {
+              *recordInterval_, windowSize_, notices_, activeTheme_, frames_, classView_,
+              cardModes_) {
     activeTheme_.applyToApplication();
 }
 

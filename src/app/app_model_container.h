@@ -14,6 +14,7 @@
 #include "host/notice_service.h"
 #include "host/window_events.h"
 #include "host/window_size_service.h"
+#include "ui/features/card/logic/card_mode_memory.h"
 #include "ui/features/class_view/class_view_service.h"
 #include "ui/logic/frame_scheduler.h"
 #include "ui/logic/fullscreen_controller.h"
@@ -59,6 +60,7 @@ private:
     std::unique_ptr<ThemeController> theme_;
     std::unique_ptr<LocaleController> locale_;
     std::unique_ptr<RecordIntervalController> recordInterval_;
+    CardModeMemory cardModes_;
     WindowEvents windowEvents_;
     FullscreenService fullscreenService_;
     FullscreenController fullscreen_;

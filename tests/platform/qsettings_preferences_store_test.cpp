@@ -4,7 +4,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "ui/features/card/logic/card_mode_memory.h"
 
 namespace quorvel {
 namespace {
@@ -70,6 +75,35 @@ TEST_F(QSettingsPreferencesStoreTest, AStoreThatCannotBeReadIsNotOpenedAndNotOve
 
     // A folder where the file should be.
     EXPECT_EQ(QSettingsPreferencesStore::openFile(directory.path()), nullptr);
+}
+
+TEST_F(QSettingsPreferencesStoreTest, CardModesOfSensorsWithAnyIdentifierComeBackAsOneKeyEach) {
+    const std::vector<std::string> ids{
+        "serial:/dev/ttyUSB0",
+        "serial:COM3",
+        "AA:BB:CC:00:00:01",
+        "aa:bb:cc:00:00:01",
+        "a//b",
+        "a/b",
+        "\\.\\COM10",
+        "x=1\n[General]",
+        "name, with; \"quotes\"",
+        "\xe4\xbc\xa0\xe6\x84\x9f\xe5\x99\xa8",
+    };
+    const auto modeOf = [](std::size_t index) { return displayModes[index % displayModes.size()]; };
+    {
+        CardModeMemory memory(QSettingsPreferencesStore::openFile(fileName));
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            memory.remember(ids[i], modeOf(i + 1));
+        }
+    }
+    CardModeMemory nextRun(QSettingsPreferencesStore::openFile(fileName));
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        EXPECT_EQ(nextRun.modeFor(ids[i]), modeOf(i + 1)) << ids[i];
+    }
+    const QSettings file(fileName, QSettings::IniFormat);
+    EXPECT_TRUE(file.childGroups().isEmpty()) << readFile().toStdString();
+    EXPECT_EQ(file.allKeys().size(), static_cast<qsizetype>(ids.size()));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 namespace quorvel {
 
 class ActiveTheme;
+class CardModeMemory;
 class ClassViewService;
 class DataRecorder;
 class FrameScheduler;
@@ -20,19 +21,20 @@ class WindowSizeService;
 
 // The process-wide models that screens show, looked up by type: the five observable models in
 // their start-up order, the timed recorder and its remembered interval, then the window size
-// and notice services, the theme on screen, the display frames that pace refreshes and the class
-// view. The application publishes them on its root widget; any object below the root (child
-// widgets, and dialogs or menus parented to one) finds them there. The models are owned by the
-// application, not by this registry.
+// and notice services, the theme on screen, the display frames that pace refreshes, the class
+// view and the cards' remembered display modes. The application publishes them on its root widget;
+// any object below the root (child widgets, and dialogs or menus parented to one) finds them there.
+// The models are owned by the application, not by this registry.
 class AppModels {
 public:
     AppModels(ThemeController& theme, LocaleController& locale, FullscreenController& fullscreen,
               DataRecorder& recorder, SensorRepository& repository, TimedRecorder& timedRecorder,
               RecordIntervalController& recordInterval, WindowSizeService& windowSize,
               NoticeService& notices, ActiveTheme& activeTheme, FrameScheduler& frames,
-              ClassViewService& classView)
+              ClassViewService& classView, CardModeMemory& cardModes)
         : models_(&theme, &locale, &fullscreen, &recorder, &repository, &timedRecorder,
-                  &recordInterval, &windowSize, &notices, &activeTheme, &frames, &classView) {}
+                  &recordInterval, &windowSize, &notices, &activeTheme, &frames, &classView,
+                  &cardModes) {}
     // The window's models with another recorder: an earlier lesson's sheet shows its own rows.
     AppModels(const AppModels& window, DataRecorder& recorder) : models_(window.models_) {
         std::get<DataRecorder*>(models_) = &recorder;
@@ -56,7 +58,7 @@ public:
 private:
     std::tuple<ThemeController*, LocaleController*, FullscreenController*, DataRecorder*,
                SensorRepository*, TimedRecorder*, RecordIntervalController*, WindowSizeService*,
-               NoticeService*, ActiveTheme*, FrameScheduler*, ClassViewService*>
+               NoticeService*, ActiveTheme*, FrameScheduler*, ClassViewService*, CardModeMemory*>
         models_;
 };
 

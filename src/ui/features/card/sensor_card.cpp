@@ -14,6 +14,7 @@
 #include "ui/features/card/digital_body.h"
 #include "ui/features/card/hybrid_body.h"
 #include "ui/features/card/logic/card_metrics.h"
+#include "ui/features/card/logic/card_mode_memory.h"
 #include "ui/features/card/mode_switch.h"
 #include "ui/features/card/trend_body.h"
 #include "ui/logic/sensor_color.h"
@@ -21,6 +22,7 @@
 #include "ui/shell/active_localizations.h"
 #include "ui/shell/active_theme.h"
 #include "ui/shell/app_font.h"
+#include "ui/shell/app_models.h"
 #include "ui/shell/app_style.h"
 #include "ui/shell/compact_snack_bar.h"
 #include "ui/shell/icon_painter.h"
@@ -71,7 +73,7 @@ SensorCard::SensorCard(std::shared_ptr<SensorController> sensor, std::function<v
     : QWidget(parent),
       sensor_(std::move(sensor)),
       onRemove_(std::move(onRemove)),
-      modeSwitch_(new ModeSwitch([this](DisplayMode mode) { setMode(mode); }, *this)),
+      modeSwitch_(new ModeSwitch([this](DisplayMode mode) { choose(mode); }, *this)),
       moreButton_(new CardIconButton(
           20,
           [this](QPainter& painter, const QRectF& area) {
@@ -81,6 +83,8 @@ SensorCard::SensorCard(std::shared_ptr<SensorController> sensor, std::function<v
           *this)),
       accessibleName_(new PacedAccessibleName(*this)) {
     setAttribute(Qt::WA_TranslucentBackground);
+    mode_ = readModel<CardModeMemory>(*this).modeFor(sensor_->sensor().id);
+    modeSwitch_->setMode(mode_);
     connect(moreButton_, &QAbstractButton::clicked, this, [this] { openMenu(); });
     if (parent != nullptr) {
         shadow_ = new CardShadow(*this, CardMetrics::cornerRadius);
@@ -106,6 +110,11 @@ void SensorCard::setMode(DisplayMode mode) {
     mode_ = mode;
     modeSwitch_->setMode(mode);
     rebuild();
+}
+
+void SensorCard::choose(DisplayMode mode) {
+    setMode(mode);
+    readModel<CardModeMemory>(*this).remember(sensor_->sensor().id, mode);
 }
 
 std::optional<ChannelDescriptor> SensorCard::descriptor() const {

@@ -27,7 +27,8 @@ class SensorController;
 
 // The tile of one connected sensor: its glyph, name and model, a display-mode switch, a menu of
 // actions (pause or resume streaming, zero, identify, in trend mode reset the minimum and maximum,
-// remove) and the main channel's value in the chosen mode above its measuring range. It follows
+// remove) and the main channel's value in the chosen mode above its measuring range. It starts in
+// the mode last chosen for its sensor (`CardModeMemory`) and remembers a new choice. It follows
 // its controller once per display frame, and a reading repaints only the part of the card that
 // shows it; its accessible name, which carries the value, changes at most once a second. Every
 // action reports its outcome in a snack bar.
@@ -44,6 +45,7 @@ public:
 
     [[nodiscard]] const SensorController& sensor() const { return *sensor_; }
     [[nodiscard]] DisplayMode mode() const { return mode_; }
+    // Shows `mode` without remembering it; the user's choices go through the mode switch.
     void setMode(DisplayMode mode);
     [[nodiscard]] bool busy() const { return busy_; }
     [[nodiscard]] bool compact() const { return compact_; }
@@ -73,6 +75,8 @@ private:
 
     // Runs one action at a time: a request while another runs is ignored.
     Task<void> run(Action action, SuccessText successText);
+    // The user's choice: shown and remembered for the sensor.
+    void choose(DisplayMode mode);
     void toast(const QString& text);
     void rebuild();
     void retranslate();

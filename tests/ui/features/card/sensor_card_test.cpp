@@ -9,12 +9,15 @@
 #include <QPaintEvent>
 #include <QPointer>
 #include <QTest>
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "domain/protocol/command_codec.h"
 #include "tests/support/accessibility.h"
@@ -532,6 +535,84 @@ TEST_F(SensorCardTest, AssistiveTechnologyChoosesAModeAndReadsTheChosenOneAloneA
     ASSERT_TRUE(testing::doAccessibleAction(card.modeSwitch().menuButton(),
                                             QAccessibleActionInterface::pressAction()));
     EXPECT_NE(card.modeSwitch().findChild<QMenu*>("displayModeMenu"), nullptr);
+}
+
+TEST_F(SensorCardTest, AModeChosenOnACardComesBackOnTheNextCardForThatSensor) {
+    // The bench's own theme setting.
+    bench.store->writes.clear();
+    // Stored by an earlier run, before the trend existed.
+    bench.store->values["card.display_mode.%41%41%3A%42%42%3A%43%43%3A00%3A00%3A01"] =
+        std::string("analog");
+    const SensorCard& scripted = cardFor(bench.scriptedSensor().controller());
+    EXPECT_EQ(scripted.mode(), DisplayMode::analog);
+    EXPECT_TRUE(scripted.modeSwitch().button(DisplayMode::analog).selected());
+
+    const auto shows = [](const SensorCard& card, DisplayMode mode) {
+        switch (mode) {
+            case DisplayMode::digital:
+                return dynamic_cast<const DigitalBody*>(&card.body()) != nullptr;
+            case DisplayMode::analog:
+                return dynamic_cast<const AnalogBody*>(&card.body()) != nullptr;
+            case DisplayMode::hybrid:
+                return dynamic_cast<const HybridBody*>(&card.body()) != nullptr;
+            case DisplayMode::trend:
+                return dynamic_cast<const TrendBody*>(&card.body()) != nullptr;
+        }
+        return false;
+    };
+    struct Way {
+        const char* name;
+        QSize size;
+        DisplayMode mode;
+        std::function<void(SensorCard&, DisplayMode)> choose;
+    };
+    const Way ways[] = {
+        {"switch",
+         {440, 300},
+         DisplayMode::trend,
+         [](SensorCard& card, DisplayMode mode) {
+             QTest::mouseClick(&card.modeSwitch().button(mode), Qt::LeftButton);
+         }},
+        {"compact menu",
+         {340, 300},
+         DisplayMode::analog,
+         [](SensorCard& card, DisplayMode mode) {
+             QTest::mouseClick(&card.modeSwitch().menuButton(), Qt::LeftButton);
+             auto* menu = card.modeSwitch().findChild<QMenu*>("displayModeMenu");
+             ASSERT_NE(menu, nullptr);
+             const auto index = std::ranges::find(displayModes, mode) - displayModes.begin();
+             menu->actions().at(static_cast<int>(index))->trigger();
+         }},
+        {"assistive technology",
+         {440, 300},
+         DisplayMode::hybrid,
+         [](SensorCard& card, DisplayMode mode) {
+             ASSERT_TRUE(testing::doAccessibleAction(card.modeSwitch().button(mode),
+                                                     QAccessibleActionInterface::toggleAction()));
+         }},
+    };
+    SensorCard* card = &cardFor(bench.demoSensor(), {440, 300});
+    // Shown for this card only, as the galleries do: not the user's choice.
+    card->setMode(DisplayMode::hybrid);
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        card->resize(way.size);
+        bench.settle();
+        way.choose(*card, way.mode);
+        bench.settle();
+        ASSERT_EQ(card->mode(), way.mode);
+
+        delete card;
+        card = &cardFor(bench.demoSensor(), way.size);
+        EXPECT_EQ(card->mode(), way.mode);
+        EXPECT_TRUE(card->modeSwitch().button(way.mode).selected());
+        EXPECT_TRUE(shows(*card, way.mode));
+    }
+    EXPECT_EQ(bench.store->writes, (std::vector<std::string>{
+                                       "card.display_mode.demo-voltage-1=trend",
+                                       "card.display_mode.demo-voltage-1=analog",
+                                       "card.display_mode.demo-voltage-1=hybrid",
+                                   }));
 }
 
 TEST_F(SensorCardTest, HybridBodyStacksFrom300By180) {

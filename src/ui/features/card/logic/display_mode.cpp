@@ -16,4 +16,27 @@ std::string_view displayModeLabel(const AppTexts& l10n, DisplayMode mode) {
     return l10n.displayModeDigital;
 }
 
+std::string_view displayModeName(DisplayMode mode) {
+    switch (mode) {
+        case DisplayMode::digital:
+            return "digital";
+        case DisplayMode::analog:
+            return "analog";
+        case DisplayMode::hybrid:
+            return "hybrid";
+        case DisplayMode::trend:
+            return "trend";
+    }
+    return "digital";
+}
+
+std::optional<DisplayMode> displayModeNamed(std::string_view name) {
+    for (const DisplayMode mode : displayModes) {
+        if (displayModeName(mode) == name) {
+            return mode;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace quorvel

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "l10n/app_texts.h"
 
@@ -15,5 +17,11 @@ inline constexpr std::array<DisplayMode, 4> displayModes{DisplayMode::digital, D
                                                          DisplayMode::hybrid, DisplayMode::trend};
 
 [[nodiscard]] std::string_view displayModeLabel(const AppTexts& l10n, DisplayMode mode);
+
+// "digital", "analog", "hybrid" or "trend": the stored form, which never changes once released.
+[[nodiscard]] std::string_view displayModeName(DisplayMode mode);
+
+// The mode whose name equals `name` exactly, or nothing.
+[[nodiscard]] std::optional<DisplayMode> displayModeNamed(std::string_view name);
 
 }  // namespace quorvel
