@@ -566,7 +566,7 @@ TEST_F(SensorCardTest, AModeChosenOnACardComesBackOnTheNextCardForThatSensor) {
         DisplayMode mode;
         std::function<void(SensorCard&, DisplayMode)> choose;
     };
-    const Way ways[] = {
+    const std::vector<Way> ways = {
         {"switch",
          {440, 300},
          DisplayMode::trend,
