@@ -16,6 +16,7 @@
 #include "ui/shell/active_localizations.h"
 #include "ui/shell/active_theme.h"
 #include "ui/shell/app_font.h"
+#include "ui/shell/paced_accessible_name.h"
 #include "ui/shell/painting.h"
 #include "ui/shell/qt_string.h"
 #include "ui/widgets/tabular_text.h"
@@ -66,7 +67,8 @@ std::array<TrendBody::SummaryPart, 3> summaryParts(const AppTexts& l10n,
 
 }  // namespace
 
-TrendBody::TrendBody(QWidget* parent) : CardBody(parent) {
+TrendBody::TrendBody(QWidget* parent)
+    : CardBody(parent), accessibleName_(new PacedAccessibleName(*this)) {
     arrange();
 }
 
@@ -98,7 +100,8 @@ void TrendBody::setInputs(const CardBodyInputs& inputs) {
         trend_.clear();
     }
     summary_ = trend_.summary();
-    setAccessibleName(summaryText());
+    // The minimum, maximum and mean move with every reading: paced like the card's own name.
+    accessibleName_->set(summaryText(), readout_.unit);
 
     if (previous.compact != readout_.compact) {
         fonts_ = fontsFor(height(), readout_.compact);

@@ -15,6 +15,8 @@ class QPainter;
 
 namespace quorvel {
 
+class PacedAccessibleName;
+
 // The last minute as a line under the current value, with the window's minimum, maximum and mean.
 // It keeps its own copy of the trend, so that it never reads a reading that has gone. A new input
 // repaints only the rows whose content changed, and the plot once the line has moved by a pixel
@@ -84,6 +86,7 @@ private:
     Layout placed_;
     // The latest slot the plot showed when it was last painted.
     std::optional<std::int64_t> plottedSlot_;
+    PacedAccessibleName* accessibleName_;
 };
 
 }  // namespace quorvel

@@ -658,6 +658,11 @@ TEST_F(SensorCardTest, ATrendCardShowsTheMinutesFiguresAndResetsItsExtremes) {
     }
     EXPECT_EQ(body.readout().valueText, "2.00");
     EXPECT_EQ(body.summaryText(), "Min 1.00 V  Max 3.00 V  Mean 2.00 V");
+    // The figures move with every reading, so their accessible name is paced like the card's: it
+    // still says the minute before these readings, and the latest figures within a second.
+    EXPECT_EQ(body.accessibleName(), "Min --  Max --  Mean --");
+    bench.loop.advance(PacedAccessibleName::interval);
+    bench.settle();
     EXPECT_EQ(body.accessibleName(), body.summaryText());
 
     menu = card.openMenu();
