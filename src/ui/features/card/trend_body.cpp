@@ -182,6 +182,20 @@ QString TrendBody::summaryText() const {
     return parts.join(QStringLiteral("  "));
 }
 
+double TrendBody::valueLabelWidth(const ChartAxis& axis) const {
+    // Measuring shapes text, which cost more than the rest of a reading: the axis changes far
+    // less often than the readings come.
+    if (labelWidth_.axis != axis || labelWidth_.font != fonts_.tick) {
+        const QFontMetricsF tickMetrics(fonts_.tick);
+        double widest = 0;
+        for (const double tick : axis.ticks()) {
+            widest = std::max(widest, tickMetrics.horizontalAdvance(qs(axis.label(tick))));
+        }
+        labelWidth_ = {axis, fonts_.tick, widest};
+    }
+    return labelWidth_.width;
+}
+
 QRectF TrendBody::timeLabelRow(const Layout& placed) const {
     return {0, placed.plot.bottom() + timeLabelGap, static_cast<double>(width()),
             QFontMetricsF(fonts_.tick).height()};
@@ -211,13 +225,7 @@ TrendBody::Layout TrendBody::layout() const {
     // reading's mark keeps its room.
     const ChartAxis axis = TrendChart::valueAxisFor(trend_, plotBottom - plotTop);
     result.value = axis;
-    double labelWidth = 0;
-    if (!trend_.empty()) {
-        for (const double tick : axis.ticks()) {
-            labelWidth = std::max(labelWidth, tickMetrics.horizontalAdvance(qs(axis.label(tick))));
-        }
-    }
-    const double left = labelWidth + tickLabelGap;
+    const double left = (trend_.empty() ? 0 : valueLabelWidth(axis)) + tickLabelGap;
     const double right = width() - latestMarkRadius - edgeClearance;
     if (right - left < minimumPlotHeight) {
         return result;

@@ -51,6 +51,8 @@ public:
         bool operator==(const Layout&) const = default;
     };
     [[nodiscard]] Layout layout() const;
+    // The widest of the value axis's labels.
+    [[nodiscard]] double valueLabelWidth(const ChartAxis& axis) const;
     // The row of the time axis's labels, below the plot.
     [[nodiscard]] QRectF timeLabelRow(const Layout& placed) const;
 
@@ -87,6 +89,12 @@ private:
     // The latest slot the plot showed when it was last painted.
     std::optional<std::int64_t> plottedSlot_;
     PacedAccessibleName* accessibleName_;
+    struct LabelWidth {
+        ChartAxis axis;
+        QFont font;
+        double width = 0;
+    };
+    mutable LabelWidth labelWidth_;
 };
 
 }  // namespace quorvel
