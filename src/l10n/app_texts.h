@@ -210,7 +210,7 @@ struct AppTexts {
     std::string_view serialPorts;
     std::string_view refreshPorts;
     std::string_view noSerialPorts;
-    TextPattern<int> baudRate;
+    TextPattern<std::size_t> baudRate;
 
     // Virtual sensor sheet.
     std::string_view virtualSensorsTitle;

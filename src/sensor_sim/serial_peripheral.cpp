@@ -15,8 +15,8 @@ SerialPeripheral::SerialPeripheral(EventLoop& loop, DemoSpec spec, int fd, Bytes
       noise_(std::move(noise)),
       device_(std::make_shared<DemoSensor>(
           loop, std::move(spec), static_cast<int>(SensorFrame::maxPayloadLength),
-          [this](DemoSensor::Bytes frame) { send(frame); },
-          [this](DemoSensor::Bytes frame) { send(frame); })),
+          [this](const DemoSensor::Bytes& frame) { send(frame); },
+          [this](const DemoSensor::Bytes& frame) { send(frame); })),
       readable_(std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read)) {
     // A host that stops reading must not hold the simulator still: frames that do not fit the
     // line are dropped.
@@ -60,7 +60,7 @@ void SerialPeripheral::send(const Bytes& frame) {
     write(frame);
 }
 
-void SerialPeripheral::write(const Bytes& bytes) {
+void SerialPeripheral::write(const Bytes& bytes) const {
     if (fd_ < 0) {
         return;
     }

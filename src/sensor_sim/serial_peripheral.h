@@ -31,7 +31,7 @@ public:
 private:
     void readAvailable();
     void send(const Bytes& frame);
-    void write(const Bytes& bytes);
+    void write(const Bytes& bytes) const;
     void close();
 
     int fd_;

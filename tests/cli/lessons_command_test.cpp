@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -93,10 +94,11 @@ TEST_F(LessonsCommandTest, ListsAStoredDemoAndExportsTheSameCsvAsTheDemo) {
 }
 
 TEST_F(LessonsCommandTest, RefusesWrongCommandLinesAndUnknownLessons) {
-    const struct {
+    struct Case {
         std::vector<std::string> arguments;
         std::string message;
-    } cases[] = {
+    };
+    const std::vector<Case> cases = {
         {{"export"}, "export needs a lesson ID"},
         {{"export", "x1", "--csv", "a.csv"}, "export takes a lesson ID as listed, not 'x1'"},
         {{"export", "1"}, "export needs --csv PATH"},
@@ -133,8 +135,8 @@ TEST_F(LessonsCommandTest, AStoreThatCannotBeOpenedSaysWhy) {
 // A real process killed with SIGKILL during a timed recording every 0.5 s: every row it printed
 // as recorded is stored, exactly as printed.
 TEST_F(LessonsCommandTest, EveryRowPrintedBeforeAKillIsStored) {
-    int output[2];
-    ASSERT_EQ(pipe(output), 0);
+    std::array<int, 2> output{};
+    ASSERT_EQ(pipe(output.data()), 0);
     const std::string storeText = store.string();
     const pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -150,10 +152,11 @@ TEST_F(LessonsCommandTest, EveryRowPrintedBeforeAKillIsStored) {
     close(output[1]);
     FILE* stream = fdopen(output[0], "r");
     std::vector<std::string> printed;
-    char buffer[4096];
+    std::array<char, 4096> buffer{};
     // Two sensor outputLines, then the rows; killed once five rows are out (about 2.5 s).
-    while (printed.size() < 7 && std::fgets(buffer, sizeof buffer, stream) != nullptr) {
-        printed.emplace_back(buffer);
+    while (printed.size() < 7 &&
+           std::fgets(buffer.data(), static_cast<int>(buffer.size()), stream) != nullptr) {
+        printed.emplace_back(buffer.data());
     }
     kill(child, SIGKILL);
     int status = 0;

@@ -34,6 +34,7 @@ SnapshotRecord voltageRow(std::chrono::system_clock::time_point time, double val
 
 std::vector<double> valuesOf(const std::vector<SnapshotRecord>& rows) {
     std::vector<double> values;
+    values.reserve(rows.size());
     for (const SnapshotRecord& row : rows) {
         values.push_back(row.entries.front().value);
     }
@@ -146,7 +147,7 @@ TEST_F(DataRecorderLessonTest, AFailingStoreLosesNoRowAndIsRetriedAtTheNextLesso
         std::optional<std::size_t> failAfterRows;
         std::size_t rowsStored;
     };
-    const Case cases[] = {
+    const std::vector<Case> cases = {
         {"cannot open", "无法写入数据文件夹", std::nullopt, 0},
         {"full midway", std::nullopt, 2, 2},
     };

@@ -51,8 +51,7 @@ void MemoryLessonDatabase::closeLesson(LessonId lesson) {
 std::vector<LessonSummary> MemoryLessonDatabase::lessons() {
     enter();
     std::vector<LessonSummary> result;
-    for (auto it = stored.rbegin(); it != stored.rend(); ++it) {
-        const auto& [id, lesson] = *it;
+    for (const auto& [id, lesson] : stored) {
         if (lesson.rows.empty()) {
             continue;
         }
@@ -74,6 +73,8 @@ std::vector<LessonSummary> MemoryLessonDatabase::lessons() {
         }
         result.push_back(summary);
     }
+    // The newest first.
+    std::ranges::reverse(result);
     return result;
 }
 

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QToolTip>
 #include <QWidget>
+#include <array>
 
 #include "app/app_model_container.h"
 #include "host/channel_messenger.h"
@@ -129,7 +130,8 @@ void placeControls(QWidget& window) {
         button.setEnabled(state != State::disabled);
         button.show();
     };
-    const State states[] = {State::normal, State::hovered, State::pressed, State::disabled};
+    const std::array<State, 4> states = {State::normal, State::hovered, State::pressed,
+                                         State::disabled};
     int y = 20;
     for (const char* variant : {"filled", "outlined", "text", "icon", ""}) {
         int x = 20;

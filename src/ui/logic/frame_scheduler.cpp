@@ -50,8 +50,7 @@ void FrameScheduler::runFrame() {
     lastFrame_ = loop_.now();
     ranOnce_ = true;
     running_.swap(pending_);
-    for (std::size_t index = 0; index < running_.size(); ++index) {
-        Refresh* refresh = running_[index];
+    for (Refresh* refresh : running_) {
         if (refresh != nullptr) {
             // Cleared first: the refresh may ask again for the next frame.
             refresh->pending_ = false;

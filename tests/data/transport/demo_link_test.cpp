@@ -112,10 +112,11 @@ TEST_F(DemoLinkTest, StreamRequestsNormaliseTheRate) {
 
 // The readings come at the rate the answer named, not at the default whatever was asked.
 TEST_F(DemoLinkTest, StreamsAtTheAnsweredRateUntilStopped) {
-    const struct {
+    struct Case {
         std::uint16_t rate;
         Duration period;
-    } cases[] = {{0, 100ms}, {100, 10ms}, {5, 200ms}};
+    };
+    const std::vector<Case> cases = {{0, 100ms}, {100, 10ms}, {5, 200ms}};
     for (const auto& c : cases) {
         const Bytes start = {0xFF, 0xFF, 1, static_cast<std::uint8_t>(c.rate), 0};
         write(MessageType::setStream, 1, start);

@@ -8,7 +8,7 @@
 namespace quorvel {
 namespace {
 
-SerialPortDescription usb(std::string name, std::string description = "USB Serial") {
+SerialPortDescription usb(const std::string& name, std::string description = "USB Serial") {
     SerialPortDescription port;
     port.portName = name;
     port.systemLocation = "/dev/" + name;
@@ -20,7 +20,7 @@ SerialPortDescription usb(std::string name, std::string description = "USB Seria
     return port;
 }
 
-SerialPortDescription legacy(std::string name, bool absent) {
+SerialPortDescription legacy(const std::string& name, bool absent) {
     SerialPortDescription port;
     port.portName = name;
     port.systemLocation = "/dev/" + name;
@@ -30,6 +30,7 @@ SerialPortDescription legacy(std::string name, bool absent) {
 
 std::vector<std::string> names(const std::vector<SerialPortDescription>& ports) {
     std::vector<std::string> out;
+    out.reserve(ports.size());
     for (const auto& port : ports) {
         out.push_back(port.portName);
     }
@@ -55,13 +56,14 @@ TEST(SerialPortChoiceTest, OrdersWindowsPortsByNumber) {
 }
 
 TEST(SerialPortChoiceTest, NaturalOrderComparesDigitRunsAsNumbers) {
-    const struct {
+    struct Case {
         const char* a;
         const char* b;
         bool less;
-    } cases[] = {{"ttyUSB2", "ttyUSB10", true}, {"ttyUSB10", "ttyUSB2", false},
-                 {"COM02", "COM3", true},       {"ttyACM1", "ttyUSB0", true},
-                 {"COM1", "COM1", false},       {"COM", "COM1", true}};
+    };
+    const std::vector<Case> cases = {{"ttyUSB2", "ttyUSB10", true}, {"ttyUSB10", "ttyUSB2", false},
+                                     {"COM02", "COM3", true},       {"ttyACM1", "ttyUSB0", true},
+                                     {"COM1", "COM1", false},       {"COM", "COM1", true}};
     for (const auto& c : cases) {
         EXPECT_EQ(SerialPortChoice::naturalLess(c.a, c.b), c.less) << c.a << " < " << c.b;
     }

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "ui/shell/app_font.h"
 #include "ui/shell/painting.h"
@@ -57,9 +58,9 @@ TEST(LargeGlyphCacheTest, AStampedGlyphLooksAsQtDrawsIt) {
         double scale;
         QColor colour;
     };
-    const Case cases[] = {{72, 1, QColor(0x0f, 0x1b, 0x2d)},
-                          {150, 1, QColor(0xe8, 0xee, 0xf8)},
-                          {96, 0.8, QColor(0x0f, 0x1b, 0x2d)}};
+    const std::vector<Case> cases = {{72, 1, QColor(0x0f, 0x1b, 0x2d)},
+                                     {150, 1, QColor(0xe8, 0xee, 0xf8)},
+                                     {96, 0.8, QColor(0x0f, 0x1b, 0x2d)}};
     for (const Case& c : cases) {
         QFont font = withPixelSize(QFont(appFontFamily()), c.pixels);
         font.setWeight(QFont::Bold);

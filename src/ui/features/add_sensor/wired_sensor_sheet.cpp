@@ -118,9 +118,11 @@ void WiredSensorSheet::syncRows() {
         auto* rate = new LiveButton(
             LiveButton::Role::text,
             [this, index](const AppTexts& l10n) {
-                return index < ports_.size() ? qs(l10n.baudRate(repository_.wiredBaudRate(
-                                                   ports_[index].systemLocation)))
-                                             : QString();
+                // The rate is one of the common rates, all positive.
+                return index < ports_.size()
+                           ? qs(l10n.baudRate(static_cast<std::size_t>(
+                                 repository_.wiredBaudRate(ports_[index].systemLocation))))
+                           : QString();
             },
             row);
         rate->setObjectName("baudRate");

@@ -38,7 +38,7 @@ ConfirmDialog* LessonRestoreOffer::question(const QWidget& window) {
 }
 
 Task<void> LessonRestoreOffer::offer(QPointer<QWidget> window) {
-    DataRecorder& recorder = readModel<DataRecorder>(*window);
+    auto& recorder = readModel<DataRecorder>(*window);
     Task<std::optional<LessonSummary>> looking = recorder.unfinishedLesson();
     const std::optional<LessonSummary> lesson = co_await looking;
     if (!lesson || window.isNull() || recorder.rowCount() > 0) {

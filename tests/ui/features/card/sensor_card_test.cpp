@@ -131,7 +131,7 @@ TEST_F(SensorCardTest, SizeClassAndModeSwitchFormFollowTheCardsSize) {
 TEST_F(SensorCardTest, TheNameShowsCutToItsRoomAtEverySize) {
     // From narrower than the canvas's smallest cell (270 × 196) across the size-class and
     // mode-switch boundaries.
-    const int widths[] = {170, 209, 210, 270, 329, 330, 379, 380, 423, 424, 600};
+    const std::vector<int> widths = {170, 209, 210, 270, 329, 330, 379, 380, 423, 424, 600};
     SensorCard& card = cardFor(bench.demoSensor());
     const QString name = card.shownName();
     for (const int height : {196, 300}) {
@@ -700,8 +700,8 @@ TEST_F(SensorCardTest, TheTrendsRowsAndLineFitAtEveryCardSize) {
         bench.measure(sensor, 0, 100 + (i % 7) * 150);
         bench.loop.advance(100ms);
     }
-    const QSize sizes[] = {{270, 196}, {287, 241}, {329, 300}, {330, 250},  {423, 300},
-                           {424, 300}, {600, 400}, {720, 480}, {1880, 1040}};
+    const std::vector<QSize> sizes = {{270, 196}, {287, 241}, {329, 300}, {330, 250},  {423, 300},
+                                      {424, 300}, {600, 400}, {720, 480}, {1880, 1040}};
     for (const QSize size : sizes) {
         card.resize(size);
         bench.settle();

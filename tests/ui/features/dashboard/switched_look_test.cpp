@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QMenu>
 #include <functional>
+#include <vector>
 
 #include "data/data_recorder.h"
 #include "tests/support/published_models.h"
@@ -69,11 +70,12 @@ QImage shootSwitch(const ScreenUnderSwitch& screen, SwitchEnd start, SwitchEnd e
 TEST(SwitchedLook, ScreensSwitchedToAThemeAndLanguageLookAsIfStartedInThem) {
     // An open menu holds the keyboard and the pointer: only the system's appearance can switch
     // the theme under it, and nothing the language.
-    const struct {
+    struct Screen {
         const char* name;
         bool languageToo;
         ScreenUnderSwitch screen;
-    } screens[] = {
+    };
+    const std::vector<Screen> screens = {
         {"dashboard", true, [](PublishedModels&, DashboardPage& page) -> QWidget& { return page; }},
         {"records", true,
          [](PublishedModels& models, DashboardPage& page) -> QWidget& {
@@ -93,10 +95,11 @@ TEST(SwitchedLook, ScreensSwitchedToAThemeAndLanguageLookAsIfStartedInThem) {
          }},
     };
     // Each switch both ways; the language in either brightness.
-    const struct {
+    struct Switch {
         SwitchEnd from;
         SwitchEnd to;
-    } switches[] = {
+    };
+    const std::vector<Switch> switches = {
         {{ThemeMode::light, false}, {ThemeMode::dark, false}},
         {{ThemeMode::dark, true}, {ThemeMode::light, true}},
         {{ThemeMode::light, false}, {ThemeMode::light, true}},

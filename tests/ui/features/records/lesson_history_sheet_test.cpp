@@ -114,7 +114,7 @@ TEST_F(LessonHistorySheetTest, AnOpenedLessonShowsItsRowsAndExportsThemLikeTheRe
     QTest::mouseClick(&history.openButton(0), Qt::LeftButton);
     settle();
 
-    RecordSheet* shown = topmost<RecordSheet>();
+    auto* shown = topmost<RecordSheet>();
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->header().summary().text(), "3 组数据 · 已自动保存");
     EXPECT_FALSE(shown->header().clearButton().isVisible());
@@ -139,7 +139,7 @@ TEST_F(LessonHistorySheetTest, DeletingAsksFirstAndOnlyAYesDeletes) {
     for (const bool yes : {false, true}) {
         QTest::mouseClick(&sheet.deleteButton(0), Qt::LeftButton);
         settle();
-        ConfirmDialog* question = topmost<ConfirmDialog>();
+        auto* question = topmost<ConfirmDialog>();
         ASSERT_NE(question, nullptr);
         EXPECT_EQ(question->confirmButton().text(), "删除");
         QTest::mouseClick(yes ? &question->confirmButton() : &question->cancelButton(),

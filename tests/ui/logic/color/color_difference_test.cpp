@@ -37,10 +37,10 @@ TEST(ColorDifference, MatchesThePublishedTestData) {
 TEST(ColorVisionTest, RedAndGreenMergeWithoutTheirConesAndGreysStay) {
     // A traffic light's red and green: plain to typical vision, close for red-green
     // dichromats, still apart without blue cones.
-    const Argb red = 0xFFD62728;
-    const Argb green = 0xFF2CA02C;
+    constexpr Argb red = 0xFFD62728;
+    constexpr Argb green = 0xFF2CA02C;
     EXPECT_GT(colorDifference(red, green), 40);
-    const auto seenBy = [red, green](ColorVision vision) {
+    const auto seenBy = [](ColorVision vision) {
         return colorDifference(simulateColorVision(red, vision),
                                simulateColorVision(green, vision));
     };

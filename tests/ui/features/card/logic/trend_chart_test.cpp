@@ -44,7 +44,7 @@ TEST(TrendChartTest, RunsAndPointsFollowTheReadings) {
     };
     const auto constant = [](int) { return 2.5; };
     const auto zigzag = [](int i) { return i % 2 == 0 ? 1.0 : 3.0; };
-    const Case cases[] = {
+    const std::vector<Case> cases = {
         {"empty", [](ReadingTrend&) {}, {}},
         {"one reading", [&](ReadingTrend& t) { feedTrend(t, 0ms, 100ms, 1, constant); }, {1}},
         // 600 slots on 300 columns: two slots a column, one point each while constant.
@@ -144,7 +144,7 @@ TEST(TrendChartTest, AxesArePaddedNeverFlatAndTickedBySecondsAgo) {
         ChartAxis value;
         std::vector<double> timeTicks;
     };
-    const Case cases[] = {
+    const std::vector<Case> cases = {
         {"empty", {}, 300, 120, {0, 1, 0.5}, {0, 20, 40, 60}},
         {"constant", {2.5, 2.5, 2.5}, 300, 120, {2.2, 2.8, 0.2}, {0, 20, 40, 60}},
         {"constant zero", {0, 0}, 300, 120, {-1, 1, 1}, {0, 20, 40, 60}},
