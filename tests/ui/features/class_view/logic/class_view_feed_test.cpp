@@ -8,13 +8,13 @@
 namespace quorvel {
 namespace {
 
-ClassViewUpdate live(std::string json) {
+ClassViewUpdate liveUpdate(std::string json) {
     ClassViewUpdate update;
     update.live = std::move(json);
     return update;
 }
 
-ClassViewUpdate rows(std::vector<std::string> rows, bool reset = false) {
+ClassViewUpdate rowsUpdate(std::vector<std::string> rows, bool reset = false) {
     ClassViewUpdate update;
     update.columns = R"([{"key":"k"}])";
     update.rows = std::move(rows);
@@ -28,7 +28,7 @@ TEST(ClassViewFeedTest, ANewViewerGetsEverythingAndThenOnlyWhatChanged) {
     first.texts = "T";
     first.live = "L1";
     feed.apply(first);
-    feed.apply(rows({"r1", "r2"}));
+    feed.apply(rowsUpdate({"r1", "r2"}));
 
     ClassViewCursor viewer;
     EXPECT_EQ(
@@ -37,7 +37,7 @@ TEST(ClassViewFeedTest, ANewViewerGetsEverythingAndThenOnlyWhatChanged) {
             "T", R"({"type":"rows","reset":true,"columns":[{"key":"k"}],"rows":[r1,r2]})", "L1"}));
     EXPECT_TRUE(feed.catchUp(viewer).empty());
 
-    feed.apply(rows({"r3"}));
+    feed.apply(rowsUpdate({"r3"}));
     EXPECT_EQ(feed.catchUp(viewer),
               (std::vector<std::string>{
                   R"({"type":"rows","reset":false,"columns":[{"key":"k"}],"rows":[r3]})"}));
@@ -47,15 +47,15 @@ TEST(ClassViewFeedTest, ASlowViewerGetsOnlyTheLatestValuesButEveryRow) {
     ClassViewFeed feed;
     ClassViewCursor fast;
     ClassViewCursor slow;
-    feed.apply(live("L1"));
+    feed.apply(liveUpdate("L1"));
     EXPECT_EQ(feed.catchUp(fast).back(), "L1");
     (void)feed.catchUp(slow);
 
-    feed.apply(live("L2"));
-    feed.apply(rows({"r1"}));
+    feed.apply(liveUpdate("L2"));
+    feed.apply(rowsUpdate({"r1"}));
     EXPECT_EQ(feed.catchUp(fast).back(), "L2");
-    feed.apply(live("L3"));
-    feed.apply(rows({"r2"}));
+    feed.apply(liveUpdate("L3"));
+    feed.apply(rowsUpdate({"r2"}));
     EXPECT_EQ(feed.catchUp(fast).back(), "L3");
 
     EXPECT_EQ(
@@ -67,15 +67,15 @@ TEST(ClassViewFeedTest, ASlowViewerGetsOnlyTheLatestValuesButEveryRow) {
 TEST(ClassViewFeedTest, AResetStartsEveryViewersTableAgain) {
     ClassViewFeed feed;
     ClassViewCursor viewer;
-    feed.apply(rows({"r1", "r2"}));
+    feed.apply(rowsUpdate({"r1", "r2"}));
     (void)feed.catchUp(viewer);
 
-    feed.apply(rows({}, true));
+    feed.apply(rowsUpdate({}, true));
     EXPECT_EQ(feed.catchUp(viewer),
               (std::vector<std::string>{
                   R"({"type":"rows","reset":true,"columns":[{"key":"k"}],"rows":[]})"}));
-    feed.apply(rows({"n1"}, true));
-    feed.apply(rows({"n2"}));
+    feed.apply(rowsUpdate({"n1"}, true));
+    feed.apply(rowsUpdate({"n2"}));
     EXPECT_EQ(feed.catchUp(viewer),
               (std::vector<std::string>{
                   R"({"type":"rows","reset":true,"columns":[{"key":"k"}],"rows":[n1,n2]})"}));
