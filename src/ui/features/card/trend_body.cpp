@@ -124,14 +124,13 @@ void TrendBody::setInputs(const CardBodyInputs& inputs) {
                  static_cast<double>(ReadingTrend::slotCount) >=
              1);
     // One rectangle around what changed: a region of several rectangles would clip every stroke
-    // of the line, which doubles the cost of its paint. It keeps to the drawn parts of the rows.
+    // of the line, which doubles the cost of its paint. It keeps to the drawn part of the value
+    // row; the summary row is taken whole, as measuring its figures before and after shaped six
+    // texts at every reading, more than repainting the row costs.
     const double mark = latestMarkRadius + 1;
     QRectF dirty = plotDue ? after.plot.adjusted(-mark, -mark, mark, mark) : QRectF();
     if (summaryBefore != summary_) {
-        const double extent = std::max(summaryExtent(summaryBefore), summaryExtent(summary_));
-        dirty = dirty.united(QRectF(
-            after.summaryRow.topLeft(),
-            QSizeF(std::min(extent + 1, after.summaryRow.width()), after.summaryRow.height())));
+        dirty = dirty.united(after.summaryRow);
     }
     if (previous != readout_) {
         const double extentBefore = valueExtent(previous);
@@ -165,12 +164,6 @@ double TrendBody::summaryRowWidth(const std::array<SummaryPart, 3>& parts) const
                     figureMetrics.horizontalAdvance(p.value);
     }
     return rowWidth;
-}
-
-double TrendBody::summaryExtent(const ReadingTrend::Summary& summary) const {
-    return std::min<double>(placed_.summaryRow.width(),
-                            summaryRowWidth(summaryParts(activeLocalizations(*this), summary,
-                                                         decimals_, readout_.unit)));
 }
 
 QString TrendBody::summaryText() const {

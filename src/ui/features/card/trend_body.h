@@ -71,10 +71,10 @@ private:
     [[nodiscard]] static Fonts fontsFor(double height, bool compact);
     // Fonts and layout for the current size and inputs, kept so that a reading measures nothing.
     void arrange();
-    // How far the value and its unit, and the summary row, reach from the left edge.
+    // How far the value and its unit reach from the left edge.
     [[nodiscard]] double valueExtent(const DigitalReadout& readout) const;
+    // The summary row's natural width, which its paint fits into the row.
     [[nodiscard]] double summaryRowWidth(const std::array<SummaryPart, 3>& parts) const;
-    [[nodiscard]] double summaryExtent(const ReadingTrend::Summary& summary) const;
     void paintValueRow(QPainter& painter, const Layout& placed, const Fonts& fonts) const;
     void paintSummaryRow(QPainter& painter, const Layout& placed, const Fonts& fonts) const;
     void paintPlot(QPainter& painter, const Layout& placed, const Fonts& fonts,
