@@ -3,20 +3,17 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <exception>
 
 #include "data/sensor_repository.h"
 #include "data/transport/serial_port_choice.h"
-#include "l10n/display_texts.h"
 #include "ui/controls/live_button.h"
 #include "ui/controls/live_label.h"
 #include "ui/controls/transparent_scroll_area.h"
+#include "ui/features/add_sensor/chosen_sensor_connect.h"
 #include "ui/features/add_sensor/device_row.h"
 #include "ui/modal/modal_layer.h"
 #include "ui/modal/sheet_title_bar.h"
-#include "ui/shell/active_localizations.h"
 #include "ui/shell/active_theme.h"
-#include "ui/shell/compact_snack_bar.h"
 #include "ui/shell/qt_string.h"
 #include "ui/shell/watch.h"
 
@@ -170,28 +167,17 @@ void WiredSensorSheet::connectPort(const DiscoveredSensor& sensor) {
 
 Task<void> WiredSensorSheet::connectSensor(QPointer<WiredSensorSheet> sheet,
                                            SensorRepository& repository, DiscoveredSensor sensor) {
-    std::shared_ptr<SensorController> controller;
-    std::optional<std::string> failure;
-    try {
-        Task<std::shared_ptr<SensorController>> connecting = repository.connect(sensor);
-        controller = co_await connecting;
-    } catch (const std::exception& error) {
-        failure = error.what();
-    }
+    Task<ChosenSensorConnect> connecting = connectChosenSensor(repository, std::move(sensor));
+    const ChosenSensorConnect outcome = co_await connecting;
     if (sheet == nullptr || !sheet->open_) {
         co_return;
     }
-    if (controller) {
-        const AppTexts& l10n = activeLocalizations(*sheet);
-        const std::string name = sensorDisplayName(l10n, controller->info(), controller->alias());
-        showCompactSnackBar(*sheet->window(), qs(l10n.connectedTo(name)));
-        if (ModalLayer* layer = ModalLayer::of(*sheet)) {
-            layer->close();
-        }
+    if (outcome.controller) {
+        announceConnected(*sheet, *outcome.controller);
         co_return;
     }
     sheet->connectingId_.reset();
-    sheet->error_ = failure.value_or(std::string());
+    sheet->error_ = outcome.failure.value_or(std::string());
     sheet->rebuild();
 }
 
