@@ -6,6 +6,7 @@
 #include "data/export/utf8_path.h"
 #include "tests/support/scoped_time_zone.h"
 #include "tests/support/sheet_test_bench.h"
+#include "tests/support/signal_entry.h"
 #include "tests/support/temporary_directory.h"
 #include "ui/controls/icon_button.h"
 #include "ui/controls/live_button.h"
@@ -25,14 +26,7 @@ using namespace std::chrono_literals;
 
 SnapshotEntry meter(const std::string& sensor, const std::string& name, const std::string& unit,
                     double value) {
-    SnapshotEntry made;
-    made.sensorId = sensor;
-    made.sensorName = name;
-    made.channelName = "Signal";
-    made.unitSymbol = unit;
-    made.decimals = 2;
-    made.value = value;
-    return made;
+    return signalEntry(sensor, name, unit, value, 2);
 }
 
 class RecordChartTest : public SheetTestBench {

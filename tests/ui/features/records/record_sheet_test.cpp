@@ -16,6 +16,7 @@
 #include "data/export/utf8_path.h"
 #include "tests/support/scoped_time_zone.h"
 #include "tests/support/sheet_test_bench.h"
+#include "tests/support/signal_entry.h"
 #include "tests/support/temporary_directory.h"
 #include "tests/ui/shown_snack_bar.h"
 #include "ui/controls/icon_button.h"
@@ -33,14 +34,7 @@ namespace {
 using namespace std::chrono_literals;
 
 SnapshotEntry entry(const std::string& sensor, const std::string& name, double value) {
-    SnapshotEntry made;
-    made.sensorId = sensor;
-    made.sensorName = name;
-    made.channelName = "Signal";
-    made.unitSymbol = "V";
-    made.decimals = 2;
-    made.value = value;
-    return made;
+    return signalEntry(sensor, name, "V", value, 2);
 }
 
 class RecordSheetTest : public SheetTestBench {
